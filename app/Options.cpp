@@ -1,0 +1,88 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool parseDouble(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+bool parseU64(const std::string& s, std::uint64_t& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+} // namespace
+
+std::string usageText() {
+    return "usage: hallstead [--headless] [--seconds S] [--data-dir DIR] [--seed N]\n"
+           "                 [--screenshot FILE] [--script FILE] [--report FILE]\n"
+           "  --headless        run without a window\n"
+           "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit\n"
+           "  --data-dir DIR    where the save file and preferences live\n"
+           "  --seed N          seed of the random source\n"
+           "  --screenshot FILE write the last frame to a PNG file\n"
+           "  --script FILE     apply the timed steps of a script file\n"
+           "  --report FILE     write the player's state as JSON at the end\n";
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hallstead";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hallstead";
+    return "hallstead-data";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            double d = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseDouble(v, d) || d < 0) {
+                error = "--seconds takes a number of seconds, not " + v;
+                return std::nullopt;
+            }
+            o.seconds = d;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir takes a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseU64(v, o.seed)) {
+                error = "--seed takes a whole number, not " + v;
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--report") {
+            if (!value(o.report)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+    return o;
+}

@@ -1,0 +1,25 @@
+// Command-line options of the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string screenshot;
+    std::string script;
+    std::string report;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nullopt and fills error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usageText();
+// $XDG_DATA_HOME/hallstead, else ~/.local/share/hallstead.
+std::string defaultDataDir();

@@ -1,0 +1,50 @@
+// Where the engine reads time from: the real system clocks, or a simulated clock that
+// tests and headless runs step by hand.
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic seconds (frame timing, real-time waits).
+    virtual double monotonicSeconds() const = 0;
+    // Local wall-clock time in microseconds since 1970-01-01 00:00 local.
+    virtual std::int64_t wallMicros() const = 0;
+    // Blocks for the span on a real clock; a simulated clock moves on instead.
+    virtual void sleepFor(double seconds) = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    double monotonicSeconds() const override;
+    std::int64_t wallMicros() const override;
+    void sleepFor(double seconds) override;
+};
+
+class SimulatedClock final : public Clock {
+public:
+    // Default wall time: 2026-01-01 12:00:00 local.
+    static constexpr std::int64_t kDefaultWall = 1767268800LL * 1000000LL;
+
+    explicit SimulatedClock(std::int64_t wallMicros = kDefaultWall) : wall_(wallMicros) {}
+
+    double monotonicSeconds() const override { return mono_; }
+    std::int64_t wallMicros() const override { return wall_; }
+    void sleepFor(double seconds) override { advance(seconds); }
+
+    // Moves the monotonic and wall clocks on together.
+    void advance(double seconds);
+    // Moves only the wall clock (the app was away, or the user changed the date).
+    void advanceWall(double seconds);
+    void setWallMicros(std::int64_t micros) { wall_ = micros; }
+
+private:
+    double mono_ = 0.0;
+    double wallFraction_ = 0.0;
+    std::int64_t wall_ = kDefaultWall;
+};
+
+} // namespace eng

@@ -1,0 +1,38 @@
+#include "platform/Component.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace eng {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Scene& Component::scene() const { return gameObject_->scene(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && woken_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr;
+    if (!scene || !woken_ || gameObject_->dormant_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled) scene->enableComponent(this);
+    else scene->disableComponent(this);
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
+        Log::warning("Routine not started: object '" + (gameObject_ ? gameObject_->name() : std::string("?")) + "' is inactive");
+        return 0;
+    }
+    return gameObject_->scene().startRoutine(this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineId id) {
+    if (gameObject_) gameObject_->scene().stopRoutine(id);
+}
+
+void Component::stopAllRoutines() {
+    if (gameObject_) gameObject_->scene().stopRoutinesOf(this);
+}
+
+} // namespace eng

@@ -1,0 +1,81 @@
+// Base class of behaviour attached to a game object; the engine calls its steps.
+#pragma once
+
+#include "platform/Routine.h"
+#include "platform/Object.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an active object, and woken.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine up to its first suspension now, then resumes it each frame as it asks.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+
+    bool hasWoken() const { return woken_; }
+    bool hasStarted() const { return started_; }
+
+protected:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool woken_ = false;
+    bool enableCalled_ = false; // onEnable ran and onDisable has not since
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace eng
+
+#include "platform/GameObject.h"
+
+namespace eng {
+template <class T>
+T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+    return gameObject_->getComponentInChildren<T>(includeInactive);
+}
+} // namespace eng

@@ -1,0 +1,153 @@
+#include "platform/Engine.h"
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+} // namespace
+
+Engine* Engine::currentPtr() { return g_current; }
+
+Engine& Engine::current() { return *g_current; }
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    if (config_.clock) {
+        clock_ = config_.clock;
+    } else {
+        ownedClock_ = std::make_unique<SystemClock>();
+        clock_ = ownedClock_.get();
+    }
+    if (!config_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(config_.dataDir, ec);
+        if (ec) Log::error("Cannot create data folder " + config_.dataDir + ": " + ec.message());
+    }
+    saves_ = std::make_unique<SaveStore>(config_.dataDir);
+    time_.startReal = clock_->monotonicSeconds();
+    time_.lastFrameReal = time_.startReal;
+    Random::seed(config_.seed);
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (scene_) unloadScene();
+    flushStores();
+    modules_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+KeyValueStore& Engine::prefs() { return saves_->prefs(); }
+
+void Engine::flushStores() { saves_->flushAll(); }
+
+void Engine::addModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+
+void Engine::notifyObjectDestroyed(GameObject* object) {
+    for (auto& m : modules_) m->onObjectDestroyed(object);
+}
+
+bool Engine::loadScene(const std::string& name) {
+    const SceneBuilder* b = SceneRegistry::find(name);
+    if (!b) {
+        Log::error("No scene named " + name);
+        return false;
+    }
+    loadScene(*b, name);
+    return true;
+}
+
+void Engine::loadScene(SceneBuilder builder, const std::string& name) {
+    if (inFrame_) {
+        pendingLoad_ = [this, builder = std::move(builder), name] { doLoad(builder, name); };
+        return;
+    }
+    doLoad(std::move(builder), name);
+}
+
+void Engine::unloadScene() {
+    if (!scene_) return;
+    scene_->teardown();
+    for (auto& m : modules_) m->onSceneUnloaded();
+    scene_.reset();
+}
+
+void Engine::doLoad(SceneBuilder builder, std::string name) {
+    unloadScene();
+    scene_ = std::make_unique<Scene>(this, std::move(name));
+    time_.levelLoadTime = time_.gameTime;
+    scene_->build(builder);
+    // The cold-start resume: what a return to the app does, once at load.
+    scene_->sendPause(false);
+}
+
+void Engine::frame() {
+    inFrame_ = true;
+    const double now = clock_->monotonicSeconds();
+    const double real = std::max(0.0, now - time_.lastFrameReal);
+    time_.lastFrameReal = now;
+    time_.unscaledDeltaTime = std::min(real, TimeState::kMaxDelta);
+    time_.deltaTime = time_.unscaledDeltaTime * static_cast<double>(time_.timeScale);
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.gameTime += time_.deltaTime;
+    ++time_.frameCount;
+
+    for (auto& m : modules_) m->beginFrame();
+    if (Scene* s = scene_.get()) {
+        s->runStarts();
+        while (time_.fixedTime + TimeState::kFixedDelta <= time_.gameTime + 1e-9) {
+            time_.fixedTime += TimeState::kFixedDelta;
+            s->runFixedUpdate();
+        }
+        s->runUpdate();
+        s->runRoutines(false);
+        s->runLateUpdate();
+    }
+    for (auto& m : modules_) m->afterLateUpdate();
+    for (auto& m : modules_) m->render();
+    if (Scene* s = scene_.get()) {
+        s->runRoutines(true);
+        s->runDestroys(time_.gameTime);
+    }
+    inFrame_ = false;
+    if (pendingLoad_) {
+        auto load = std::move(pendingLoad_);
+        pendingLoad_ = nullptr;
+        load();
+    }
+    if (saves_->anyDirty()) saves_->flushAll();
+    for (auto& m : modules_) m->endFrame();
+}
+
+void Engine::sendPause(bool paused) {
+    if (scene_) scene_->sendPause(paused);
+    if (paused) flushStores();
+}
+
+void Engine::sendFocus(bool focused) {
+    if (scene_) scene_->sendFocus(focused);
+}
+
+void Engine::sendQuit() {
+    if (scene_) scene_->sendQuit();
+    flushStores();
+}
+
+void Engine::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    sendPause(true);
+    sendQuit();
+    unloadScene();
+    flushStores();
+}
+
+} // namespace eng

@@ -1,0 +1,112 @@
+// The engine: owns the clocks, the scene, the save files and the modules, and runs frames.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/EngineModule.h"
+#include "platform/Template.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+class SaveStore;
+class KeyValueStore;
+
+struct EngineConfig {
+    // Where time comes from; nullptr uses the system clocks.
+    Clock* clock = nullptr;
+    // Folder of the save files and preferences; created if missing. Empty: nothing is written.
+    std::string dataDir;
+    std::uint64_t seed = 1;
+};
+
+struct TimeState {
+    double gameTime = 0.0;
+    double deltaTime = 0.0;
+    double unscaledTime = 0.0;
+    double unscaledDeltaTime = 0.0;
+    double fixedTime = 0.0;
+    double levelLoadTime = 0.0;
+    double startReal = 0.0;
+    double lastFrameReal = 0.0;
+    float timeScale = 1.0f;
+    std::uint64_t frameCount = 0;
+    int targetFrameRate = -1;
+    int vSyncCount = 0;
+    static constexpr double kFixedDelta = 0.02;
+    // A long stall (debugger, suspended laptop) counts as at most this much game time.
+    static constexpr double kMaxDelta = 1.0 / 3.0;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* currentPtr();
+    static Engine& current();
+
+    Clock& clock() { return *clock_; }
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    Scene* scene() { return scene_.get(); }
+    const std::string& dataDir() const { return config_.dataDir; }
+
+    // Loads a registered scene; inside a frame the switch happens at the frame's end.
+    bool loadScene(const std::string& name);
+    void loadScene(SceneBuilder builder, const std::string& name = "Scene");
+
+    // One frame: reads the clock, then runs every pass in order.
+    void frame();
+    bool inFrame() const { return inFrame_; }
+
+    // App events, delivered to enabled components on active objects.
+    void sendPause(bool paused);
+    void sendFocus(bool focused);
+    void sendQuit();
+    // Normal exit: pause(true), quit, then the scene is torn down and files are written.
+    void shutdown();
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    SaveStore& saves() { return *saves_; }
+    KeyValueStore& prefs();
+    // Writes whatever changed (save files and preferences) now.
+    void flushStores();
+
+    void addModule(std::unique_ptr<EngineModule> module);
+    template <class T>
+    T* module() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
+    void notifyObjectDestroyed(GameObject* object);
+
+private:
+    void doLoad(SceneBuilder builder, std::string name);
+    void unloadScene();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> ownedClock_;
+    Clock* clock_ = nullptr;
+    TimeState time_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<SaveStore> saves_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::function<void()> pendingLoad_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+} // namespace eng

@@ -1,0 +1,329 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng {
+
+namespace {
+int g_crashAfterStep = 0;
+
+const char* typeName(KeyValueStore::Type t) {
+    switch (t) {
+    case KeyValueStore::Type::Int: return "int";
+    case KeyValueStore::Type::Int64: return "long";
+    case KeyValueStore::Type::Float: return "float";
+    case KeyValueStore::Type::Double: return "double";
+    case KeyValueStore::Type::Bool: return "bool";
+    case KeyValueStore::Type::String: return "string";
+    case KeyValueStore::Type::DateTime: return "datetime";
+    }
+    return "?";
+}
+
+bool typeFromName(const std::string& s, KeyValueStore::Type& t) {
+    static const std::pair<const char*, KeyValueStore::Type> kTypes[] = {
+        {"int", KeyValueStore::Type::Int},       {"long", KeyValueStore::Type::Int64},
+        {"float", KeyValueStore::Type::Float},   {"double", KeyValueStore::Type::Double},
+        {"bool", KeyValueStore::Type::Bool},     {"string", KeyValueStore::Type::String},
+        {"datetime", KeyValueStore::Type::DateTime}};
+    for (const auto& [n, ty] : kTypes)
+        if (s == n) { t = ty; return true; }
+    return false;
+}
+
+// FNV-1a over the entries' text: tells a file damaged inside a value from a good one.
+std::string checksum(const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::string dirOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool writeAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncDir(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool fileExists(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+nlohmann::json toJson(const KeyValueStore::Value& v) {
+    nlohmann::json j;
+    j["t"] = typeName(v.type);
+    std::visit([&](const auto& x) { j["v"] = x; }, v.data);
+    return j;
+}
+
+bool fromJson(const nlohmann::json& j, KeyValueStore::Value& out) {
+    if (!j.is_object() || !j.contains("t") || !j.contains("v") || !j["t"].is_string()) return false;
+    KeyValueStore::Type t;
+    if (!typeFromName(j["t"].get<std::string>(), t)) return false;
+    const auto& v = j["v"];
+    out.type = t;
+    switch (t) {
+    case KeyValueStore::Type::Int:
+    case KeyValueStore::Type::Int64:
+    case KeyValueStore::Type::DateTime:
+        if (!v.is_number_integer()) return false;
+        out.data = v.get<std::int64_t>();
+        return true;
+    case KeyValueStore::Type::Float:
+    case KeyValueStore::Type::Double:
+        if (!v.is_number()) return false;
+        out.data = v.get<double>();
+        return true;
+    case KeyValueStore::Type::Bool:
+        if (!v.is_boolean()) return false;
+        out.data = v.get<bool>();
+        return true;
+    case KeyValueStore::Type::String:
+        if (!v.is_string()) return false;
+        out.data = v.get<std::string>();
+        return true;
+    }
+    return false;
+}
+
+std::string dumpEntries(const std::map<std::string, KeyValueStore::Value>& values) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [k, v] : values) entries[k] = toJson(v);
+    return entries.dump();
+}
+} // namespace
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {}
+
+void KeyValueStore::setCrashAfterStep(int step) { g_crashAfterStep = step; }
+
+bool KeyValueStore::readFile(const std::string& file, std::map<std::string, Value>& out) const {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    if (text.empty()) return false;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc.contains("checksum")) return false;
+    const auto& entries = doc["entries"];
+    if (!entries.is_object() || !doc["checksum"].is_string()) return false;
+    std::map<std::string, Value> values;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        Value v;
+        if (!fromJson(it.value(), v)) return false;
+        values[it.key()] = std::move(v);
+    }
+    if (checksum(dumpEntries(values)) != doc["checksum"].get<std::string>()) return false;
+    out = std::move(values);
+    return true;
+}
+
+KeyValueStore::LoadSource KeyValueStore::load() {
+    values_.clear();
+    dirty_ = false;
+    mainTrusted_ = false;
+    if (path_.empty()) return loadedFrom_ = LoadSource::None;
+    const bool mainExists = fileExists(path_);
+    if (mainExists && readFile(path_, values_)) {
+        mainTrusted_ = true;
+        return loadedFrom_ = LoadSource::Main;
+    }
+    const std::string bak = path_ + ".bak";
+    const bool bakExists = fileExists(bak);
+    if (!mainExists && !bakExists) return loadedFrom_ = LoadSource::None; // first run
+    values_.clear();
+    if (bakExists && readFile(bak, values_)) {
+        Log::warning(std::string(mainExists ? "Save file damaged, loaded its backup: " : "Save file missing, loaded its backup: ") + path_);
+        dirty_ = true; // put a good main file back at the next write
+        return loadedFrom_ = LoadSource::Backup;
+    }
+    values_.clear();
+    Log::warning("Save file damaged and no good backup, starting from defaults: " + path_);
+    return loadedFrom_ = LoadSource::Defaults;
+}
+
+std::string KeyValueStore::serialize() const {
+    const std::string entries = dumpEntries(values_);
+    nlohmann::json doc;
+    doc["format"] = "hallstead-kv";
+    doc["version"] = 1;
+    doc["checksum"] = checksum(entries);
+    doc["entries"] = nlohmann::json::parse(entries);
+    return doc.dump(1);
+}
+
+bool KeyValueStore::flush() {
+    if (!dirty_ || path_.empty()) return true;
+    const std::string tmp = path_ + ".tmp";
+    const std::string bak = path_ + ".bak";
+    const std::string text = serialize();
+
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::error("Cannot write save file: " + tmp);
+        return false;
+    }
+    // A crash in the middle of step 1 leaves half a temp file behind.
+    const bool wrote = writeAll(fd, g_crashAfterStep == 1 ? text.substr(0, text.size() / 2) : text);
+    if (g_crashAfterStep == 1) { ::close(fd); return false; }
+    const bool synced = wrote && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) {
+        Log::error("Cannot write save file: " + tmp);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (g_crashAfterStep == 2) return false;
+    // Keep the last good file as the backup (a hard link, so the main file never goes missing).
+    if (mainTrusted_ && fileExists(path_)) {
+        const std::string bakTmp = bak + ".tmp";
+        ::unlink(bakTmp.c_str());
+        if (::link(path_.c_str(), bakTmp.c_str()) == 0) ::rename(bakTmp.c_str(), bak.c_str());
+    }
+    if (g_crashAfterStep == 3) return false;
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        Log::error("Cannot replace save file: " + path_);
+        return false;
+    }
+    if (g_crashAfterStep == 4) return false;
+    syncDir(dirOf(path_));
+    mainTrusted_ = true;
+    dirty_ = false;
+    return true;
+}
+
+void KeyValueStore::set(const std::string& key, Value v) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == v) return;
+    values_[key] = std::move(v);
+    dirty_ = true;
+}
+
+void KeyValueStore::remove(const std::string& key) {
+    if (values_.erase(key)) dirty_ = true;
+}
+
+void KeyValueStore::clear() {
+    if (!values_.empty()) dirty_ = true;
+    values_.clear();
+}
+
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : values_) out.push_back(k);
+    return out;
+}
+
+const KeyValueStore::Value* KeyValueStore::find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+namespace {
+bool isIntegral(KeyValueStore::Type t) {
+    return t == KeyValueStore::Type::Int || t == KeyValueStore::Type::Int64;
+}
+bool isReal(KeyValueStore::Type t) { return t == KeyValueStore::Type::Float || t == KeyValueStore::Type::Double; }
+
+template <class T>
+bool numeric(const KeyValueStore::Value* v, T& out) {
+    if (!v) return false;
+    if (isIntegral(v->type)) {
+        out = static_cast<T>(std::get<std::int64_t>(v->data));
+        return true;
+    }
+    if (isReal(v->type)) {
+        const double d = std::get<double>(v->data);
+        if (!std::isfinite(d)) return false;
+        if constexpr (std::is_integral_v<T>) {
+            if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max())) return false;
+        }
+        out = static_cast<T>(d);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+int KeyValueStore::getInt(const std::string& key, int def) const {
+    const Value* v = find(key);
+    if (v && isIntegral(v->type)) {
+        const std::int64_t x = std::get<std::int64_t>(v->data);
+        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return def;
+        return static_cast<int>(x);
+    }
+    int out = def;
+    return numeric(v, out) ? out : def;
+}
+
+std::int64_t KeyValueStore::getInt64(const std::string& key, std::int64_t def) const {
+    std::int64_t out = def;
+    return numeric(find(key), out) ? out : def;
+}
+
+float KeyValueStore::getFloat(const std::string& key, float def) const {
+    float out = def;
+    return numeric(find(key), out) ? out : def;
+}
+
+double KeyValueStore::getDouble(const std::string& key, double def) const {
+    double out = def;
+    return numeric(find(key), out) ? out : def;
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool def) const {
+    const Value* v = find(key);
+    return v && v->type == Type::Bool ? std::get<bool>(v->data) : def;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& def) const {
+    const Value* v = find(key);
+    return v && v->type == Type::String ? std::get<std::string>(v->data) : def;
+}
+
+DateTime KeyValueStore::getDateTime(const std::string& key, DateTime def) const {
+    const Value* v = find(key);
+    return v && v->type == Type::DateTime ? DateTime(std::get<std::int64_t>(v->data)) : def;
+}
+
+} // namespace eng

@@ -1,0 +1,48 @@
+#include "platform/SaveStore.h"
+
+#include "platform/Log.h"
+
+namespace eng {
+
+bool SaveStore::validFileName(const std::string& name) {
+    if (name.empty() || name.size() > 128 || name == "." || name == ".." || name[0] == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+KeyValueStore& SaveStore::open(const std::string& name) {
+    auto& slot = files_[name];
+    if (!slot) {
+        slot = std::make_unique<KeyValueStore>(dataDir_.empty() ? std::string{} : dataDir_ + "/" + name);
+        slot->load();
+    }
+    return *slot;
+}
+
+KeyValueStore* SaveStore::file(const std::string& name) {
+    const std::string actual = name.empty() ? kDefaultFile : name;
+    if (!validFileName(actual)) {
+        Log::error("Refused save file name: " + name);
+        return nullptr;
+    }
+    return &open(actual);
+}
+
+KeyValueStore& SaveStore::prefs() { return open(kPrefsFile); }
+
+bool SaveStore::flushAll() {
+    bool ok = true;
+    for (auto& [n, f] : files_) ok = f->flush() && ok;
+    return ok;
+}
+
+bool SaveStore::anyDirty() const {
+    for (const auto& [n, f] : files_)
+        if (f->dirty()) return true;
+    return false;
+}
+
+} // namespace eng

@@ -1,0 +1,35 @@
+// The save files of the data folder by name: the default file and named second files.
+#pragma once
+
+#include "platform/KeyValueStore.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class SaveStore {
+public:
+    static constexpr const char* kDefaultFile = "SaveFile.es3";
+    static constexpr const char* kPrefsFile = "prefs.json";
+
+    explicit SaveStore(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+    // The named file, loaded on first use. "" is the default file. A name that is not a plain
+    // file name (a path, "..") is refused: nullptr, and one log line.
+    KeyValueStore* file(const std::string& name);
+    KeyValueStore& prefs();
+    bool flushAll();
+    bool anyDirty() const;
+
+    static bool validFileName(const std::string& name);
+
+private:
+    KeyValueStore& open(const std::string& name);
+
+    std::string dataDir_;
+    std::map<std::string, std::unique_ptr<KeyValueStore>> files_;
+};
+
+} // namespace eng

@@ -1,0 +1,513 @@
+#include "platform/Scene.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scene::Scene(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    // Steps have run in teardown(); here only memory goes.
+    for (auto& r : routines_)
+        if (r->handle) r->handle.destroy();
+    routines_.clear();
+    roots_.clear();
+    components_.clear();
+    objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* g = owned.get();
+    objects_.push_back(std::move(owned));
+    g->dormant_ = buildDepth_ > 0;
+    adopt(g, parent);
+    return g;
+}
+
+void Scene::adopt(GameObject* g, GameObject* parent) {
+    if (parent) {
+        g->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&g->transform_);
+        g->activeInHierarchy_ = g->activeSelf_ && parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(g);
+        g->activeInHierarchy_ = g->activeSelf_;
+    }
+}
+
+void Scene::removeRoot(GameObject* object) {
+    auto it = std::find(roots_.begin(), roots_.end(), object);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+int Scene::rootIndex(const GameObject* object) const {
+    auto it = std::find(roots_.begin(), roots_.end(), object);
+    return it == roots_.end() ? 0 : static_cast<int>(it - roots_.begin());
+}
+
+void Scene::setRootIndex(GameObject* object, int index) {
+    removeRoot(object);
+    index = std::clamp(index, 0, static_cast<int>(roots_.size()));
+    roots_.insert(roots_.begin() + index, object);
+}
+
+void Scene::registerComponent(Component* component) { components_.push_back(component); }
+
+std::size_t Scene::componentCount() const {
+    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; }));
+}
+
+GameObject* Scene::instantiate(const Template& tpl, GameObject* parent) {
+    if (!tpl) {
+        Log::warning("Instantiate of an empty template");
+        return nullptr;
+    }
+    ++buildDepth_;
+    GameObject* root = tpl.buildInto(*this, parent);
+    --buildDepth_;
+    if (!root) return nullptr;
+    if (buildDepth_ == 0) activateTree(root);
+    return root;
+}
+
+GameObject* Scene::instantiate(const Template& tpl, Vec3 worldPosition, GameObject* parent) {
+    if (!tpl) {
+        Log::warning("Instantiate of an empty template");
+        return nullptr;
+    }
+    ++buildDepth_;
+    GameObject* root = tpl.buildInto(*this, parent);
+    --buildDepth_;
+    if (!root) return nullptr;
+    root->transform().setPosition(worldPosition);
+    if (buildDepth_ == 0) activateTree(root);
+    return root;
+}
+
+void Scene::build(const SceneBuilder& builder) {
+    ++buildDepth_;
+    builder(*this);
+    --buildDepth_;
+    const std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots) activateTree(r);
+}
+
+// ---------------------------------------------------------------- activation
+
+namespace {
+void preOrder(GameObject* g, std::vector<GameObject*>& out) {
+    out.push_back(g);
+    for (Transform* c : g->transform().children()) preOrder(c->gameObject(), out);
+}
+} // namespace
+
+void Scene::activateTree(GameObject* root) {
+    std::vector<GameObject*> order;
+    preOrder(root, order);
+    for (GameObject* g : order) g->dormant_ = false;
+    // Recompute hierarchy flags (the builder may have toggled objects while dormant).
+    for (GameObject* g : order) {
+        GameObject* p = g->parent();
+        g->activeInHierarchy_ = g->activeSelf_ && (!p || p->activeInHierarchy_);
+    }
+    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    for (auto& ref : refs) {
+        GameObject* g = ref.get();
+        if (!g || !g->activeInHierarchy_ || g->destroyQueued_) continue;
+        for (std::size_t i = 0; i < g->components_.size(); ++i) wakeAndEnable(g->components_[i].get());
+    }
+}
+
+void Scene::wakeAndEnable(Component* c) {
+    Ref<Component> ref = c;
+    if (!c->woken_) {
+        c->woken_ = true;
+        c->awake();
+        if (!ref) return;
+    }
+    // awake may have deactivated the object or disabled the component.
+    if (c->enabled_ && !c->enableCalled_ && c->gameObject_->activeInHierarchy_) enableComponent(c);
+}
+
+void Scene::enableComponent(Component* c) {
+    if (c->enableCalled_) return;
+    c->enableCalled_ = true;
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+    }
+    c->onEnable();
+}
+
+void Scene::disableComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->onDisable();
+}
+
+void Scene::setActive(GameObject* object, bool active) {
+    object->activeSelf_ = active;
+    GameObject* p = object->parent();
+    const bool now = active && (!p || p->activeInHierarchy_);
+    if (now == object->activeInHierarchy_) return;
+
+    // Every object of the subtree whose state flips, in scene order.
+    std::vector<GameObject*> subtree;
+    preOrder(object, subtree);
+    std::vector<GameObject*> flipped;
+    for (GameObject* g : subtree) {
+        GameObject* gp = g->parent();
+        const bool v = g->activeSelf_ && (g == object ? (!gp || gp->activeInHierarchy_) : gp->activeInHierarchy_);
+        if (v != g->activeInHierarchy_) {
+            g->activeInHierarchy_ = v;
+            flipped.push_back(g);
+        }
+    }
+    if (object->dormant_) return;
+
+    std::vector<Ref<GameObject>> refs(flipped.begin(), flipped.end());
+    if (now) {
+        for (auto& ref : refs) {
+            GameObject* g = ref.get();
+            if (!g || !g->activeInHierarchy_) continue;
+            for (std::size_t i = 0; i < g->components_.size(); ++i) wakeAndEnable(g->components_[i].get());
+        }
+    } else {
+        for (auto& ref : refs) {
+            GameObject* g = ref.get();
+            if (!g) continue;
+            for (std::size_t i = 0; i < g->components_.size(); ++i) disableComponent(g->components_[i].get());
+        }
+        stopRoutinesUnder(object);
+    }
+}
+
+// ---------------------------------------------------------------- finding
+
+std::vector<GameObject*> Scene::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    std::vector<GameObject*> order;
+    for (GameObject* r : roots_) preOrder(r, order);
+    for (GameObject* g : order)
+        if (g->activeInHierarchy_ && g->tag_ == tag && !g->destroyQueued_) out.push_back(g);
+    return out;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    auto all = findGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+GameObject* Scene::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+        if (r->name() != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (GameObject* g = r->find(path.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- frame passes
+
+void Scene::runStarts() {
+    std::vector<Ref<Component>> queue;
+    queue.swap(startQueue_);
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled() || c->destroyed_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Scene::runFixedUpdate() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableCalled_) c->fixedUpdate();
+    }
+}
+
+void Scene::runUpdate() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableCalled_) c->update();
+    }
+}
+
+void Scene::runLateUpdate() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableCalled_) c->lateUpdate();
+    }
+}
+
+void Scene::sendPause(bool paused) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->enableCalled_) c->onApplicationPause(paused);
+    }
+}
+
+void Scene::sendFocus(bool focused) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->enableCalled_) c->onApplicationFocus(focused);
+    }
+}
+
+void Scene::sendQuit() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->enableCalled_) c->onApplicationQuit();
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Scene::startRoutine(Component* owner, Routine routine, RoutineId parent) {
+    Routine::Handle h = routine.release();
+    if (!h) return 0;
+    auto rec = std::make_unique<RoutineRecord>();
+    rec->id = nextRoutineId_++;
+    rec->owner = owner;
+    rec->handle = h;
+    rec->parent = parent;
+    h.promise().id = rec->id;
+    h.promise().owner = owner;
+    RoutineRecord* raw = rec.get();
+    routines_.push_back(std::move(rec));
+    const RoutineId id = raw->id;
+    resumeRoutine(raw);
+    return id;
+}
+
+void Scene::resumeRoutine(RoutineRecord* rec) {
+    rec->running = true;
+    rec->handle.resume();
+    rec->running = false;
+    if (rec->handle.done() || rec->stopRequested) finishRoutine(*rec);
+}
+
+void Scene::finishRoutine(RoutineRecord& rec) {
+    if (rec.dead) return;
+    rec.dead = true;
+    if (rec.handle) {
+        rec.handle.destroy();
+        rec.handle = {};
+    }
+    if (rec.parent) {
+        for (auto& r : routines_)
+            if (r->id == rec.parent && !r->dead) r->childDone = true;
+    }
+}
+
+void Scene::stopRoutine(RoutineId id) {
+    if (!id) return;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (r.id != id || r.dead) continue;
+        if (r.running) r.stopRequested = true;
+        else finishRoutine(r);
+        return;
+    }
+}
+
+void Scene::stopRoutinesOf(const Component* owner) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (r.owner != owner || r.dead) continue;
+        if (r.running) r.stopRequested = true;
+        else finishRoutine(r);
+    }
+}
+
+void Scene::stopRoutinesUnder(const GameObject* root) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (r.dead || !r.owner->gameObject_->transform().isChildOf(&root->transform())) continue;
+        if (r.running) r.stopRequested = true;
+        else finishRoutine(r);
+    }
+}
+
+bool Scene::routineDue(const RoutineRecord& rec, bool endOfFrame) const {
+    const RoutineWait& w = rec.handle.promise().wait;
+    if (endOfFrame) return w.kind == RoutineWait::Kind::EndOfFrame;
+    switch (w.kind) {
+    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::GameSeconds: return Time::timeAsDouble() >= w.until;
+    case RoutineWait::Kind::RealSeconds: return Time::realtimeSinceStartup() >= w.until;
+    case RoutineWait::Kind::NextFrame: return Time::frameCount() > w.frame;
+    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::Until: return !w.condition || w.condition();
+    case RoutineWait::Kind::Child: return rec.childDone;
+    }
+    return false;
+}
+
+void Scene::runRoutines(bool endOfFrame) {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineRecord* rec = routines_[i].get();
+        if (rec->dead || rec->running) continue;
+        if (!routineDue(*rec, endOfFrame)) continue;
+        rec->childDone = false;
+        resumeRoutine(rec);
+    }
+    if (!endOfFrame) return;
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) { return r->dead && !r->running; });
+}
+
+std::size_t Scene::routineCount() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->dead; }));
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Scene::destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyQueued_) return;
+    if (delaySeconds > 0.0f) {
+        timedDestroys_.push_back({object, Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    object->destroyQueued_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Scene::destroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void Scene::runDestroys(double gameTime) {
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+        if (!it->object) {
+            it = timedDestroys_.erase(it);
+        } else if (gameTime >= it->due) {
+            destroy(it->object.get(), 0.0f);
+            it = timedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // onDestroy may ask for more destroys: keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(componentDestroyQueue_);
+        for (auto& ref : comps)
+            if (Component* c = ref.get()) destroyComponentNow(c);
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyQueue_);
+        for (auto& ref : objs)
+            if (GameObject* g = ref.get()) destroyNow(g);
+    }
+    if (componentsHaveHoles_) {
+        std::erase(components_, nullptr);
+        componentsHaveHoles_ = false;
+    }
+}
+
+namespace {
+void postOrder(GameObject* g, std::vector<GameObject*>& out) {
+    for (Transform* c : g->transform().children()) postOrder(c->gameObject(), out);
+    out.push_back(g);
+}
+} // namespace
+
+void Scene::destroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    stopRoutinesOf(c);
+    disableComponent(c);
+    if (c->woken_) c->onDestroy();
+    c->destroyed_ = true;
+    GameObject* g = c->gameObject_;
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) {
+        *it = nullptr;
+        componentsHaveHoles_ = true;
+    }
+    auto& list = g->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+               list.end());
+}
+
+void Scene::destroyNow(GameObject* object) {
+    std::vector<GameObject*> order;
+    postOrder(object, order);
+    for (GameObject* g : order) g->destroyQueued_ = true;
+    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    stopRoutinesUnder(object);
+    // Disable steps first, then destroy steps, each children first.
+    for (auto& ref : refs)
+        if (GameObject* g = ref.get())
+            for (std::size_t i = 0; i < g->components_.size(); ++i) disableComponent(g->components_[i].get());
+    for (auto& ref : refs)
+        if (GameObject* g = ref.get())
+            for (std::size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                if (c->woken_ && !c->destroyed_) {
+                    c->destroyed_ = true;
+                    c->onDestroy();
+                }
+            }
+    if (!object) return;
+    // Routines started by the destroy steps die too.
+    stopRoutinesUnder(object);
+    if (engine_) engine_->notifyObjectDestroyed(object);
+    if (GameObject* p = object->parent()) {
+        auto& sib = p->transform_.children_;
+        sib.erase(std::find(sib.begin(), sib.end(), &object->transform_));
+    } else {
+        removeRoot(object);
+    }
+    for (GameObject* g : order) deleteObject(g);
+}
+
+void Scene::deleteObject(GameObject* g) {
+    for (auto& c : g->components_) {
+        auto it = std::find(components_.begin(), components_.end(), c.get());
+        if (it != components_.end()) {
+            *it = nullptr;
+            componentsHaveHoles_ = true;
+        }
+    }
+    auto it = std::find_if(objects_.begin(), objects_.end(), [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+    if (it != objects_.end()) {
+        std::iter_swap(it, objects_.end() - 1);
+        objects_.pop_back();
+    }
+}
+
+void Scene::teardown() {
+    if (tearingDown_) return;
+    tearingDown_ = true;
+    const std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots) {
+        Ref<GameObject> ref = r;
+        if (ref) destroyNow(r);
+    }
+    runDestroys(Time::timeAsDouble());
+    for (auto& r : routines_)
+        if (!r->dead) finishRoutine(*r);
+    routines_.clear();
+}
+
+} // namespace eng

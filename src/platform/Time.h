@@ -1,0 +1,33 @@
+// Frame time and clocks of the running engine, read through static calls as game code expects.
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+class Time {
+public:
+    // Game time: scaled by the time scale, advanced once per frame.
+    static float time();
+    static double timeAsDouble();
+    static float deltaTime();
+    static float fixedDeltaTime();
+    static float unscaledTime();
+    static double unscaledTimeAsDouble();
+    static float unscaledDeltaTime();
+    // Game seconds since the current scene finished loading.
+    static float timeSinceLevelLoad();
+    static double timeSinceLevelLoadAsDouble();
+    // Real seconds since the engine started (not scaled, not capped).
+    static double realtimeSinceStartup();
+    static std::uint64_t frameCount();
+
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
+    static int vSyncCount();
+    static void setVSyncCount(int count);
+};
+
+} // namespace eng

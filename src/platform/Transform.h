@@ -1,0 +1,78 @@
+// Position, scale and z rotation of a game object, and its place among its siblings.
+#pragma once
+
+#include "platform/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(float s) { localScale_ = {s, s, s}; }
+    // Degrees, counter-clockwise.
+    float localRotationZ() const { return localRotationZ_; }
+    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotationZ() const;
+    void setRotationZ(float degrees);
+    // Product of the scales up the chain (what a renderer multiplies a size by).
+    Vec3 lossyScale() const;
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Moves this transform under a new parent (nullptr: to the scene root). With
+    // worldPositionStays the world position is kept, else the local one.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    bool isChildOf(const Transform* other) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    // Clamped into the sibling range.
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+
+    // Direct child by name, or a path "a/b/c"; inactive children are found too.
+    Transform* find(std::string_view path) const;
+
+    // World matrix of the transform (2D affine plus z offset); renderers read it.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
+        Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + z}; }
+    };
+    Affine worldMatrix() const;
+    Affine localMatrix() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localScale_ = Vec3::one();
+    float localRotationZ_ = 0.0f;
+};
+
+} // namespace eng
