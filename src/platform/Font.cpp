@@ -1,0 +1,80 @@
+#include "platform/Font.h"
+
+#include "platform/DataPaths.h"
+#include "platform/Log.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+bool ensureTtf() {
+    static bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::error(std::string("Font engine failed to start: ") + TTF_GetError());
+        return false;
+    }();
+    return ok;
+}
+
+std::map<int, std::unique_ptr<Font>>& fonts() {
+    static std::map<int, std::unique_ptr<Font>> f;
+    return f;
+}
+
+} // namespace
+
+Font::Font(int pixelSize, bool bold) : pixelSize_(pixelSize), bold_(bold) {
+    const std::string& path = bold ? DataPaths::boldFontPath() : DataPaths::fontPath();
+    if (ensureTtf() && !path.empty()) font_ = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font_) {
+        ascent_ = TTF_FontAscent(font_);
+        height_ = TTF_FontHeight(font_);
+        lineSkip_ = TTF_FontLineSkip(font_);
+    } else {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            Log::error("No UI font could be opened (" + (path.empty() ? std::string("no font file found") : path) +
+                       "); texts are measured but not drawn");
+        }
+        ascent_ = static_cast<int>(std::lround(pixelSize * 0.93));
+        height_ = static_cast<int>(std::lround(pixelSize * 1.17));
+        lineSkip_ = height_;
+    }
+}
+
+Font::~Font() {
+    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+Font* Font::get(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const int key = pixelSize * 2 + (bold ? 1 : 0);
+    auto& all = fonts();
+    auto it = all.find(key);
+    if (it == all.end()) it = all.emplace(key, std::unique_ptr<Font>(new Font(pixelSize, bold))).first;
+    return it->second.get();
+}
+
+int Font::advance(char32_t cp) {
+    if (auto it = advances_.find(cp); it != advances_.end()) return it->second;
+    int adv = static_cast<int>(std::lround(pixelSize_ * 0.6));
+    if (font_) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
+        if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &a) == 0) adv = a;
+    }
+    advances_[cp] = adv;
+    return adv;
+}
+
+SDL_Surface* Font::renderGlyph(char32_t cp) {
+    if (!font_) return nullptr;
+    return TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+}
+
+} // namespace eng

@@ -1,0 +1,266 @@
+#include "platform/Renderer.h"
+
+#include "platform/Font.h"
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Color sdlColor(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        Log::error(std::string("Software renderer failed: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto out = std::make_unique<Renderer>(r);
+    out->surface_ = surface;
+    out->owned_ = true;
+    return out;
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
+    if (owned_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+bool Renderer::resize(int width, int height) {
+    if (!owned_) return false;
+    if (surface_ && surface_->w == width && surface_->h == height) return true;
+    // Uploaded textures belong to the old renderer.
+    for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
+    uploads_.clear();
+    glyphs_.clear();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return renderer_ != nullptr;
+}
+
+void Renderer::clear(Color c) {
+    const SDL_Color s = sdlColor(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* Renderer::upload(const Texture& texture) {
+    if (!texture.surface()) return nullptr;
+    Upload& u = uploads_[texture.id()];
+    if (u.texture && u.version == texture.version()) return u.texture;
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    u.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    u.version = texture.version();
+    if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    return u.texture;
+}
+
+void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw& q) {
+    SDL_Texture* t = upload(texture);
+    if (!t || q.tint.a <= 0.0f) return;
+    const SDL_Color c = sdlColor(q.tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_Rect s{src.x, src.y, src.w, src.h};
+    const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+    const SDL_FPoint center{q.center.x, q.center.y};
+    const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (q.angleClockwise == 0.0f && flip == 0)
+        SDL_RenderCopyF(renderer_, t, &s, &d);
+    else
+        SDL_RenderCopyExF(renderer_, t, &s, &d, q.angleClockwise, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawSprite(const Sprite& sprite, const QuadDraw& quad) {
+    if (sprite.texture()) drawTexture(*sprite.texture(), sprite.rect(), quad);
+    if (sprite.isPlaceholder()) drawPlaceholderLabel(sprite, quad);
+}
+
+void Renderer::drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& q) {
+    if (q.dst.w < 12.0f || q.dst.h < 8.0f) return;
+    TextLayoutParams p;
+    p.text = sprite.name();
+    p.richText = false;
+    p.fontSize = std::clamp(q.dst.h / 6.0f, 8.0f, 18.0f);
+    p.color = Color{1, 1, 1, q.tint.a};
+    p.boxWidth = q.dst.w - 4.0f;
+    p.boxHeight = q.dst.h - 4.0f;
+    p.alignment = TextAnchor::MiddleCenter;
+    drawText(TextLayout::layout(p), {q.dst.x + 2.0f, q.dst.y + 2.0f});
+}
+
+void Renderer::fillRect(ScreenRect r, Color color) {
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect d{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &d);
+}
+
+void Renderer::outlineRect(ScreenRect r, Color color) {
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect d{r.x, r.y, r.w, r.h};
+    SDL_RenderDrawRectF(renderer_, &d);
+}
+
+void Renderer::drawPolyline(const std::vector<Vec2>& pts, float width, Color color) {
+    if (pts.size() < 2 || color.a <= 0.0f) return;
+    const SDL_Color c = sdlColor(color);
+    if (width <= 1.0f) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            SDL_RenderDrawLineF(renderer_, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+        return;
+    }
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    const float half = width / 2.0f;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        const Vec2 a = pts[i - 1];
+        const Vec2 b = pts[i];
+        const Vec2 d = b - a;
+        const float len = d.length();
+        if (len <= 0.0f) continue;
+        const Vec2 n{-d.y / len * half, d.x / len * half};
+        const int base = static_cast<int>(v.size());
+        for (Vec2 p : {a + n, a - n, b - n, b + n}) v.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Renderer::fillCircle(Vec2 center, float radius, Color color) {
+    if (radius <= 0.0f || color.a <= 0.0f) return;
+    const SDL_Color c = sdlColor(color);
+    const int segments = std::clamp(static_cast<int>(radius), 8, 48);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.push_back(SDL_Vertex{SDL_FPoint{center.x, center.y}, c, SDL_FPoint{0, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(segments) * 6.2831853f;
+        v.push_back(SDL_Vertex{SDL_FPoint{center.x + std::cos(a) * radius, center.y + std::sin(a) * radius}, c, SDL_FPoint{0, 0}});
+        if (i > 0) {
+            idx.push_back(0);
+            idx.push_back(i);
+            idx.push_back(i + 1);
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
+    const auto key = std::make_tuple(static_cast<const Font*>(font), cp);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.texture ? &it->second : nullptr;
+    Glyph g;
+    if (SDL_Surface* s = font->renderGlyph(cp)) {
+        g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        g.w = s->w;
+        g.h = s->h;
+        SDL_FreeSurface(s);
+        if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto& slot = glyphs_[key] = g;
+    return slot.texture ? &slot : nullptr;
+}
+
+void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
+    for (const LaidGlyph& lg : text.glyphs) {
+        const Glyph* g = glyph(lg.font, lg.codepoint);
+        if (!g) continue;
+        const SDL_Color c = sdlColor(Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * alpha});
+        if (c.a == 0) continue;
+        SDL_SetTextureColorMod(g->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(g->texture, c.a);
+        const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
+        SDL_RenderCopyF(renderer_, g->texture, nullptr, &d);
+    }
+}
+
+void Renderer::setClip(std::optional<ScreenRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip->x));
+    const int y0 = static_cast<int>(std::floor(clip->y));
+    const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
+    const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
+    // An empty clip must hide everything, but SDL reads a 0-size rect as "no clip".
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, x1 > x0 && y1 > y0 ? &r : nullptr);
+    if (x1 <= x0 || y1 <= y0) {
+        const SDL_Rect off{-10, -10, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &off);
+    }
+}
+
+void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+std::vector<std::uint8_t> Renderer::readPixels() const {
+    const int w = width();
+    const int h = height();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+    SDL_RenderFlush(renderer_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) out.clear();
+    return out;
+}
+
+std::uint32_t Renderer::readPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    SDL_RenderFlush(renderer_);
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    const SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return 0;
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Renderer::savePng(const std::string& path) const {
+    std::vector<std::uint8_t> px = readPixels();
+    if (px.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::error("Could not write screenshot " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace eng

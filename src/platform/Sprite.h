@@ -1,0 +1,45 @@
+// A named region of a texture with a pivot and a size in world units (pixels / pixelsPerUnit).
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/Texture.h"
+
+#include <string>
+
+namespace eng {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+class Sprite {
+public:
+    Sprite() = default;
+    // The whole texture, or `rect` of it; pivot 0..1 from the bottom-left corner.
+    Sprite(std::string name, TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    Sprite(std::string name, TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit);
+
+    const std::string& name() const { return name_; }
+    const TexturePtr& texture() const { return texture_; }
+    PixelRect rect() const { return rect_; }
+    Vec2 pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Size in world units.
+    Vec2 size() const;
+    // A stand-in for an image that could not be found: drawn as a labelled box.
+    bool isPlaceholder() const { return placeholder_; }
+    void markPlaceholder() { placeholder_ = true; }
+
+private:
+    std::string name_;
+    TexturePtr texture_;
+    PixelRect rect_;
+    Vec2 pivot_{0.5f, 0.5f};
+    float pixelsPerUnit_ = 100.0f;
+    bool placeholder_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,117 @@
+// One running animation of a value over time: delay, loops, ease, callbacks, pause and restart.
+#pragma once
+
+#include "platform/Ease.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+#include <functional>
+#include <memory>
+
+namespace eng {
+
+class TweenEngine;
+
+enum class LoopType {
+    Restart, // every loop runs from the start value to the end value
+    Yoyo,    // odd loops run back from the end value to the start value
+};
+
+class Tween {
+public:
+    // Builds a tween that calls `apply` with the eased progress (0 = start, 1 = end).
+    // `start` runs once, when the delay has passed, to capture start values.
+    Tween(const void* target, GameObject* owner, float duration);
+
+    // Settings; all return the tween so they chain.
+    Tween& setEase(Ease ease);
+    Tween& setDelay(float seconds);
+    // loops: how many runs in all; -1 runs without end.
+    Tween& setLoops(int loops, LoopType type = LoopType::Restart);
+    // Real time ignores the time scale (dialog fades keep running while the game is paused).
+    Tween& setRealTime(bool realTime = true);
+    // Interpret the target value as an offset from the start value.
+    Tween& setRelative(bool relative = true);
+    // A tween that is not auto-killed stays after completing, so it can be restarted.
+    Tween& setAutoKill(bool autoKill);
+    Tween& onComplete(std::function<void()> callback);
+    Tween& onStepComplete(std::function<void()> callback);
+    Tween& onUpdate(std::function<void()> callback);
+    Tween& onStart(std::function<void()> callback);
+    // Path tweens call this with the index of each point they reach, 0 at the start.
+    Tween& onWaypoint(std::function<void(int)> callback);
+
+    void pause();
+    void play();
+    // Back to the start value, delay and loop count; plays even when paused or completed.
+    void restart();
+    // Stops the tween for good; with complete, it jumps to its end state first and fires
+    // its completion callback.
+    void kill(bool complete = false);
+    // Jumps to the end and fires the completion (then dies when auto-killed).
+    void complete();
+
+    bool isActive() const { return !killed_; }
+    bool isPlaying() const { return !killed_ && !paused_ && !completed_; }
+    bool isComplete() const { return completed_; }
+    bool isRealTime() const { return realTime_; }
+    bool isRelative() const { return relative_; }
+    float duration() const { return duration_; }
+    float delay() const { return delay_; }
+    int loops() const { return loops_; }
+    int completedLoops() const { return completedLoops_; }
+    // Seconds run since creation or the last restart, delay included.
+    float elapsed() const { return static_cast<float>(elapsed_); }
+    const void* target() const { return target_; }
+    GameObject* owner() const { return ownerRef_.get(); }
+    // False once the owner object was destroyed.
+    bool ownerAlive() const { return !hasOwner_ || ownerRef_.get() != nullptr; }
+    Ease ease() const { return ease_; }
+
+    // Hooks the typed tween builders fill in.
+    std::function<void()> captureStart;
+    std::function<void(float eased, float linear)> apply;
+    // Waypoint callback for path builders.
+    void reachWaypoint(int index);
+
+    // Advances by dt seconds (the engine picks scaled or real time).
+    void advance(float dt);
+
+private:
+    friend class TweenEngine;
+    void begin();
+    void applyAt(int loopIndex, float fraction);
+    void finish();
+    double totalTime() const;
+
+    const void* target_ = nullptr;
+    GameObject* owner_ = nullptr;
+    Ref<GameObject> ownerRef_;
+    bool hasOwner_ = false;
+    float duration_ = 0.0f;
+    float delay_ = 0.0f;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = kDefaultEase;
+    bool realTime_ = false;
+    bool relative_ = false;
+    bool autoKill_ = true;
+    bool paused_ = false;
+    bool started_ = false;
+    bool captured_ = false;
+    bool completed_ = false;
+    bool killed_ = false;
+    // Set on creation: the tween starts counting at the engine pass after the one of its frame.
+    bool fresh_ = true;
+    double elapsed_ = 0.0;
+    int completedLoops_ = 0;
+    std::function<void()> onComplete_;
+    std::function<void()> onStepComplete_;
+    std::function<void()> onUpdate_;
+    std::function<void()> onStart_;
+    std::function<void(int)> onWaypoint_;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+} // namespace eng

@@ -1,0 +1,124 @@
+#include "platform/TweenEngine.h"
+
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+TweenEngine* g_current = nullptr;
+} // namespace
+
+TweenEngine::TweenEngine() : previous_(g_current) { g_current = this; }
+
+TweenEngine::~TweenEngine() {
+    if (g_current == this) g_current = previous_;
+}
+
+TweenEngine& TweenEngine::current() {
+    if (g_current) return *g_current;
+    static TweenEngine fallback;
+    return fallback;
+}
+
+TweenPtr TweenEngine::add(TweenPtr tween) {
+    if (tween) {
+        tween->fresh_ = true;
+        tweens_.push_back(tween);
+    }
+    return tween;
+}
+
+void TweenEngine::newFrame() {
+    for (const TweenPtr& t : tweens_) t->fresh_ = false;
+}
+
+void TweenEngine::update(float deltaTime, float unscaledDeltaTime) {
+    updating_ = true;
+    // Tweens added by callbacks during this pass land at the end and wait for the next frame.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Tween* t = tweens_[i].get();
+        if (t->fresh_) {
+            t->fresh_ = false;
+            // Nothing to wait for: a zero-length tween ends at its first pass.
+            if (t->duration_ > 0.0f || t->delay_ > 0.0f) continue;
+        }
+        t->advance(t->realTime_ ? unscaledDeltaTime : deltaTime);
+    }
+    updating_ = false;
+    compact();
+}
+
+void TweenEngine::compact() {
+    if (updating_) return;
+    std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_; });
+}
+
+int TweenEngine::kill(const void* target, bool complete) {
+    int n = 0;
+    // Completion callbacks may add or kill tweens, so walk a copy.
+    for (const TweenPtr& t : tweensOf(target)) {
+        if (!t->killed_) {
+            t->kill(complete);
+            ++n;
+        }
+    }
+    compact();
+    return n;
+}
+
+int TweenEngine::pause(const void* target) {
+    const auto found = tweensOf(target);
+    for (const TweenPtr& t : found) t->pause();
+    return static_cast<int>(found.size());
+}
+
+int TweenEngine::play(const void* target) {
+    const auto found = tweensOf(target);
+    for (const TweenPtr& t : found) t->play();
+    return static_cast<int>(found.size());
+}
+
+int TweenEngine::restart(const void* target) {
+    const auto found = tweensOf(target);
+    for (const TweenPtr& t : found) t->restart();
+    return static_cast<int>(found.size());
+}
+
+std::vector<TweenPtr> TweenEngine::tweensOf(const void* target) const {
+    std::vector<TweenPtr> out;
+    for (const TweenPtr& t : tweens_)
+        if (!t->killed_ && t->target_ == target) out.push_back(t);
+    return out;
+}
+
+bool TweenEngine::isTweening(const void* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [target](const TweenPtr& t) { return !t->killed_ && t->target_ == target && !t->paused_; });
+}
+
+void TweenEngine::objectDestroyed(const GameObject* owner) {
+    if (!owner) return;
+    // Only the root of a destroyed tree is reported; its children go with it.
+    const Transform& root = owner->transform();
+    for (const TweenPtr& t : tweens_) {
+        GameObject* o = t->ownerRef_.get();
+        if (t->hasOwner_ && (!o || o == owner || o->transform().isChildOf(&root))) t->killed_ = true;
+    }
+    compact();
+}
+
+void TweenEngine::killAll(bool complete) {
+    const std::vector<TweenPtr> copy = tweens_;
+    for (const TweenPtr& t : copy) t->kill(complete);
+    compact();
+}
+
+std::size_t TweenEngine::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return !t->killed_; }));
+}
+
+} // namespace eng
