@@ -39,8 +39,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    if (scene_) unloadScene();
-    flushStores();
+    if (!crashed_) {
+        if (scene_) unloadScene();
+        flushStores();
+    }
+    scene_.reset();
     modules_.clear();
     if (g_current == this) g_current = previous_;
 }

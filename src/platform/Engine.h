@@ -74,6 +74,8 @@ public:
     // Normal exit: pause(true), quit, then the scene is torn down and files are written.
     void shutdown();
     void requestQuit() { quitRequested_ = true; }
+    // Tests: the process dies here; the destructor then runs no step and writes nothing.
+    void simulateCrash() { crashed_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     SaveStore& saves() { return *saves_; }
@@ -106,6 +108,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool crashed_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -48,6 +48,11 @@ void TestHost::shutdown() {
     engine_.reset();
 }
 
+void TestHost::crash() {
+    if (engine_) engine_->simulateCrash();
+    engine_.reset();
+}
+
 void TestHost::load(const SceneBuilder& builder, const std::string& name) { engine_->loadScene(builder, name); }
 
 bool TestHost::load(const std::string& sceneName) { return engine_->loadScene(sceneName); }

@@ -38,6 +38,8 @@ public:
     // over the same data folder (and the same wall clock).
     void shutdown();
     void restart();
+    // Ends the engine as a crash would: no steps, nothing written.
+    void crash();
 
 private:
     std::string dataDir_;

@@ -1,0 +1,155 @@
+#include "Probe.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+using eng::GameObject;
+using eng::Scene;
+
+namespace {
+
+struct RoutineTest : ::testing::Test {
+    Journal j;
+    eng::TestHost host;
+    Probe* p = nullptr;
+    void SetUp() override {
+        eng::Log::setStderr(false);
+        host.load([&](Scene& s) { p = s.createObject("Owner")->addComponent<Probe>(&j, "p"); });
+        host.frame();
+        j.clear();
+    }
+    void TearDown() override { eng::Time::setTimeScale(1.0f); }
+    std::size_t count(const std::string& line) const { return j.with(line).size(); }
+};
+
+TEST_F(RoutineTest, GameAndRealWaitsUnderATimeScale) {
+    eng::Time::setTimeScale(0.5f);
+    p->startRoutine(p->waitGame(1.0));
+    p->startRoutine(p->waitReal(1.0));
+    host.advance(1.05);
+    EXPECT_EQ(count("p.real-wait-done"), 1u);
+    EXPECT_EQ(count("p.game-wait-done"), 0u);
+    host.advance(1.0);
+    EXPECT_EQ(count("p.game-wait-done"), 1u);
+}
+
+TEST_F(RoutineTest, WaitSecondsResumesOnTheFirstFrameAtOrAfterItsTime) {
+    p->startRoutine(p->waitGame(0.5));
+    host.advance(0.45);
+    EXPECT_EQ(count("p.game-wait-done"), 0u);
+    host.advance(0.1);
+    EXPECT_EQ(count("p.game-wait-done"), 1u);
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+    p->startRoutine(p->ticker());
+    host.frames(2);
+    EXPECT_EQ(count("p.tick"), 2u);
+    p->setEnabled(false);
+    host.frames(2);
+    EXPECT_EQ(count("p.tick"), 4u);
+    p->setEnabled(true);
+    p->gameObject()->setActive(false);
+    p->gameObject()->setActive(true);
+    host.frames(2);
+    EXPECT_EQ(count("p.tick"), 4u);
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ParentDeactivationStopsRoutinesOfChildren) {
+    GameObject* kid = host.scene().createObject("Kid", p->gameObject());
+    auto* kp = kid->addComponent<Probe>(&j, "kid");
+    kp->startRoutine(kp->ticker());
+    host.frame();
+    p->gameObject()->setActive(false);
+    p->gameObject()->setActive(true);
+    host.frames(3);
+    EXPECT_EQ(count("kid.tick"), 1u);
+}
+
+TEST_F(RoutineTest, StopOneAndStopAll) {
+    const auto id = p->startRoutine(p->ticker());
+    p->startRoutine(p->untilFlag());
+    p->stopRoutine(id);
+    host.frames(2);
+    EXPECT_EQ(count("p.tick"), 0u);
+    EXPECT_EQ(host.scene().routineCount(), 1u);
+    p->stopAllRoutines();
+    p->flag = true;
+    host.frames(2);
+    EXPECT_EQ(count("p.until-done"), 0u);
+}
+
+TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
+    p->startRoutine(p->untilFlag());
+    p->startRoutine(p->parent(0.5));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"p.parent-begin", "p.child-begin"}));
+    host.frames(3);
+    EXPECT_EQ(count("p.until-done"), 0u);
+    p->flag = true;
+    host.frame();
+    EXPECT_EQ(count("p.until-done"), 1u);
+    host.advance(0.6);
+    EXPECT_EQ(count("p.child-end"), 1u);
+    EXPECT_EQ(count("p.parent-end"), 1u);
+}
+
+TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
+    p->startRoutine(p->ticker());
+    host.scene().destroy(p->gameObject());
+    host.frames(3);
+    EXPECT_EQ(count("p.tick"), 1u); // the frame of the destroy still ran it once
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutineOnAnInactiveObjectDoesNotStart) {
+    p->gameObject()->setActive(false);
+    EXPECT_EQ(p->startRoutine(p->ticker()), 0u);
+    EXPECT_TRUE(eng::Log::contains("inactive"));
+}
+
+// A routine that deactivates its own object while it runs is stopped safely.
+struct SelfStopper : eng::Component {
+    int after = 0;
+    eng::Routine run() {
+        co_await eng::nextFrame();
+        gameObject()->setActive(false);
+        ++after; // the rest of this step still runs; the routine ends at its next wait
+        co_await eng::nextFrame();
+        ++after;
+    }
+};
+
+TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObject) {
+    auto* s = host.scene().createObject("Self")->addComponent<SelfStopper>();
+    s->startRoutine(s->run());
+    host.frames(4);
+    EXPECT_EQ(s->after, 1);
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ClocksAdvanceTogether) {
+    const double real0 = eng::Time::realtimeSinceStartup();
+    const float level0 = eng::Time::timeSinceLevelLoad();
+    const auto frames0 = eng::Time::frameCount();
+    host.advance(2.0);
+    EXPECT_NEAR(eng::Time::realtimeSinceStartup() - real0, 2.0, 1e-6);
+    EXPECT_NEAR(eng::Time::timeSinceLevelLoad() - level0, 2.0f, 1e-3f);
+    EXPECT_EQ(eng::Time::frameCount() - frames0, 120u);
+    EXPECT_NEAR(eng::Time::deltaTime(), 1.0f / 60.0f, 1e-5f);
+}
+
+TEST_F(RoutineTest, ASleepOnTheSimulatedClockDoesNotStretchTheFrame) {
+    // A frame limiter sleeping to the frame boundary: the host does not add time on top.
+    const double t0 = host.clock().monotonicSeconds();
+    p->onUpdate = [&](Probe&) { host.clock().sleepFor(1.0 / 120.0); };
+    host.frames(60);
+    EXPECT_NEAR(host.clock().monotonicSeconds() - t0, 1.0 + 1.0 / 120.0, 1e-6);
+}
+
+} // namespace

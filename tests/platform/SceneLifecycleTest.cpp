@@ -1,0 +1,269 @@
+#include "Probe.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "platform/Scene.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+using eng::GameObject;
+using eng::Scene;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    Journal j;
+    eng::TestHost host;
+    void SetUp() override { eng::Log::setStderr(false); }
+};
+
+TEST_F(Fixture, LoadWakesAndEnablesEachComponentInSceneOrderBeforeAnyStart) {
+    host.load([&](Scene& s) {
+        GameObject* a = s.createObject("A");
+        a->addComponent<Probe>(&j, "a1");
+        a->addComponent<Probe>(&j, "a2");
+        GameObject* child = s.createObject("A1", a);
+        child->addComponent<Probe>(&j, "c");
+        GameObject* off = s.createObject("Off");
+        off->addComponent<Probe>(&j, "off");
+        off->setActive(false);
+        GameObject* b = s.createObject("B");
+        auto* disabled = b->addComponent<Probe>(&j, "bd");
+        disabled->setEnabled(false);
+        // Nothing runs while the scene is being built.
+        EXPECT_TRUE(j.lines.empty());
+    });
+    EXPECT_EQ(j.lines, (Lines{"a1.awake", "a1.enable", "a2.awake", "a2.enable", "c.awake", "c.enable", "bd.awake",
+                              "a1.pause(false)", "a2.pause(false)", "c.pause(false)"}));
+    j.clear();
+    host.frame();
+    EXPECT_EQ(j.lines, (Lines{"a1.start", "a2.start", "c.start"}));
+}
+
+TEST_F(Fixture, ActivationWakesInsideTheCallAndStartsBeforeTheFirstUpdate) {
+    GameObject* off = nullptr;
+    host.load([&](Scene& s) {
+        off = s.createObject("Off");
+        off->addComponent<Probe>(&j, "p", true);
+        off->setActive(false);
+    });
+    host.frames(3);
+    EXPECT_TRUE(j.lines.empty());
+    off->setActive(true);
+    EXPECT_EQ(j.lines, (Lines{"p.awake", "p.enable"}));
+    j.clear();
+    host.frame();
+    ASSERT_GE(j.lines.size(), 2u);
+    EXPECT_EQ(j.lines[0], "p.start");
+    EXPECT_EQ(j.lines[1], "p.fixed");
+    // Deactivate and reactivate: disable/enable again, but never a second awake or start.
+    j.clear();
+    off->setActive(false);
+    off->setActive(true);
+    host.frame();
+    EXPECT_EQ(j.with("p.awake").size(), 0u);
+    EXPECT_EQ(j.with("p.start").size(), 0u);
+    EXPECT_EQ(j.lines[0], "p.disable");
+    EXPECT_EQ(j.lines[1], "p.enable");
+}
+
+TEST_F(Fixture, DisabledComponentStartsOnlyOnceEnabled) {
+    Probe* p = nullptr;
+    host.load([&](Scene& s) {
+        p = s.createObject("A")->addComponent<Probe>(&j, "p", true);
+        p->setEnabled(false);
+    });
+    host.frames(2);
+    EXPECT_EQ(j.lines, (Lines{"p.awake"}));
+    p->setEnabled(true);
+    EXPECT_EQ(j.lines.back(), "p.enable");
+    host.frame();
+    EXPECT_EQ(j.with("p.start").size(), 1u);
+    EXPECT_GT(j.with("p.update").size(), 0u);
+}
+
+TEST_F(Fixture, FrameOrderWithinOneFrame) {
+    Probe* p = nullptr;
+    host.load([&](Scene& s) { p = s.createObject("A")->addComponent<Probe>(&j, "p", true); });
+    host.frame(0.02);
+    j.clear();
+    p->startRoutine(p->ticker());
+    p->startRoutine(p->endOfFrameOnce());
+    host.frame(0.02);
+    EXPECT_EQ(j.lines, (Lines{"p.fixed", "p.update", "p.tick", "p.late", "p.end-of-frame"}));
+}
+
+TEST_F(Fixture, FixedStepsFollowGameTime) {
+    Journal& counts = j;
+    host.load([&](Scene& s) { s.createObject("A")->addComponent<Probe>(&counts, "p", true); });
+    host.advance(1.0);
+    EXPECT_EQ(counts.with("p.fixed").size(), 50u);
+    counts.clear();
+    eng::Time::setTimeScale(0.5f);
+    host.advance(1.0);
+    EXPECT_NEAR(static_cast<double>(counts.with("p.fixed").size()), 25.0, 1.0);
+    eng::Time::setTimeScale(1.0f);
+}
+
+TEST_F(Fixture, ObjectsCreatedDuringUpdateGetTheirStepsFromTheNextFrame) {
+    int updatesOfNew = 0;
+    Probe* spawner = nullptr;
+    host.load([&](Scene& s) { spawner = s.createObject("Spawner")->addComponent<Probe>(&j, "s"); });
+    host.frame();
+    j.clear();
+    bool spawned = false;
+    spawner->onUpdate = [&](Probe& self) {
+        if (spawned) return;
+        spawned = true;
+        GameObject* g = self.scene().createObject("New");
+        auto* n = g->addComponent<Probe>(&j, "n");
+        n->onUpdate = [&](Probe&) { ++updatesOfNew; };
+    };
+    host.frame();
+    EXPECT_EQ(j.lines, (Lines{"n.awake", "n.enable"}));
+    EXPECT_EQ(updatesOfNew, 0);
+    host.frame();
+    EXPECT_EQ(j.lines.back(), "n.start");
+    EXPECT_EQ(updatesOfNew, 1);
+}
+
+TEST_F(Fixture, InstantiateWakesTheWholeTreeInsideTheCall) {
+    eng::Template tpl("Thing", [&](Scene& s, GameObject* parent) {
+        GameObject* root = s.createObject("Thing", parent);
+        root->addComponent<Probe>(&j, "root");
+        GameObject* kid = s.createObject("Kid", root);
+        kid->addComponent<Probe>(&j, "kid");
+        EXPECT_TRUE(j.lines.empty()); // not while the tree is still being built
+        return root;
+    });
+    GameObject* holder = nullptr;
+    host.load([&](Scene& s) { holder = s.createObject("Holder"); });
+    GameObject* made = host.scene().instantiate(tpl, eng::Vec3{3, 4, 0}, holder);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), holder);
+    EXPECT_EQ(made->transform().position(), (eng::Vec3{3, 4, 0}));
+    EXPECT_EQ(j.lines, (Lines{"root.awake", "root.enable", "kid.awake", "kid.enable"}));
+    j.clear();
+    host.frame();
+    EXPECT_EQ(j.lines, (Lines{"root.start", "kid.start"}));
+}
+
+TEST_F(Fixture, TemplatesAreFoundByResourcePath) {
+    eng::Resources::registerTemplate("Tolvane/TestThing", eng::Template("T", [](Scene& s, GameObject* p) {
+        return s.createObject("T", p);
+    }));
+    host.load([](Scene&) {});
+    EXPECT_TRUE(eng::Resources::loadTemplate("Tolvane/TestThing"));
+    EXPECT_FALSE(eng::Resources::loadTemplate("Tolvane/Missing"));
+    EXPECT_EQ(host.scene().instantiate(eng::Resources::loadTemplate("Tolvane/Missing")), nullptr);
+}
+
+TEST_F(Fixture, DestroyTakesEffectAtFrameEndChildrenFirstAndHandlesGoNone) {
+    GameObject* parent = nullptr;
+    GameObject* kid = nullptr;
+    Probe* parentProbe = nullptr;
+    host.load([&](Scene& s) {
+        parent = s.createObject("P");
+        parentProbe = parent->addComponent<Probe>(&j, "p");
+        kid = s.createObject("K", parent);
+        kid->addComponent<Probe>(&j, "k");
+    });
+    host.frame();
+    j.clear();
+    eng::Ref<GameObject> parentRef = parent;
+    eng::Ref<Probe> probeRef = parentProbe;
+    eng::Ref<GameObject> kidRef = kid;
+    bool stillThereInUpdate = false;
+    parentProbe->onUpdate = [&](Probe& self) {
+        self.scene().destroy(self.gameObject());
+        self.scene().destroy(self.gameObject()); // twice is harmless
+        stillThereInUpdate = static_cast<bool>(parentRef);
+    };
+    host.frame();
+    EXPECT_TRUE(stillThereInUpdate);
+    EXPECT_EQ(j.lines, (Lines{"k.disable", "p.disable", "k.destroy", "p.destroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_FALSE(kidRef);
+    EXPECT_EQ(host.scene().objectCount(), 0u);
+    host.frame();
+}
+
+TEST_F(Fixture, DelayedDestroyWaitsForGameTime) {
+    GameObject* g = nullptr;
+    host.load([&](Scene& s) { g = s.createObject("G"); });
+    eng::Ref<GameObject> ref = g;
+    host.scene().destroy(g, 1.0f);
+    host.advance(0.9);
+    EXPECT_TRUE(ref);
+    host.advance(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Fixture, DestroyedComponentLeavesTheObject) {
+    Probe* p = nullptr;
+    GameObject* g = nullptr;
+    host.load([&](Scene& s) {
+        g = s.createObject("G");
+        p = g->addComponent<Probe>(&j, "p");
+    });
+    host.frame();
+    j.clear();
+    eng::Ref<Probe> ref = p;
+    host.scene().destroy(p);
+    host.frame();
+    EXPECT_EQ(j.lines, (Lines{"p.disable", "p.destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g->getComponent<Probe>(), nullptr);
+}
+
+TEST_F(Fixture, AppEventsReachEnabledComponentsAndShutdownOrder) {
+    host.load([&](Scene& s) {
+        s.createObject("A")->addComponent<Probe>(&j, "a");
+        auto* off = s.createObject("B")->addComponent<Probe>(&j, "b");
+        off->setEnabled(false);
+        GameObject* inactive = s.createObject("C");
+        inactive->addComponent<Probe>(&j, "c");
+        inactive->setActive(false);
+    });
+    host.frame();
+    j.clear();
+    host.pause(true);
+    host.focus(false);
+    host.pause(false);
+    EXPECT_EQ(j.lines, (Lines{"a.pause(true)", "a.focus(false)", "a.pause(false)"}));
+    j.clear();
+    host.shutdown();
+    EXPECT_EQ(j.lines, (Lines{"a.pause(true)", "a.quit", "a.disable", "a.destroy", "b.destroy"}));
+}
+
+TEST_F(Fixture, LoadingASceneReplacesTheCurrentOne) {
+    host.load([&](Scene& s) { s.createObject("Old")->addComponent<Probe>(&j, "old"); });
+    host.frame();
+    j.clear();
+    host.load([&](Scene& s) { s.createObject("New")->addComponent<Probe>(&j, "new"); });
+    EXPECT_EQ(j.lines, (Lines{"old.disable", "old.destroy", "new.awake", "new.enable", "new.pause(false)"}));
+    EXPECT_EQ(host.scene().find("Old"), nullptr);
+    EXPECT_NE(host.scene().find("New"), nullptr);
+}
+
+TEST_F(Fixture, SceneLoadAskedDuringAFrameHappensAtItsEnd) {
+    Probe* p = nullptr;
+    host.load([&](Scene& s) { p = s.createObject("Old")->addComponent<Probe>(&j, "old", true); });
+    host.frame();
+    bool asked = false;
+    p->onUpdate = [&](Probe&) {
+        if (asked) return;
+        asked = true;
+        host.engine().loadScene([&](Scene& s) { s.createObject("New"); }, "Next");
+    };
+    host.frame();
+    EXPECT_EQ(host.scene().name(), "Next");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "platform/DateTime.h"
+#include "platform/Random.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DateTimeTest, TextFormRoundTripsAndRejectsOtherText) {
+    const eng::DateTime t = eng::DateTime::fromCivil(2024, 2, 29, 23, 59, 58);
+    EXPECT_EQ(t.toString(), "2024-02-29 23:59:58");
+    eng::DateTime back;
+    ASSERT_TRUE(eng::DateTime::parse(t.toString(), back));
+    EXPECT_EQ(back, t);
+    for (const char* bad : {"", "2024-02-30 00:00:00", "2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",
+                            "2024-01-01T00:00:00", "2024-1-01 00:00:00", "garbage"}) {
+        eng::DateTime out = t;
+        EXPECT_FALSE(eng::DateTime::parse(bad, out)) << bad;
+        EXPECT_EQ(out, t);
+    }
+}
+
+TEST(DateTimeTest, SpansSplitIntoPartsTruncatedTowardZero) {
+    const eng::DateTime a = eng::DateTime::fromCivil(2026, 1, 1, 10, 0, 0);
+    const eng::DateTime b = a.addHours(26).addMinutes(3).addSeconds(4.9);
+    const eng::TimeSpan d = b - a;
+    EXPECT_EQ(d.days(), 1);
+    EXPECT_EQ(d.hours(), 2);
+    EXPECT_EQ(d.minutes(), 3);
+    EXPECT_EQ(d.seconds(), 4);
+    EXPECT_EQ(static_cast<int>(d.totalHours()), 26);
+}
+
+TEST(DateTimeTest, NowFollowsTheSimulatedWallClock) {
+    eng::TestHost host;
+    const eng::DateTime t0 = eng::DateTime::now();
+    host.clock().advanceWall(3600);
+    EXPECT_NEAR((eng::DateTime::now() - t0).totalSeconds(), 3600.0, 1e-6);
+    host.load([](eng::Scene&) {});
+    host.advance(1.0);
+    EXPECT_NEAR((eng::DateTime::now() - t0).totalSeconds(), 3601.0, 1e-3);
+}
+
+TEST(RandomTest, RangesAndSeeds) {
+    eng::Random::seed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(eng::Random::range(0, 10));
+    eng::Random::seed(42);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(eng::Random::range(0, 10), first[static_cast<std::size_t>(i)]);
+    bool sawLo = false, sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = eng::Random::range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        sawLo |= v == 3;
+        sawTop |= v == 6;
+        const float f = eng::Random::range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLo && sawTop);
+    EXPECT_EQ(eng::Random::range(5, 5), 5);
+    EXPECT_EQ(eng::Random::range(5, 2), 5);
+    EXPECT_EQ(eng::Random::range(2.0f, 2.0f), 2.0f);
+}
+
+struct Scripted : eng::RandomSource {
+    std::vector<int> ints;
+    std::size_t next = 0;
+    int rangeInt(int lo, int) override { return next < ints.size() ? ints[next++] : lo; }
+    float rangeFloat(float lo, float) override { return lo; }
+};
+
+TEST(RandomTest, AScriptedSourceReplacesTheSeededOne) {
+    Scripted s;
+    s.ints = {4, 1};
+    eng::Random::setSource(&s);
+    EXPECT_EQ(eng::Random::range(0, 10), 4);
+    EXPECT_EQ(eng::Random::range(0, 10), 1);
+    eng::Random::setSource(nullptr);
+}
+
+} // namespace
