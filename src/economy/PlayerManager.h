@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Sprite.h"
 #include "platform/Template.h"
 
 #include <optional>
@@ -121,6 +122,8 @@ public:
     eng::Ref<DialogUpgrade> dialogUpgrade;
     eng::Ref<DialogManager> dialogManager;
     std::vector<eng::Template> listCar;
+    // One sprite per item, indexed by the item's value: every item icon comes from here.
+    std::vector<eng::Sprite> ListGameItemSprite;
     std::vector<Manager> listManager;
     std::vector<ProductBean> listProduct;
     std::vector<TechBean> listTechUpgrade;

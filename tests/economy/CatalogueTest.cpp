@@ -4,6 +4,7 @@
 #include "foundation/EventManager.h"
 
 #include "platform/KeyValueStore.h"
+#include "platform/Localization.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -116,6 +117,11 @@ TEST_F(CatalogueTest, TechRowsCarryTheirBuildingEffectAndStep)
         EXPECT_EQ(t.Cost().size(), r.levels) << r.id;
     }
     EXPECT_EQ(static_cast<int>(WordIDs::TechShipProductionTime), 246);
+
+    // Every title has an English text.
+    eng::Localization::current().load(std::string(HALLSTEAD_DATA_DIR) + "/lang");
+    for (const auto& t : pm->listTechUpgrade)
+        EXPECT_TRUE(eng::Localization::current().has(static_cast<int>(t.name))) << t.id;
 }
 
 TEST_F(CatalogueTest, BuyingLevelsSavesThemAndTheyLoadAgain)

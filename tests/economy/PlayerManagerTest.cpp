@@ -100,6 +100,13 @@ TEST_F(PlayerManagerTest, FirstStartOnAnEmptySave)
     EXPECT_FALSE(PlayerManager::activeItemMisson);
     EXPECT_EQ(pm->listTechUpgrade.size(), 37u);
     EXPECT_EQ(pm->listProduct.size(), 17u);
+
+    // It hears "Clear" while enabled, and only then.
+    const auto& dict = EventManager::instance->eventDictionary;
+    ASSERT_TRUE(dict.count("Clear"));
+    EXPECT_EQ(dict.find("Clear")->second.listenerCount(), 1u);
+    pm->setEnabled(false);
+    EXPECT_EQ(dict.find("Clear")->second.listenerCount(), 0u);
 }
 
 TEST_F(PlayerManagerTest, LoadReadsEveryStockAndDerivesElectricityFromTheHall)
@@ -278,6 +285,12 @@ TEST_F(PlayerManagerTest, RewardWeightsAndBuildingNames)
     eng::Localization::current().load(std::string(HALLSTEAD_DATA_DIR) + "/lang");
     EXPECT_EQ(PlayerManager::getBuildingNameById(G::iconbank), "Bank");
     EXPECT_EQ(PlayerManager::getBuildingNameById(G::electric), "Electric");
+    for (int v = 0; v < kGameItemCount; ++v) {
+        const auto item = static_cast<G>(v);
+        if (auto id = PlayerManager::getBuildingNameWordId(item)) {
+            EXPECT_TRUE(eng::Localization::current().has(static_cast<int>(*id))) << PlayerManager::gameItemName(item);
+        }
+    }
 }
 
 TEST_F(PlayerManagerTest, MissionCountingResumesSevenSecondsAfterTheRoutineStarts)
