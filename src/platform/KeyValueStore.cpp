@@ -18,6 +18,7 @@ namespace eng {
 
 namespace {
 int g_crashAfterStep = 0;
+std::function<void(const std::string&, const std::string&)> g_writeObserver;
 
 const char* typeName(KeyValueStore::Type t) {
     switch (t) {
@@ -232,7 +233,12 @@ bool KeyValueStore::flush() {
     return true;
 }
 
+void KeyValueStore::setWriteObserver(std::function<void(const std::string&, const std::string&)> observer) {
+    g_writeObserver = std::move(observer);
+}
+
 void KeyValueStore::set(const std::string& key, Value v) {
+    if (g_writeObserver) g_writeObserver(path_, key);
     auto it = values_.find(key);
     if (it != values_.end() && it->second == v) return;
     values_[key] = std::move(v);

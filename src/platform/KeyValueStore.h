@@ -4,6 +4,7 @@
 #include "platform/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -61,6 +62,8 @@ public:
     // Test hook: a write stops dead after this many of its steps (1 temp written, 2 temp
     // synced, 3 backup replaced, 4 renamed into place), as if the process died there.
     static void setCrashAfterStep(int step);
+    // Test hook: told the key of every value set, in order, on any store (save-order tests).
+    static void setWriteObserver(std::function<void(const std::string& path, const std::string& key)> observer);
 
 private:
     void set(const std::string& key, Value v);
