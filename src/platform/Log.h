@@ -1,6 +1,7 @@
 // Process-wide log: levelled lines to stderr, an optional file, and a capture buffer tests read.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,14 @@ public:
     static void setMinLevel(LogLevel level);
     // stderr output can be switched off (tests keep it quiet and read the capture instead).
     static void setStderr(bool on);
+    static LogLevel minLevel();
     // Appends every line to this file; an empty path closes it.
     static bool openFile(const std::string& path);
+    // The game's log in its data folder (created if missing). A previous log larger than
+    // maxBytes is moved aside to "<name>.old" first, so the file never grows without bound.
+    static bool openFileInFolder(const std::string& folder, const std::string& name = "game.log",
+                                 std::uintmax_t maxBytes = 1024 * 1024);
+    static const std::string& filePath();
 
     // Capture: every line written since the last clear, as "LEVEL: text".
     static const std::vector<std::string>& captured();
