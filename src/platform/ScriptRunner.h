@@ -1,0 +1,39 @@
+// Applies a script's steps at the first frame at or after their time; what a step does is
+// given by the program (taps go to the input module, pauses to the engine).
+#pragma once
+
+#include "platform/EngineModule.h"
+#include "platform/InputScript.h"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class ScriptRunner : public EngineModule {
+public:
+    explicit ScriptRunner(InputScript script) : script_(std::move(script)) {}
+
+    std::function<bool(const std::string& path)> tapObject; // false: no such object now
+    std::function<void(double x, double y)> tapWorld;
+    std::function<void(double x, double y)> tapScreen;
+    std::function<void()> keyBack;
+    std::function<void(bool paused)> pause;
+    std::function<void(double seconds)> advanceWall;
+    std::function<void(const std::string& file)> screenshot;
+    std::function<void()> quit;
+
+    void beginFrame() override;
+    // Steps that wait for the end of the frame (screenshots see the drawn frame).
+    void endFrame() override;
+    bool finished() const { return next_ >= script_.steps().size() && pendingShots_.empty(); }
+
+private:
+    void apply(const ScriptStep& step);
+
+    InputScript script_;
+    std::size_t next_ = 0;
+    std::vector<std::string> pendingShots_;
+};
+
+} // namespace eng
