@@ -3,6 +3,7 @@
 #include "platform/Json.h"
 #include "platform/LocalizationFormat.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -26,6 +27,10 @@ std::string Localization::systemLanguageFromEnvironment() {
     }
     return {};
 }
+
+std::string Localization::readChoiceFromPrefs() { return Prefs::getString(kChoiceKey); }
+
+void Localization::writeChoiceToPrefs(const std::string& code) { Prefs::setString(kChoiceKey, code); }
 
 const Language* Localization::find(const std::string& code) const {
     for (const auto& l : languages_)

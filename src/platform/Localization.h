@@ -45,13 +45,17 @@ public:
         return format(static_cast<int>(id), args);
     }
 
-    // Where the choice is kept across runs (the preferences once the engine runs).
-    std::function<std::string()> readChoice;
-    std::function<void(const std::string&)> writeChoice;
+    // Preference key of the player's choice.
+    static constexpr const char* kChoiceKey = "Language";
+    // Where the choice is kept across runs: the preferences, unless a test puts in its own.
+    std::function<std::string()> readChoice = [] { return readChoiceFromPrefs(); };
+    std::function<void(const std::string&)> writeChoice = [](const std::string& code) { writeChoiceToPrefs(code); };
     // The device's language code ("de" from "de_DE.UTF-8"), used until the player picks one.
     std::function<std::string()> systemLanguage = [] { return systemLanguageFromEnvironment(); };
 
     static std::string systemLanguageFromEnvironment();
+    static std::string readChoiceFromPrefs();
+    static void writeChoiceToPrefs(const std::string& code);
 
 private:
     using Texts = std::map<int, std::string>;
