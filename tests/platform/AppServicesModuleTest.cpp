@@ -12,6 +12,7 @@
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,11 @@ public:
     HttpResultKind kind = HttpResultKind::InProgress;
     int framesWaited = 0;
 
+    HttpRequest req;
+
     Routine fetch(std::string address) {
-        HttpRequest req = HttpClient::current().getText(address);
-        co_await waitUntil([this, req] {
+        req = HttpClient::current().getText(address);
+        co_await waitUntil([this] {
             ++framesWaited;
             return req.isDone();
         });
@@ -87,7 +90,7 @@ TEST(AppServicesModule, FollowedSoundsAreRefreshedEachFrame) {
 }
 
 TEST(AppServicesModule, LanguageChoiceIsKeptInThePreferences) {
-    auto dir = std::filesystem::temp_directory_path() / "services-module-lang";
+    auto dir = std::filesystem::temp_directory_path() / ("services-module-lang-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "languages.json") << R"([{"code":"en","name":"English"},{"code":"de","name":"Deutsch"}])";
     std::ofstream(dir / "en.json") << R"({"1":"One"})";

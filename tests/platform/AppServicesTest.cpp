@@ -6,6 +6,7 @@
 #include "platform/sdl/AppServicesDesktop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,7 @@ TEST(AppServices, QuitAndSceneLoadGoThroughTheEngine) {
 }
 
 TEST(AppServicesDesktop, AddressReachesTheOpenerAsOneLiteralArgument) {
-    auto dir = std::filesystem::temp_directory_path() / "app-services-desktop-test";
+    auto dir = std::filesystem::temp_directory_path() / ("app-services-desktop-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto out = dir / "arg.txt";
     auto marker = dir / "pwned";

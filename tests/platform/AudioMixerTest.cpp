@@ -6,6 +6,7 @@
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,7 +138,7 @@ TEST(AudioMixer, PositionedSoundFollowsItsObjectUntilItIsDestroyed) {
 }
 
 TEST(AudioManifest, UnsafeOrDuplicateEntriesAreSkipped) {
-    auto dir = std::filesystem::temp_directory_path() / "audio-manifest-test";
+    auto dir = std::filesystem::temp_directory_path() / ("audio-manifest-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "sounds.json") << R"({
       "groups": [

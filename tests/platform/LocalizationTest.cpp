@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("loc-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("loc-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         write("languages.json", R"([{"code":"en","name":"English"},{"code":"de","name":"Deutsch"},

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ std::string readAll(const std::filesystem::path& p) {
 } // namespace
 
 TEST(LogFile, LinesAtOrAboveTheLevelGoToTheDataFolder) {
-    auto dir = std::filesystem::temp_directory_path() / "log-file-test" / "nested";
+    auto dir = std::filesystem::temp_directory_path() / ("log-file-test-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(dir.parent_path());
     Log::setStderr(false);
     ASSERT_TRUE(Log::openFileInFolder(dir.string(), "game.log", 64));
