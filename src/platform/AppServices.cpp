@@ -2,19 +2,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ServiceSlot.h"
 #include "platform/headless/AppServicesHeadless.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace eng {
-
-namespace {
-std::unique_ptr<AppServices>& installed() {
-    static std::unique_ptr<AppServices> services;
-    return services;
-}
-} // namespace
 
 const char* platformKindName(PlatformKind kind) {
     switch (kind) {
@@ -25,13 +19,11 @@ const char* platformKindName(PlatformKind kind) {
     return "?";
 }
 
-AppServices& AppServices::current() {
-    auto& s = installed();
-    if (!s) s = std::make_unique<AppServicesHeadless>();
-    return *s;
-}
+AppServices& AppServices::current() { return ServiceSlot<AppServices, AppServicesHeadless>::get(); }
 
-void AppServices::install(std::unique_ptr<AppServices> services) { installed() = std::move(services); }
+void AppServices::install(std::unique_ptr<AppServices> services) {
+    ServiceSlot<AppServices, AppServicesHeadless>::set(std::move(services));
+}
 
 bool AppServices::isOpenableUrl(const std::string& url) {
     auto colon = url.find("://");

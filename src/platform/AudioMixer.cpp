@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ServiceSlot.h"
 #include "platform/headless/AudioMixerHeadless.h"
 
 #include <algorithm>
@@ -9,20 +10,11 @@
 
 namespace eng {
 
-namespace {
-std::unique_ptr<AudioMixer>& installed() {
-    static std::unique_ptr<AudioMixer> mixer;
-    return mixer;
-}
-} // namespace
+AudioMixer& AudioMixer::current() { return ServiceSlot<AudioMixer, AudioMixerHeadless>::get(); }
 
-AudioMixer& AudioMixer::current() {
-    auto& m = installed();
-    if (!m) m = std::make_unique<AudioMixerHeadless>();
-    return *m;
+void AudioMixer::install(std::unique_ptr<AudioMixer> mixer) {
+    ServiceSlot<AudioMixer, AudioMixerHeadless>::set(std::move(mixer));
 }
-
-void AudioMixer::install(std::unique_ptr<AudioMixer> mixer) { installed() = std::move(mixer); }
 
 bool AudioMixer::load(const std::string& manifestPath) {
     std::string error;

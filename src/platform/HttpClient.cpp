@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/ServiceSlot.h"
 #include "platform/headless/HttpClientHeadless.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<HttpClient>& installed() {
-    static std::unique_ptr<HttpClient> client;
-    return client;
-}
-
 bool startsWithNoCase(const std::string& text, const char* prefix) {
     std::size_t i = 0;
     for (; prefix[i] != '\0'; ++i) {
@@ -24,13 +20,11 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
 }
 } // namespace
 
-HttpClient& HttpClient::current() {
-    auto& client = installed();
-    if (!client) client = std::make_unique<HttpClientHeadless>();
-    return *client;
-}
+HttpClient& HttpClient::current() { return ServiceSlot<HttpClient, HttpClientHeadless>::get(); }
 
-void HttpClient::install(std::unique_ptr<HttpClient> client) { installed() = std::move(client); }
+void HttpClient::install(std::unique_ptr<HttpClient> client) {
+    ServiceSlot<HttpClient, HttpClientHeadless>::set(std::move(client));
+}
 
 bool HttpClient::isAllowedUrl(const std::string& url) {
     std::size_t hostStart = 0;
