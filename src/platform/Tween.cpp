@@ -41,6 +41,21 @@ Tween& Tween::setRelative(bool relative) {
     return *this;
 }
 
+Tween& Tween::from() {
+    if (makeFrom && !captured_) {
+        makeFrom();
+        captured_ = true;
+        if (apply) apply(0.0f, 0.0f);
+    }
+    return *this;
+}
+
+void Tween::watch(const Object* object) {
+    if (!object) return;
+    watched_ = object->handleId();
+    hasWatched_ = true;
+}
+
 Tween& Tween::setAutoKill(bool autoKill) {
     autoKill_ = autoKill;
     return *this;

@@ -32,6 +32,9 @@ public:
     Tween& setRealTime(bool realTime = true);
     // Interpret the target value as an offset from the start value.
     Tween& setRelative(bool relative = true);
+    // Runs from the given value to the current one instead, jumping there at once
+    // (call setRelative first when the value is an offset).
+    Tween& from();
     // A tween that is not auto-killed stays after completing, so it can be restarted.
     Tween& setAutoKill(bool autoKill);
     Tween& onComplete(std::function<void()> callback);
@@ -65,12 +68,17 @@ public:
     const void* target() const { return target_; }
     GameObject* owner() const { return ownerRef_.get(); }
     // False once the owner object was destroyed.
-    bool ownerAlive() const { return !hasOwner_ || ownerRef_.get() != nullptr; }
+    bool ownerAlive() const {
+        return (!hasOwner_ || ownerRef_.get() != nullptr) && (!hasWatched_ || Object::resolve(watched_) != nullptr);
+    }
     Ease ease() const { return ease_; }
 
     // Hooks the typed tween builders fill in.
     std::function<void()> captureStart;
     std::function<void(float eased, float linear)> apply;
+    std::function<void()> makeFrom;
+    // The tween also dies when this object (the animated component) is destroyed.
+    void watch(const Object* object);
     // Waypoint callback for path builders.
     void reachWaypoint(int index);
 
@@ -87,6 +95,8 @@ private:
     const void* target_ = nullptr;
     GameObject* owner_ = nullptr;
     Ref<GameObject> ownerRef_;
+    HandleId watched_;
+    bool hasWatched_ = false;
     bool hasOwner_ = false;
     float duration_ = 0.0f;
     float delay_ = 0.0f;

@@ -1,0 +1,67 @@
+#include "platform/Canvas.h"
+
+#include "platform/Camera.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/LayoutGroup.h"
+#include "platform/RectTransform.h"
+#include "platform/Registry.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+void layoutTree(GameObject* g) {
+    if (auto* rt = g->getComponent<RectTransform>()) rt->layoutPass();
+    if (auto* fit = g->getComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled()) fit->fit();
+    if (auto* group = g->getComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->arrange();
+    for (int i = 0; i < g->childCount(); ++i) {
+        GameObject* c = g->child(i);
+        if (c->activeSelf()) layoutTree(c);
+    }
+}
+
+} // namespace
+
+Canvas::Canvas() { Registry<Canvas>::add(this); }
+
+Canvas::~Canvas() { Registry<Canvas>::remove(this); }
+
+void Canvas::awake() { RectTransform::of(gameObject()); }
+
+Camera* Canvas::camera() const { return camera_ ? camera_ : Camera::main(); }
+
+float Canvas::scaleFactor() const {
+    const Vec2 screen = Camera::screenSize();
+    const float lw = std::log2(screen.x / referenceResolution_.x);
+    const float lh = std::log2(screen.y / referenceResolution_.y);
+    return std::pow(2.0f, lw + (lh - lw) * match_);
+}
+
+void Canvas::layout() {
+    RectTransform* rt = RectTransform::of(gameObject());
+    if (mode_ == CanvasMode::CameraSpace) {
+        if (Camera* cam = camera()) {
+            const Vec2 screen = Camera::screenSize();
+            const float s = scaleFactor();
+            rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->setPivot({0.5f, 0.5f});
+            rt->setSizeDelta({screen.x / s, screen.y / s});
+            const Vec3 c = cam->transform().position();
+            transform().setParent(nullptr);
+            transform().setPosition({c.x, c.y, c.z + planeDistance_});
+            // One UI unit covers s pixels, and one world unit covers pixelsPerUnit pixels.
+            transform().setLocalScale(s / cam->pixelsPerUnit());
+            transform().setLocalRotationZ(0.0f);
+        }
+    }
+    layoutTree(gameObject());
+}
+
+void Canvas::forceUpdateCanvases() {
+    for (Canvas* c : Registry<Canvas>::all())
+        if (c->gameObject() && c->isActiveAndEnabled()) c->layout();
+}
+
+} // namespace eng

@@ -1,0 +1,54 @@
+// Root of a UI tree. In camera mode it sits in front of the camera and scales with it, so
+// its elements have world positions (a sprite can fly to a HUD icon) yet stay fixed on
+// screen; a reference resolution sets how many UI units the screen holds.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace eng {
+
+class Camera;
+
+enum class CanvasMode { CameraSpace, WorldSpace };
+
+class Canvas : public Component {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    CanvasMode mode() const { return mode_; }
+    void setMode(CanvasMode m) { mode_ = m; }
+    // UI units of the reference screen, and how width (0) or height (1) drive the scale.
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
+    float matchWidthOrHeight() const { return match_; }
+    void setMatchWidthOrHeight(float m) { match_ = clamp01(m); }
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int o) { sortingOrder_ = o; }
+    // The camera followed; nullptr uses the main camera.
+    Camera* camera() const;
+    void setCamera(Camera* c) { camera_ = c; }
+    float planeDistance() const { return planeDistance_; }
+    void setPlaneDistance(float d) { planeDistance_ = d; }
+
+    // Screen pixels per UI unit.
+    float scaleFactor() const;
+    // Places the canvas in front of its camera and runs the layout pass over its tree.
+    void layout();
+    // Runs the layout of every canvas now (before reading a layout just changed).
+    static void forceUpdateCanvases();
+
+protected:
+    void awake() override;
+
+private:
+    CanvasMode mode_ = CanvasMode::CameraSpace;
+    Vec2 referenceResolution_{1080.0f, 1920.0f};
+    float match_ = 0.5f;
+    int sortingOrder_ = 0;
+    Camera* camera_ = nullptr;
+    float planeDistance_ = 10.0f;
+};
+
+} // namespace eng

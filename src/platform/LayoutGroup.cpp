@@ -1,0 +1,26 @@
+#include "platform/LayoutGroup.h"
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+namespace eng {
+
+std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        GameObject* c = gameObject()->child(i);
+        if (c->activeSelf()) out.push_back(RectTransform::of(c));
+    }
+    return out;
+}
+
+void LayoutGroup::place(RectTransform& child, Vec2 topLeft) {
+    const Vec2 s = child.size();
+    const Vec2 p = child.pivot();
+    const float z = child.transform().localPosition().z;
+    child.transform().setLocalPosition({topLeft.x + p.x * s.x, topLeft.y - (1.0f - p.y) * s.y, z});
+    child.acceptPlacement();
+}
+
+} // namespace eng

@@ -1,0 +1,123 @@
+#include "platform/Presentation.h"
+
+#include "platform/AppServices.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Renderer.h"
+#include "platform/Renderer2D.h"
+#include "platform/Time.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace eng {
+
+Presentation& Presentation::install(Engine& engine, PresentationOptions options) {
+    auto owned = std::make_unique<Presentation>(engine, std::move(options));
+    Presentation& p = *owned;
+    engine.addModule(std::move(owned));
+    return p;
+}
+
+Presentation* Presentation::current() {
+    Engine* e = Engine::currentPtr();
+    return e ? e->module<Presentation>() : nullptr;
+}
+
+Presentation::Presentation(Engine& engine, PresentationOptions options) : engine_(engine), options_(std::move(options)) {
+    Input::reset();
+    if (!options_.headless) {
+        window_ = SdlWindow::open(options_.title, options_.width, options_.height);
+        if (!window_) Log::info("No display available; running headless");
+    }
+    const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+Presentation::~Presentation() {
+    offscreen_.reset();
+    window_.reset();
+}
+
+Vec2 Presentation::screenSize() const {
+    const AppServices& app = AppServices::current();
+    return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
+}
+
+void Presentation::setScreenSize(int width, int height) {
+    AppServices::current().setScreenSize(std::max(1, width), std::max(1, height));
+}
+
+void Presentation::drawFrame(Renderer& r) {
+    Canvas::forceUpdateCanvases();
+    const Camera* cam = Camera::main();
+    r.clear(cam ? cam->backgroundColor() : Color::black());
+    if (cam) {
+        std::vector<Renderer2D*> visible;
+        const Bounds2D view = cam->viewBounds();
+        for (Renderer2D* w : Registry<Renderer2D>::all())
+            if (w->gameObject() && w->shouldDraw() && view.overlaps(w->bounds())) visible.push_back(w);
+        std::sort(visible.begin(), visible.end(), Renderer2D::drawsBefore);
+        const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
+        for (Renderer2D* w : visible) w->draw(ctx);
+    }
+    ui_.draw(r);
+}
+
+Renderer& Presentation::renderOffscreen() {
+    const Vec2 s = screenSize();
+    const int w = static_cast<int>(s.x);
+    const int h = static_cast<int>(s.y);
+    if (!offscreen_) offscreen_ = Renderer::createSoftware(w, h);
+    else offscreen_->resize(w, h);
+    drawFrame(*offscreen_);
+    return *offscreen_;
+}
+
+bool Presentation::screenshot(const std::string& path) {
+    static const bool imageReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)imageReady;
+    const bool ok = renderOffscreen().savePng(path);
+    if (ok) Log::info("Screenshot written to " + path);
+    return ok;
+}
+
+void Presentation::beginFrame() {
+    tweens_.newFrame();
+    if (window_) window_->pumpEvents(engine_, *this);
+    Input::beginFrame();
+    Canvas::forceUpdateCanvases();
+    GameObject* uiHit = ui_.dispatch();
+    Collider2D* collider = nullptr;
+    if (!uiHit)
+        if (const Camera* cam = Camera::main()) collider = Physics2D::overlapPoint(cam->screenToWorld(Input::mousePosition()).xy());
+    Input::setUnderPointer(uiHit, collider);
+}
+
+void Presentation::afterLateUpdate() {
+    tweens_.update(Time::deltaTime(), Time::unscaledDeltaTime());
+    physics_.stepTriggers();
+}
+
+void Presentation::render() {
+    if (!window_) return;
+    drawFrame(window_->renderer());
+    window_->renderer().present();
+}
+
+void Presentation::onObjectDestroyed(GameObject* object) { tweens_.objectDestroyed(object); }
+
+void Presentation::onSceneUnloaded() {
+    tweens_.killAll(false);
+    physics_.clear();
+    ui_.clear();
+    Input::setUnderPointer(nullptr, nullptr);
+}
+
+} // namespace eng

@@ -1,0 +1,51 @@
+// Base of everything drawn in the world: sorting layer and order, and its world bounds.
+// Draw order: sorting layer, then order, then z (farther first), then creation order.
+#pragma once
+
+#include "platform/Camera.h"
+#include "platform/Component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Renderer;
+
+// What a world renderer needs to draw itself.
+struct WorldDrawContext {
+    Renderer& renderer;
+    const Camera& camera;
+    float pixelsPerUnit = 1.0f;
+};
+
+class Renderer2D : public Component {
+public:
+    Renderer2D();
+    ~Renderer2D() override;
+
+    int sortingLayerID() const { return sortingLayerID_; }
+    void setSortingLayerID(int id) { sortingLayerID_ = id; }
+    const std::string& sortingLayerName() const;
+    void setSortingLayerName(const std::string& name);
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    std::uint64_t serial() const { return serial_; }
+
+    virtual Bounds2D bounds() const = 0;
+    virtual void draw(const WorldDrawContext& context) = 0;
+    // Seen by at least one enabled camera.
+    bool isVisible() const;
+    // Enabled, on an active object, and has something to draw.
+    virtual bool shouldDraw() const { return isActiveAndEnabled(); }
+
+    // Strict draw order (true when a draws before b).
+    static bool drawsBefore(const Renderer2D* a, const Renderer2D* b);
+
+private:
+    int sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
+    std::uint64_t serial_ = 0;
+};
+
+} // namespace eng

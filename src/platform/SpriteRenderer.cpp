@@ -1,0 +1,54 @@
+#include "platform/SpriteRenderer.h"
+
+#include "platform/Renderer.h"
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Bounds2D SpriteRenderer::bounds() const {
+    const Vec3 p = transform().position();
+    if (!sprite_) return {p.xy(), p.xy()};
+    const Vec3 s = transform().lossyScale();
+    const Vec2 size = sprite_->size();
+    const float w = size.x * std::fabs(s.x);
+    const float h = size.y * std::fabs(s.y);
+    // Rotation can swing the box out to its diagonal; a loose box is fine for culling.
+    const float rot = transform().rotationZ();
+    if (std::fmod(std::fabs(rot), 360.0f) != 0.0f) {
+        const float r = std::sqrt(w * w + h * h);
+        return {{p.x - r, p.y - r}, {p.x + r, p.y + r}};
+    }
+    const Vec2 pv = sprite_->pivot();
+    const float left = p.x - (s.x < 0 ? (1.0f - pv.x) : pv.x) * w;
+    const float bottom = p.y - (s.y < 0 ? (1.0f - pv.y) : pv.y) * h;
+    return {{left, bottom}, {left + w, bottom + h}};
+}
+
+void SpriteRenderer::draw(const WorldDrawContext& ctx) {
+    const Vec3 p = transform().position();
+    const Vec3 s = transform().lossyScale();
+    const Vec2 size = sprite_->size();
+    const float wpx = size.x * std::fabs(s.x) * ctx.pixelsPerUnit;
+    const float hpx = size.y * std::fabs(s.y) * ctx.pixelsPerUnit;
+    if (wpx <= 0.0f || hpx <= 0.0f) return;
+    const bool fx = flipX_ != (s.x < 0.0f);
+    const bool fy = flipY_ != (s.y < 0.0f);
+    const Vec2 pv = sprite_->pivot();
+    // Pivot in pixels from the drawn quad's top-left corner, after flipping.
+    const float px = (fx ? 1.0f - pv.x : pv.x) * wpx;
+    const float py = (fy ? pv.y : 1.0f - pv.y) * hpx;
+    const Vec2 at = ctx.camera.worldToScreen(p);
+    QuadDraw q;
+    q.dst = {at.x - px, at.y - py, wpx, hpx};
+    q.center = {px, py};
+    q.angleClockwise = -transform().rotationZ();
+    q.flipX = fx;
+    q.flipY = fy;
+    q.tint = color_;
+    ctx.renderer.drawSprite(*sprite_, q);
+}
+
+} // namespace eng

@@ -1,0 +1,68 @@
+#include "platform/Text.h"
+
+#include "platform/Camera.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "platform/Transform.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+bool sameLayout(const TextLayoutParams& a, const TextLayoutParams& b) {
+    return a.text == b.text && a.richText == b.richText && a.fontSize == b.fontSize && a.scale == b.scale &&
+           a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.lineSpacing == b.lineSpacing && a.bold == b.bold && a.color == b.color;
+}
+} // namespace
+
+TextLayoutParams Text::params(float scale, float boxWidth, float boxHeight) const {
+    TextLayoutParams p;
+    p.text = text_;
+    p.richText = richText_;
+    p.fontSize = fontSize_;
+    p.scale = scale;
+    p.boxWidth = boxWidth;
+    p.boxHeight = boxHeight;
+    p.alignment = alignment_;
+    p.wrap = wrap_;
+    p.lineSpacing = lineSpacing_;
+    p.bold = bold_;
+    return p;
+}
+
+float Text::preferredWidth() const {
+    TextLayoutParams p = params(1.0f, 0.0f, 0.0f);
+    p.wrap = false;
+    return TextLayout::layout(p).width;
+}
+
+float Text::preferredHeight() const {
+    const Vec2 size = gameObject() ? RectTransform::of(gameObject())->size() : Vec2{};
+    return TextLayout::layout(params(1.0f, size.x, 0.0f)).height;
+}
+
+std::string Text::visibleText() const { return richText_ ? RichText::strip(text_) : text_; }
+
+void Text::drawUi(const UiDrawContext& ctx) {
+    if (text_.empty()) return;
+    const Color c = drawColor(ctx);
+    if (c.a <= 0.0f) return;
+    const RectF r = rectTransform()->rect();
+    const QuadDraw q = screenQuad(r, ctx.camera);
+    const Vec3 s = transform().lossyScale();
+    const float scale = std::fabs(s.y) * ctx.camera.pixelsPerUnit();
+    if (scale * fontSize_ < 1.0f) return;
+    TextLayoutParams p = params(scale, q.dst.w, q.dst.h);
+    // Colour goes in whole (rich-text colours keep their own); alpha is applied at draw time.
+    p.color = Color{c.r, c.g, c.b, 1.0f};
+    if (!hasCache_ || !sameLayout(p, cachedParams_)) {
+        cached_ = TextLayout::layout(p);
+        cachedParams_ = p;
+        hasCache_ = true;
+    }
+    ctx.renderer.drawText(cached_, {q.dst.x, q.dst.y}, c.a);
+}
+
+} // namespace eng

@@ -1,0 +1,55 @@
+// UI text: font size, colour, alignment, wrapping and rich-text colour tags, in its rectangle.
+#pragma once
+
+#include "platform/Graphic.h"
+#include "platform/TextLayout.h"
+
+#include <string>
+
+namespace eng {
+
+class Text : public Graphic {
+public:
+    Text() = default;
+    explicit Text(std::string text) : text_(std::move(text)) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { text_ = std::move(t); }
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float s) { fontSize_ = s > 1.0f ? s : 1.0f; }
+    TextAnchor alignment() const { return alignment_; }
+    void setAlignment(TextAnchor a) { alignment_ = a; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool w) { wrap_ = w; }
+    bool richText() const { return richText_; }
+    void setRichText(bool r) { richText_ = r; }
+    bool bold() const { return bold_; }
+    void setBold(bool b) { bold_ = b; }
+    float lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float s) { lineSpacing_ = s; }
+
+    // Size the text needs, in its own units (unwrapped width; height at the current width).
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The text without tags, as a reader sees it.
+    std::string visibleText() const;
+
+    void drawUi(const UiDrawContext& context) override;
+
+private:
+    TextLayoutParams params(float scale, float boxWidth, float boxHeight) const;
+
+    std::string text_;
+    float fontSize_ = 28.0f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
+    bool richText_ = true;
+    bool bold_ = false;
+    float lineSpacing_ = 1.0f;
+    // Last layout, reused while nothing that shapes it changes.
+    TextLayoutParams cachedParams_;
+    TextLayoutResult cached_;
+    bool hasCache_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,199 @@
+#include "platform/UiSystem.h"
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Input.h"
+#include "platform/InputField.h"
+#include "platform/RectMask.h"
+#include "platform/Registry.h"
+#include "platform/Renderer.h"
+#include "platform/ScrollRect.h"
+#include "platform/Selectable.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+std::optional<RectF> intersect(std::optional<RectF> a, const RectF& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x);
+    const float y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->w, b.x + b.w);
+    const float y1 = std::min(a->y + a->h, b.y + b.h);
+    return RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// One pass of the UI tree: group alpha, raycast blocking and masks flow down to children.
+void walk(GameObject* g, float alpha, bool blocks, std::optional<RectF> clip, std::vector<UiSystem::Node>& out) {
+    if (!g->activeInHierarchy()) return;
+    for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
+    }
+    for (Selectable* s : g->getComponents<Selectable>()) s->refreshTint();
+    for (Graphic* gr : g->getComponents<Graphic>())
+        if (gr->enabled()) out.push_back(UiSystem::Node{gr, clip, alpha, blocks});
+    const auto* mask = g->getComponent<RectMask>();
+    const auto* scroll = g->getComponent<ScrollRect>();
+    if ((mask && mask->enabled()) || (scroll && scroll->enabled())) clip = intersect(clip, RectTransform::of(g)->screenRect());
+    for (int i = 0; i < g->childCount(); ++i) walk(g->child(i), alpha, blocks, clip, out);
+}
+
+std::vector<Canvas*> rootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry<Canvas>::all()) {
+        if (!c->gameObject() || !c->isActiveAndEnabled()) continue;
+        // A canvas inside another one is drawn as part of it.
+        GameObject* p = c->gameObject()->parent();
+        if (p && p->getComponentInParent<Canvas>()) continue;
+        out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return out;
+}
+
+bool under(GameObject* child, GameObject* ancestor) {
+    for (GameObject* g = child; g; g = g->parent())
+        if (g == ancestor) return true;
+    return false;
+}
+
+// The first widget from the hit element up; a widget that is not interactable swallows it.
+Selectable* selectableFrom(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parent()) {
+        for (Selectable* s : g->getComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s->isInteractable() ? s : nullptr;
+        if (g->getComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+Selectable* dragTakerFrom(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parent())
+        for (Selectable* s : g->getComponents<Selectable>())
+            if (s->isActiveAndEnabled() && s->takesDrag()) return s;
+    return nullptr;
+}
+
+ScrollRect* scrollFrom(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parent())
+        if (auto* s = g->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<UiSystem::Node> UiSystem::collect() const {
+    std::vector<Node> out;
+    for (Canvas* c : rootCanvases()) walk(c->gameObject(), 1.0f, true, std::nullopt, out);
+    return out;
+}
+
+void UiSystem::draw(Renderer& renderer) const {
+    const Camera* cam = Camera::main();
+    if (!cam) return;
+    const UiDrawContext base{renderer, *cam, 1.0f};
+    std::optional<RectF> clip;
+    bool clipped = false;
+    for (const Node& n : collect()) {
+        if (n.alpha <= 0.0f) continue;
+        if (n.clip != clip || !clipped) {
+            clip = n.clip;
+            clipped = true;
+            renderer.setClip(clip ? std::optional<ScreenRect>(ScreenRect{clip->x, clip->y, clip->w, clip->h}) : std::nullopt);
+        }
+        UiDrawContext ctx = base;
+        ctx.alpha = n.alpha;
+        n.graphic->drawUi(ctx);
+    }
+    renderer.setClip(std::nullopt);
+}
+
+GameObject* UiSystem::raycast(Vec2 screen) const {
+    const auto nodes = collect();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->graphic->raycastTarget() || !it->blocksRaycasts) continue;
+        if (it->clip && !it->clip->contains(screen)) continue;
+        if (it->graphic->rectTransform()->containsScreenPoint(screen)) return it->graphic->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* UiSystem::dispatch() {
+    const Vec2 pos = Input::mousePosition();
+    GameObject* hit = raycast(pos);
+    PointerEventData e;
+    e.position = pos;
+    e.pressPosition = pressPosition_;
+    e.delta = pos - lastPosition_;
+    lastPosition_ = pos;
+
+    if (Input::getMouseButtonDown(0)) {
+        pressPosition_ = pos;
+        e.pressPosition = pos;
+        e.delta = {};
+        pressObject_ = hit;
+        pressed_ = selectableFrom(hit);
+        dragTarget_ = dragTakerFrom(hit);
+        dragging_ = false;
+        clickEligible_ = true;
+        // A press anywhere else ends typing in the focused field.
+        if (InputField* f = focused_.get(); f && static_cast<Selectable*>(f) != pressed_.get()) {
+            focused_ = nullptr;
+            f->deactivate();
+        }
+        if (Selectable* s = pressed_.get()) s->onPointerDown(e);
+    } else if (Input::getMouseButton(0)) {
+        if (!dragging_ && (pos - pressPosition_).length() > kDragThreshold && dragTarget_.get()) {
+            dragging_ = true;
+            // A drag that belongs to a scroll view or slider is no click on the button below.
+            if (pressed_.get() && pressed_.get() != dragTarget_.get()) {
+                clickEligible_ = false;
+                pressed_->onPointerUp(e);
+                pressed_ = nullptr;
+            }
+        }
+        if (dragging_)
+            if (Selectable* d = dragTarget_.get()) d->onDrag(e);
+    }
+    if (Input::getMouseButtonUp(0)) {
+        if (Selectable* s = pressed_.get()) {
+            s->onPointerUp(e);
+            if (clickEligible_ && hit && under(hit, s->gameObject()) && pressed_.get()) {
+                pressed_->onPointerClick(e);
+                if (auto* f = dynamic_cast<InputField*>(pressed_.get()); f && f->isFocused()) focused_ = f;
+            }
+        }
+        pressed_ = nullptr;
+        dragTarget_ = nullptr;
+        pressObject_ = nullptr;
+        dragging_ = false;
+    }
+    if (float wheel = Input::mouseScrollDelta(); wheel != 0.0f)
+        if (ScrollRect* s = scrollFrom(hit)) s->onWheel(wheel);
+    if (InputField* f = focused_.get()) {
+        f->processInput();
+        if (!f->isFocused()) focused_ = nullptr;
+    }
+    return hit;
+}
+
+void UiSystem::clear() {
+    pressObject_ = nullptr;
+    pressed_ = nullptr;
+    dragTarget_ = nullptr;
+    focused_ = nullptr;
+    dragging_ = false;
+}
+
+} // namespace eng
+
+namespace eng {
+InputField* UiSystem::focusedField() const { return focused_.get(); }
+} // namespace eng

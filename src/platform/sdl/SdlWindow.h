@@ -1,0 +1,40 @@
+// The desktop window: an SDL2 window and renderer (no vertical sync; the game's frame limiter
+// sets the pace), turning window, mouse, touch and key events into input and app events.
+#pragma once
+
+#include "platform/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+class Engine;
+class Presentation;
+class Renderer;
+
+class SdlWindow {
+public:
+    // nullptr when no display can be opened.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    Renderer& renderer() { return *renderer_; }
+    Vec2 size() const;
+    // Mouse and touch to the pointer, Escape and the back button to the back key, minimise
+    // and restore to pause, focus changes to focus, close to a quit request.
+    void pumpEvents(Engine& engine, Presentation& presentation);
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool minimized_ = false;
+};
+
+} // namespace eng
