@@ -1,0 +1,6 @@
+#include "foundation/CameraManager.h"
+
+void CameraManager::start()
+{
+    if (cameraTarget) targetPan = cameraTarget;
+}

@@ -1,0 +1,56 @@
+#include "foundation/SettingLoad.h"
+
+#include "platform/AudioMixer.h"
+#include "platform/Prefs.h"
+
+#include <string>
+
+namespace {
+
+int stored(std::string_view key) { return eng::Prefs::getInt(std::string(key), 1); }
+
+void write(std::string_view key, bool value) { eng::Prefs::setInt(std::string(key), value ? 1 : 0); }
+
+} // namespace
+
+void SettingLoad::awake() { LoadSetting(); }
+
+void SettingLoad::LoadSetting()
+{
+    eng::AudioMixer& mixer = eng::AudioMixer::current();
+
+    // A stored value other than 1 or 0 leaves the setting (and its bus) as it was, except for
+    // the sound effects, where anything but 1 counts as off.
+    const int focus = stored(keyFocusCameraBuildDone);
+    if (focus == 1 || focus == 0) setting_FocusCameraBuildDone = focus == 1;
+
+    const int music = stored(keyMusicBG);
+    if (music == 1) {
+        setting_MusicBG = true;
+        mixer.unmuteBus("BG");
+    } else if (music == 0) {
+        setting_MusicBG = false;
+        mixer.muteBus("BG");
+    }
+
+    const int weather = stored(keyWeather);
+    if (weather == 1 || weather == 0) setting_Weather = weather == 1;
+
+    if (stored(keySoundEffect) == 1) {
+        setting_SoundEffect = true;
+        mixer.unmuteBus("3D");
+        mixer.unmuteBus("UI");
+    } else {
+        setting_SoundEffect = false;
+        mixer.muteBus("3D");
+        mixer.muteBus("UI");
+    }
+}
+
+void SettingLoad::setMusicBGSetting(bool value) { write(keyMusicBG, setting_MusicBG = value); }
+
+void SettingLoad::setSoundSetting(bool value) { write(keySoundEffect, setting_SoundEffect = value); }
+
+void SettingLoad::setWeatherSetting(bool value) { write(keyWeather, setting_Weather = value); }
+
+void SettingLoad::setFocusCameraBuildDone(bool value) { write(keyFocusCameraBuildDone, setting_FocusCameraBuildDone = value); }
