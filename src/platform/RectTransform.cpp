@@ -15,7 +15,7 @@ RectTransform* RectTransform::of(GameObject* object) {
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
-    // Keep the element where it is on screen while its anchors change.
+    // The anchored position and the size stay as they were under the old anchors.
     const Vec2 before = anchoredPosition();
     const Vec2 keepSize = size();
     anchorMin_ = min;
@@ -42,7 +42,18 @@ Vec2 RectTransform::anchoredPosition() const {
     return transform().localPosition().xy() - referencePoint(parentRect());
 }
 
+void RectTransform::track() {
+    GameObject* p = gameObject()->parent();
+    const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
+    if (!tracked_) trackedSize_ = size();
+    tracked_ = true;
+    trackedParent_ = p;
+    trackedParentRect_ = parent ? parent->rect() : RectF{};
+}
+
 void RectTransform::setAnchoredPosition(Vec2 p) {
+    // Remember the parent as it is now, so a later change of it keeps this placement.
+    track();
     const Vec2 at = referencePoint(parentRect()) + p;
     const Vec3 lp = transform().localPosition();
     transform().setLocalPosition({at.x, at.y, lp.z});
@@ -100,10 +111,10 @@ void RectTransform::layoutPass() {
     GameObject* p = gameObject()->parent();
     const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
     const RectF pr = parent ? parent->rect() : RectF{};
-    if (!tracked_ || parent != trackedParent_) {
+    if (!tracked_ || p != trackedParent_) {
         // New here (or moved to another parent): take the current placement as authored.
         tracked_ = true;
-        trackedParent_ = parent;
+        trackedParent_ = p;
         trackedParentRect_ = pr;
         trackedSize_ = size();
         return;
@@ -120,19 +131,6 @@ void RectTransform::layoutPass() {
         for (const auto& [id, fn] : listeners)
             if (fn) fn();
     }
-}
-
-} // namespace eng
-
-namespace eng {
-
-void RectTransform::acceptPlacement() {
-    GameObject* p = gameObject()->parent();
-    const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
-    if (!tracked_) trackedSize_ = size();
-    tracked_ = true;
-    trackedParent_ = parent;
-    trackedParentRect_ = parent ? parent->rect() : RectF{};
 }
 
 } // namespace eng

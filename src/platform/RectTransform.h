@@ -62,17 +62,19 @@ public:
     // Layout pass step, parents first: follows parent changes, reports size changes.
     void layoutPass();
     // A layout group placed this element: take the parent's rectangle as it is now.
-    void acceptPlacement();
+    void acceptPlacement() { track(); }
 
 private:
     Vec2 referencePoint(const RectF& parent) const;
+    void track();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100.0f, 100.0f};
     bool tracked_ = false;
-    const RectTransform* trackedParent_ = nullptr;
+    // The parent object (its rectangle may be added after this element was placed).
+    const GameObject* trackedParent_ = nullptr;
     RectF trackedParentRect_;
     Vec2 trackedSize_;
     std::vector<std::pair<int, std::function<void()>>> sizeListeners_;

@@ -152,6 +152,8 @@ GameObject* UiSystem::dispatch() {
     } else if (Input::getMouseButton(0)) {
         if (!dragging_ && (pos - pressPosition_).length() > kDragThreshold && dragTarget_.get()) {
             dragging_ = true;
+            // The first drag step carries the whole way moved since the press.
+            e.delta = pos - pressPosition_;
             // A drag that belongs to a scroll view or slider is no click on the button below.
             if (pressed_.get() && pressed_.get() != dragTarget_.get()) {
                 clickEligible_ = false;
