@@ -53,13 +53,10 @@ detail::WaitAwaiter waitSeconds(double seconds) { return {RoutineWait{RoutineWai
 detail::WaitAwaiter waitRealSeconds(double seconds) { return {RoutineWait{RoutineWait::Kind::RealSeconds, seconds}}; }
 detail::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame}}; }
 detail::WaitAwaiter endOfFrame() { return {RoutineWait{RoutineWait::Kind::EndOfFrame}}; }
-detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
+detail::WaitAwaiter waitUntilFn(std::function<bool()> condition) {
     RoutineWait w{RoutineWait::Kind::Until};
     w.condition = std::move(condition);
     return {std::move(w)};
-}
-detail::WaitAwaiter waitWhile(std::function<bool()> condition) {
-    return waitUntil([c = std::move(condition)] { return !c(); });
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -86,7 +87,24 @@ detail::WaitAwaiter waitRealSeconds(double seconds);
 detail::WaitAwaiter nextFrame();
 // After this frame's drawing, before deferred destroys and the save write.
 detail::WaitAwaiter endOfFrame();
-detail::WaitAwaiter waitUntil(std::function<bool()> condition);
-detail::WaitAwaiter waitWhile(std::function<bool()> condition);
+detail::WaitAwaiter waitUntilFn(std::function<bool()> condition);
+
+// The condition is tested once per frame. GCC 12 destroys a temporary with a non-trivial
+// destructor inside a co_await expression twice, so a condition written in place may
+// capture only `this` or plain values; keep other state in members (or name the lambda
+// in a local first). The check below turns the miscompile into a compile error.
+template <class F>
+detail::WaitAwaiter waitUntil(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "capture only this or plain values in a condition written inside co_await");
+    return waitUntilFn(std::function<bool()>(std::forward<F>(condition)));
+}
+template <class F>
+detail::WaitAwaiter waitWhile(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "capture only this or plain values in a condition written inside co_await");
+    std::function<bool()> c(std::forward<F>(condition));
+    return waitUntilFn([c = std::move(c)] { return !c(); });
+}
 
 } // namespace eng
