@@ -6,6 +6,9 @@
 namespace eng {
 
 void ScriptRunner::beginFrame() {
+    std::vector<std::function<void()>> due;
+    due.swap(later_);
+    for (auto& action : due) action();
     const double now = Time::timeSinceLevelLoadAsDouble();
     const auto& steps = script_.steps();
     while (next_ < steps.size() && steps[next_].at <= now + 1e-9) apply(steps[next_++]);

@@ -23,10 +23,13 @@ public:
     std::function<void(const std::string& file)> screenshot;
     std::function<void()> quit;
 
+    // Runs at the start of the next frame, before that frame's steps (a tap's release).
+    void later(std::function<void()> action) { later_.push_back(std::move(action)); }
+
     void beginFrame() override;
     // Steps that wait for the end of the frame (screenshots see the drawn frame).
     void endFrame() override;
-    bool finished() const { return next_ >= script_.steps().size() && pendingShots_.empty(); }
+    bool finished() const { return next_ >= script_.steps().size() && pendingShots_.empty() && later_.empty(); }
 
 private:
     void apply(const ScriptStep& step);
@@ -34,6 +37,7 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     std::vector<std::string> pendingShots_;
+    std::vector<std::function<void()>> later_;
 };
 
 } // namespace eng

@@ -1,0 +1,182 @@
+#include "Game.h"
+
+#include "CityScene.h"
+#include "Report.h"
+
+#include "platform/AppServices.h"
+#include "platform/AppServicesModule.h"
+#include "platform/AudioMixer.h"
+#include "platform/Camera.h"
+#include "platform/DataPaths.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HttpClient.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/Scene.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Time.h"
+#include "platform/headless/TestHost.h"
+#include "platform/sdl/AppServicesDesktop.h"
+#include "platform/sdl/AudioMixerSdl.h"
+#include "platform/sdl/HttpClientCurl.h"
+
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The desktop's own backends; headless runs keep the recording ones (no sound, no network,
+// links only logged), so a simulated run is repeatable.
+void installServices(const Options& o, bool real) {
+    eng::Log::openFileInFolder(o.dataDir);
+    if (real) {
+        eng::HttpClient::install(std::make_unique<eng::HttpClientCurl>());
+        eng::AudioMixer::install(std::make_unique<eng::AudioMixerSdl>());
+        eng::AppServices::install(std::make_unique<eng::AppServicesDesktop>());
+    }
+    const std::string& data = eng::DataPaths::dataRoot();
+    eng::AudioMixer::current().load(data + "/sounds/sounds.json");
+}
+
+void loadTexts() { eng::Localization::current().load(eng::DataPaths::dataRoot() + "/lang"); }
+
+// Presses and releases the pointer at a screen point: the release comes a frame later, well
+// inside the tap time.
+void tapAt(eng::ScriptRunner& runner, eng::Vec2 screen) {
+    eng::Input::injectPointerMove(screen);
+    eng::Input::injectPointerButton(0, true, screen);
+    runner.later([screen] { eng::Input::injectPointerButton(0, false, screen); });
+}
+
+eng::Vec2 toScreen(eng::Vec3 world) {
+    eng::Camera* cam = eng::Camera::main();
+    return cam ? cam->worldToScreen(world) : eng::Vec2{world.x, world.y};
+}
+
+std::unique_ptr<eng::ScriptRunner> makeRunner(eng::InputScript script, eng::Engine& engine, eng::SimulatedClock* clock) {
+    auto runner = std::make_unique<eng::ScriptRunner>(std::move(script));
+    eng::ScriptRunner* r = runner.get();
+    runner->tapObject = [r, &engine](const std::string& path) {
+        eng::Scene* scene = engine.scene();
+        eng::GameObject* g = scene ? scene->find(path) : nullptr;
+        if (!g || !g->activeInHierarchy()) return false;
+        tapAt(*r, toScreen(g->transform().position()));
+        return true;
+    };
+    runner->tapWorld = [r](double x, double y) { tapAt(*r, toScreen({static_cast<float>(x), static_cast<float>(y), 0})); };
+    runner->tapScreen = [r](double x, double y) { tapAt(*r, {static_cast<float>(x), static_cast<float>(y)}); };
+    runner->keyBack = [r] {
+        eng::Input::injectKey(eng::KeyCode::Escape, true);
+        r->later([] { eng::Input::injectKey(eng::KeyCode::Escape, false); });
+    };
+    runner->pause = [&engine](bool p) { engine.sendPause(p); };
+    runner->advanceWall = [clock](double s) {
+        if (clock) clock->advanceWall(s);
+        else eng::Log::warning("advance-wall needs a headless run");
+    };
+    runner->screenshot = [](const std::string& file) {
+        if (eng::Presentation* p = eng::Presentation::current(); !p || !p->screenshot(file))
+            eng::Log::error("Cannot write screenshot " + file);
+    };
+    runner->quit = [&engine] { engine.requestQuit(); };
+    return runner;
+}
+
+struct RunEnd {
+    const Options& o;
+    int finish(eng::Engine& engine) {
+        if (!o.screenshot.empty()) {
+            eng::Presentation* p = eng::Presentation::current();
+            if (!p || !p->screenshot(o.screenshot)) {
+                eng::Log::error("Cannot write screenshot " + o.screenshot);
+                return 1;
+            }
+        }
+        engine.sendPause(true);
+        engine.sendQuit();
+        if (!o.report.empty() && !writeReport(o.report, engine.scene())) return 1;
+        return 0;
+    }
+};
+
+// Headless with --seconds: frames of 1/60 s on simulated game, real and wall clocks.
+int runSimulated(const Options& o, std::optional<eng::InputScript> script) {
+    eng::TestHost host(o.dataDir, o.seed);
+    eng::Engine& engine = host.engine();
+    installServices(o, false);
+    loadTexts();
+    engine.addModule(std::make_unique<eng::AppServicesModule>());
+    eng::PresentationOptions po;
+    po.headless = true;
+    eng::Presentation::install(engine, po);
+    if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
+    if (!host.load("City")) return 1;
+    const long long frames = static_cast<long long>(*o.seconds / kFrame + 0.5);
+    for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop; ++i) host.frames(1, kFrame);
+    const int code = RunEnd{o}.finish(engine);
+    host.shutdown();
+    return code;
+}
+
+// A window (or headless on real clocks when there is none or none was asked for).
+int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
+    eng::EngineConfig cfg;
+    cfg.dataDir = o.dataDir;
+    cfg.seed = o.seed;
+    eng::Engine engine(cfg);
+    installServices(o, true);
+    loadTexts();
+    engine.addModule(std::make_unique<eng::AppServicesModule>());
+    eng::PresentationOptions po;
+    po.headless = o.headless;
+    eng::Presentation& presentation = eng::Presentation::install(engine, po);
+    const bool windowed = !presentation.headless();
+    if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));
+    if (!engine.loadScene("City")) return 1;
+    eng::Time::setTargetFrameRate(60);
+    const double start = engine.clock().monotonicSeconds();
+    while (!engine.quitRequested() && !g_stop) {
+        const double frameStart = engine.clock().monotonicSeconds();
+        engine.frame();
+        if (o.seconds && eng::Time::timeSinceLevelLoadAsDouble() >= *o.seconds) break;
+        // The game's frame limiter holds the rate when it runs; this only stops a spin
+        // when nothing else does.
+        const int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
+        const double left = 1.0 / fps - (engine.clock().monotonicSeconds() - frameStart);
+        if (left > 0.002) engine.clock().sleepFor(left - 0.001);
+    }
+    (void)start;
+    (void)windowed;
+    const int code = RunEnd{o}.finish(engine);
+    engine.shutdown();
+    return code;
+}
+
+} // namespace
+
+int runGame(const Options& o) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::optional<eng::InputScript> script;
+    if (!o.script.empty()) {
+        std::string error;
+        script = eng::InputScript::load(o.script, error);
+        if (!script) {
+            std::cerr << "hallstead: " << o.script << ": " << error << "\n";
+            return 2;
+        }
+    }
+    registerGameContent();
+    if (o.headless && o.seconds) return runSimulated(o, std::move(script));
+    return runRealTime(o, std::move(script));
+}
