@@ -120,7 +120,7 @@ int runSimulated(const Options& o, std::optional<eng::InputScript> script) {
     po.headless = true;
     eng::Presentation::install(engine, po);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
-    if (!host.load("City")) return 1;
+    if (!host.load(o.scene)) return 1;
     const long long frames = static_cast<long long>(*o.seconds / kFrame + 0.5);
     for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop; ++i) host.frames(1, kFrame);
     const int code = RunEnd{o}.finish(engine);
@@ -142,7 +142,7 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
     eng::Presentation& presentation = eng::Presentation::install(engine, po);
     const bool windowed = !presentation.headless();
     if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));
-    if (!engine.loadScene("City")) return 1;
+    if (!engine.loadScene(o.scene)) return 1;
     eng::Time::setTargetFrameRate(60);
     const double start = engine.clock().monotonicSeconds();
     while (!engine.quitRequested() && !g_stop) {

@@ -16,6 +16,8 @@ struct Options {
     std::string script;
     std::string report;
     bool help = false;
+    // The scene to start (tests start scenes of their own).
+    std::string scene = "City";
 };
 
 // Parses argv; on a bad flag returns nullopt and fills error.
