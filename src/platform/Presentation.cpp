@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "platform/Renderer.h"
 #include "platform/Renderer2D.h"
+#include "platform/SortingLayers.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -59,13 +60,28 @@ void Presentation::drawFrame(Renderer& r) {
     const Camera* cam = Camera::main();
     r.clear(cam ? cam->backgroundColor() : Color::black());
     if (cam) {
-        std::vector<Renderer2D*> visible;
+        // Sort keys are read once per renderer; world positions are not cheap.
+        struct Item {
+            int layer;
+            int order;
+            float z;
+            std::uint64_t serial;
+            Renderer2D* renderer;
+        };
+        std::vector<Item> visible;
         const Bounds2D view = cam->viewBounds();
         for (Renderer2D* w : Registry<Renderer2D>::all())
-            if (w->gameObject() && w->shouldDraw() && view.overlaps(w->bounds())) visible.push_back(w);
-        std::sort(visible.begin(), visible.end(), Renderer2D::drawsBefore);
+            if (w->gameObject() && w->shouldDraw() && view.overlaps(w->bounds()))
+                visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
+                                   w->serial(), w});
+        std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.z != b.z) return a.z > b.z;
+            return a.serial < b.serial;
+        });
         const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
-        for (Renderer2D* w : visible) w->draw(ctx);
+        for (const Item& item : visible) item.renderer->draw(ctx);
     }
     ui_.draw(r);
 }
