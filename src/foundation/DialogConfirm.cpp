@@ -1,28 +1,14 @@
 #include "foundation/DialogConfirm.h"
 
 #include "foundation/DialogConfirmControl.h"
-#include "foundation/UIControl.h"
-
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Template.h"
+#include "foundation/DialogHost.h"
 
 DialogConfirmControl* DialogConfirm::show(const std::string& title, const std::optional<std::string>& text,
                                           bool isShowClose, std::function<void()> actionYes,
                                           std::function<void()> actionNo)
 {
-    UIControl* hud = UIControl::instane.get();
-    if (!hud || hud->gameObject()->find(kName)) return nullptr;
-    const eng::Template tpl = eng::Resources::loadTemplate(kTemplatePath);
-    eng::GameObject* go = tpl ? hud->scene().instantiate(tpl, hud->gameObject()) : nullptr;
-    DialogConfirmControl* dialog = go ? go->getComponent<DialogConfirmControl>() : nullptr;
-    if (!dialog) {
-        if (go) hud->scene().destroy(go);
-        eng::Log::warning(std::string("No confirm dialog template at ") + kTemplatePath);
-        return nullptr;
-    }
-    go->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-    go->setName(kName);
+    DialogConfirmControl* dialog = DialogHost::open<DialogConfirmControl>(kName, kTemplatePath);
+    if (!dialog) return nullptr;
     dialog->setAction(std::move(actionYes), std::move(actionNo));
     dialog->setTitle(title);
     if (text) dialog->setText(*text);

@@ -4,6 +4,7 @@
 #include "economy/OfflineManager.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
+#include "foundation/DialogHost.h"
 #include "foundation/DialogNotEnough.h"
 #include "foundation/Funstion.h"
 #include "foundation/SettingLoad.h"
@@ -20,9 +21,7 @@ bool PowerPlantCheck::canShowHint()
 {
     if (EconomyLinks::isUpgradeDialogShown && EconomyLinks::isUpgradeDialogShown()) return false;
     if (OfflineManager::dialogOfflineShowing) return false;
-    if (UIControl* hud = UIControl::instane.get()) {
-        if (hud->gameObject()->find("DialogLevelUp") || hud->gameObject()->find("DialogTuorNew")) return false;
-    }
+    if (DialogHost::isOpen("DialogLevelUp") || DialogHost::isOpen("DialogTuorNew")) return false;
     return !SettingLoad::isShowingDialogConfirm && !Tutorial::isTutorialRunning && PlayerManager::electricUse == 0;
 }
 
