@@ -1,6 +1,7 @@
 #include "PresentationFixture.h"
 
 #include "platform/BoxCollider2D.h"
+#include "platform/DataPaths.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -204,6 +205,32 @@ TEST(WorldDraw, TriggerEnterFiresOnceWhenShapesStartTouching) {
     stage.host.scene().destroy(block);
     stage.host.frames(2);
     EXPECT_EQ(entered.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldDraw, ShippedArtLoadsAsRealSprites) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(eng::DataPaths::dataRoot()) / "sprites";
+    ASSERT_TRUE(fs::exists(root)) << root;
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
+        const eng::Sprite* s = eng::ResourceImages::load(path);
+        EXPECT_FALSE(s->isPlaceholder()) << path;
+        EXPECT_GT(s->size().x, 0.3f) << path;
+        // Something is drawn in the middle row.
+        const auto* tex = s->texture().get();
+        bool opaque = false;
+        for (int x = 0; x < tex->width() && !opaque; ++x) opaque = (tex->pixel(x, tex->height() / 2) & 0xff) > 200;
+        EXPECT_TRUE(opaque) << path;
+        ++count;
+    }
+    EXPECT_GE(count, 20);
+    EXPECT_FALSE(eng::DataPaths::fontPath().empty());
 }
 
 } // namespace
