@@ -1,0 +1,82 @@
+#include "buildings/ProductionCycle.h"
+
+#include "economy/BuildingParrent.h"
+#include "economy/PlayerManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/EventNames.h"
+#include "foundation/Funstion.h"
+#include "foundation/Nofi.h"
+
+#include "platform/GameObject.h"
+#include "platform/SaveFile.h"
+#include "platform/Time.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+bool ProductionCycle::takeDue(float& nextDue, float period)
+{
+    const float now = eng::Time::timeSinceLevelLoad();
+    if (now < nextDue) return false;
+    nextDue = std::floor(now) + period;
+    return true;
+}
+
+const BuildingBean::Items* ProductionCycle::firstShortInput(const std::vector<BuildingBean::Items>& inputs)
+{
+    for (const BuildingBean::Items& input : inputs) {
+        // Held wide: the magnitude of the most negative int does not fit an int.
+        const long long needed = std::llabs(static_cast<long long>(input.number));
+        if (PlayerManager::getItemValueById(input.item) < needed) return &input;
+    }
+    return nullptr;
+}
+
+const eng::Sprite* ProductionCycle::itemSprite(GameItem item)
+{
+    PlayerManager* player = PlayerManager::instane.get();
+    const int index = static_cast<int>(item);
+    if (!player || index < 0 || index >= static_cast<int>(player->ListGameItemSprite.size())) return nullptr;
+    return &player->ListGameItemSprite[static_cast<std::size_t>(index)];
+}
+
+void ProductionCycle::showShortage(Nofi* marker, GameItem item)
+{
+    if (!marker) return;
+    marker->setIcon(itemSprite(item));
+    marker->gameObject()->setActive(true);
+}
+
+void ProductionCycle::hideShortage(Nofi* marker)
+{
+    if (marker && marker->gameObject()->activeSelf()) marker->gameObject()->setActive(false);
+}
+
+void ProductionCycle::post(eng::GameObject* building, GameItem item, int amount)
+{
+    EventManager::TriggerEvent(EventNames::EffectManager_TextCrit, building, Funstion::getDau(amount),
+                               static_cast<int>(item));
+    EventManager::TriggerEvent(EventNames::updateItemUI, building, std::string(PlayerManager::gameItemName(item)),
+                               amount);
+}
+
+void ProductionCycle::showStackedParts(const BuildingParrent& building, int level, int step)
+{
+    const auto& parts = building.listUnlockByLevel;
+    if (parts.empty() || step <= 0) return;
+    if (eng::GameObject* first = parts.front().get()) first->setActive(true);
+    const int last = level / step;
+    for (int i = 0; i <= last && i < static_cast<int>(parts.size()); ++i)
+        if (eng::GameObject* part = parts[static_cast<std::size_t>(i)].get()) part->setActive(true);
+}
+
+void ProductionCycle::dropInPart(const BuildingParrent& building, int index)
+{
+    const auto& parts = building.listUnlockByLevel;
+    if (index < 0 || index >= static_cast<int>(parts.size())) return;
+    if (eng::GameObject* part = parts[static_cast<std::size_t>(index)].get())
+        Funstion::EffectBuilingUpgrade(part->transform());
+}
+
+void ProductionCycle::saveLevel(const BuildingBean& bean) { eng::SaveFile::save(bean.levelKey(), bean.level); }

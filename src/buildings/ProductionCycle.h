@@ -1,0 +1,47 @@
+// The steps every producing building kind shares: when a cycle is due, which input is short,
+// how consumption and yield are posted, and the level visuals that stack up or drop in.
+#pragma once
+
+#include "economy/BuildingBean.h"
+#include "economy/GameItem.h"
+
+#include <vector>
+
+namespace eng {
+class GameObject;
+}
+class BuildingParrent;
+class Nofi;
+namespace eng {
+class Sprite;
+}
+
+class ProductionCycle {
+public:
+    // The periodic idiom: due once the seconds since the scene loaded reach nextDue; the next
+    // due time then becomes their whole part plus period. It is set before the cycle is tested,
+    // so a refused cycle waits a whole period, and a long frame catches nothing up.
+    static bool takeDue(float& nextDue, float period);
+
+    // The first input whose stock does not cover what one cycle consumes; none when all do.
+    static const BuildingBean::Items* firstShortInput(const std::vector<BuildingBean::Items>& inputs);
+
+    // The sprite of an item; none when the player state or its sprite list lacks it.
+    static const eng::Sprite* itemSprite(GameItem item);
+    // The shortage marker shows the short item; hidden again once a cycle has its inputs.
+    static void showShortage(Nofi* marker, GameItem item);
+    static void hideShortage(Nofi* marker);
+
+    // A stock change with its floating yield text over the building: the text first, then the
+    // change through the counters.
+    static void post(eng::GameObject* building, GameItem item, int amount);
+
+    // The level's parts stacked up: entry 0, then entries 0 .. level / step that exist. Parts
+    // once shown stay shown.
+    static void showStackedParts(const BuildingParrent& building, int level, int step);
+    // The drop-in of the part entry index, when the building has one there.
+    static void dropInPart(const BuildingParrent& building, int index);
+
+    // The level written under the building's id, as a finished construction leaves it.
+    static void saveLevel(const BuildingBean& bean);
+};
