@@ -2,6 +2,9 @@
 // forward before the change, reveal on change, saturation at the 32-bit limits.
 #include "EconomyTestScene.h"
 
+#include "economy/CoinZone.h"
+#include "economy/ItemCanReload.h"
+
 #include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "platform/headless/TestHost.h"
@@ -174,6 +177,80 @@ TEST_F(ItemZoneTest, ADisabledCounterMissesTheChange)
     zone->setEnabled(false);
     post("wood", 10);
     EXPECT_EQ(PlayerManager::wood, 0);
+}
+
+TEST(ItemCanReloadText, NeedAgainstHaveWithColourAndLineBreak)
+{
+    struct Case {
+        int need;
+        int have;
+        bool skip;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1200, 300, false, "1.2K/<color=#ff7464>300</color>"},
+        {12000, 3000, false, "12.0K/\n<color=#ff7464>3.0K</color>"},
+        {12000, 3000, true, "12.0K/<color=#ff7464>3.0K</color>"},
+        {50, 80, false, "50/<color=green>80</color>"},
+        {80, 80, false, "80/<color=green>80</color>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ItemCanReload::cellText(c.need, c.have, c.skip), c.text) << c.need;
+}
+
+TEST_F(ItemZoneTest, CellRefreshesEachSecondAndPaysThroughTheCounter)
+{
+    load(G::wood);
+    ItemCanReload* cell = nullptr;
+    ItemCanReload* fixed = nullptr;
+    std::vector<std::string> crits;
+    struct CritRecorder : eng::Component {
+        std::vector<std::string>* out = nullptr; // set right after the component enables
+        void on(eng::GameObject*, std::string text, int) { out->push_back(text); }
+        void onEnable() override { EventManager::StartListening("EffectManager_TextCrit", this, &CritRecorder::on); }
+    };
+    auto* rec = host.scene().createObject("Crits")->addComponent<CritRecorder>();
+    rec->out = &crits;
+    cell = host.scene().createObject("Cell")->addComponent<ItemCanReload>();
+    cell->txt = host.scene().createObject("txt", cell->gameObject())->addComponent<eng::Text>();
+    fixed = host.scene().createObject("Fixed")->addComponent<ItemCanReload>();
+    fixed->txt = host.scene().createObject("txt", fixed->gameObject())->addComponent<eng::Text>();
+    cell->setup(G::wood, 40, 2);
+    fixed->setupstatic(G::wood, 40);
+    EXPECT_EQ(cell->num, 80);
+    EXPECT_FALSE(cell->CheckOk());
+
+    PlayerManager::wood = 100;
+    host.advance(1.1);
+    EXPECT_TRUE(cell->CheckOk());
+    EXPECT_EQ(cell->txt->text(), "80/<color=green>100</color>");
+    EXPECT_FALSE(fixed->CheckOk());
+    EXPECT_EQ(fixed->txt->text(), "40");
+
+    cell->subResource(false);
+    EXPECT_EQ(PlayerManager::wood, 20);
+    EXPECT_EQ(crits, std::vector<std::string>{"-80"});
+    cell->setUpdateAble(false);
+    EXPECT_EQ(cell->txt->text(), "80");
+}
+
+TEST_F(ItemZoneTest, CoinZoneGroupsThousandsWithDots)
+{
+    EXPECT_EQ(CoinZone::groupedText(999), "999");
+    EXPECT_EQ(CoinZone::groupedText(1000), "1.000");
+    EXPECT_EQ(CoinZone::groupedText(12345), "12.345");
+    EXPECT_EQ(CoinZone::groupedText(1000000), "1.000.000");
+    EXPECT_EQ(CoinZone::groupedText(-5000), "-5000");
+
+    PlayerManager::coin = 900;
+    host.load([](eng::Scene& scene) {
+        addBus(scene);
+        auto* zone = scene.createObject("CoinZone")->addComponent<CoinZone>();
+        zone->coinText = scene.createObject("txt", zone->gameObject())->addComponent<eng::Text>();
+    });
+    host.frame();
+    EventManager::TriggerEvent("updateCoinUI", nullptr, "", 100);
+    EXPECT_EQ(PlayerManager::coin, 1000);
+    EXPECT_EQ(host.scene().find("CoinZone/txt")->getComponent<eng::Text>()->text(), "1.000");
 }
 
 } // namespace
