@@ -92,6 +92,23 @@ eng::Template CityBuildingSites::artTemplate(const std::string& name, const std:
     });
 }
 
+void CityBuildingSites::addGroundAndParts(eng::Scene& scene, BuildingParrent& kind, const std::string& artPath,
+                                          int parts, eng::Vec2 spacing)
+{
+    eng::GameObject* go = kind.gameObject();
+    eng::GameObject* mask = art(scene, "Mask", artPath + "_ground", go, {}, kGroundOrder);
+    mask->setActive(false);
+    kind.mask = mask;
+    // Parts in rows of three, rising as they are added.
+    for (int i = 0; i < parts; ++i) {
+        const std::string n = std::to_string(i);
+        const eng::Vec3 at{spacing.x * static_cast<float>(i % 3 - 1), spacing.y * static_cast<float>(i / 3), 0.0f};
+        eng::GameObject* part = art(scene, "Part" + n, artPath + "_" + n, go, at, kBuildingOrder + i);
+        part->setActive(false);
+        kind.listUnlockByLevel.emplace_back(part);
+    }
+}
+
 CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameObject* city,
                                                   const eng::Template& countdown)
 {
@@ -104,7 +121,7 @@ CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameOb
 
 CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
 {
-    SiteData data{"CityHall", 1, 1, {0.0f, 0.0f, 0.0f}, WordIDs::CityHall, WordIDs::CityHall, WordIDs::Builder,
+    SiteData data{"CityHall",     1,   1, {0.0f, 0.0f, 0.0f}, WordIDs::CityHall, WordIDs::CityHall, WordIDs::Builder,
                   GameItem::hall, 1.5f};
     auto* hall = makeSite<CityHall>(scene, levelGroup(scene, city, data.hallLevel), data, {}, {}, countdown);
     for (int level = 1; level <= CityHall::kMaxLevel; ++level) {
@@ -114,48 +131,40 @@ CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* c
     return hall;
 }
 
-PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* city,
-                                               const eng::Template& countdown)
+PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
 {
-    SiteData data{"PowerPlant", 2, -1, {5.0f, 2.5f, 0.0f}, WordIDs::PowerPlant, WordIDs::Electric,
-                  WordIDs::Electric, GameItem::iconpowerplant, 1.0f};
+    SiteData data{"PowerPlant",
+                  2,
+                  -1,
+                  {5.0f, 2.5f, 0.0f},
+                  WordIDs::PowerPlant,
+                  WordIDs::Electric,
+                  WordIDs::Electric,
+                  GameItem::iconpowerplant,
+                  1.0f};
     auto* plant = makeSite<PowerPlant>(scene, levelGroup(scene, city, data.hallLevel), data,
                                        artTemplate("Trees", "buildings/trees", kGroundOrder),
                                        artTemplate("BuildPlace", "buildings/buildplace", kGroundOrder), countdown);
-    eng::GameObject* go = plant->gameObject();
-    eng::GameObject* mask = art(scene, "Mask", "buildings/powerplant_ground", go, {}, kGroundOrder);
-    mask->setActive(false);
-    plant->mask = mask;
-    for (int i = 0; i < kPowerPlantParts; ++i) {
-        const std::string n = std::to_string(i);
-        eng::GameObject* part = art(scene, "Part" + n, "buildings/powerplant_" + n, go,
-                                    {0.4f * static_cast<float>(i % 3) - 0.4f, 0.3f * static_cast<float>(i / 3), 0.0f},
-                                    kBuildingOrder + i);
-        part->setActive(false);
-        plant->listUnlockByLevel.emplace_back(part);
-    }
+    addGroundAndParts(scene, *plant, "buildings/powerplant", kPowerPlantParts, {0.4f, 0.3f});
     return plant;
 }
 
 Park* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
 {
-    SiteData data{"Park", 9, -1, {-5.0f, -2.5f, 0.0f}, WordIDs::Park, WordIDs::GenerateMoreMoney,
-                  WordIDs::Production, GameItem::iconpark, 1.0f};
+    SiteData data{"Park",
+                  9,
+                  -1,
+                  {-5.0f, -2.5f, 0.0f},
+                  WordIDs::Park,
+                  WordIDs::GenerateMoreMoney,
+                  WordIDs::Production,
+                  GameItem::iconpark,
+                  1.0f};
     auto* park = makeSite<Park>(scene, levelGroup(scene, city, data.hallLevel), data,
                                 artTemplate("Trees", "buildings/trees", kGroundOrder),
                                 artTemplate("BuildPlace", "buildings/buildplace", kGroundOrder), countdown);
+    addGroundAndParts(scene, *park, "buildings/park", kParkParts, {0.5f, 0.4f});
     eng::GameObject* go = park->gameObject();
-    eng::GameObject* mask = art(scene, "Mask", "buildings/park_ground", go, {}, kGroundOrder);
-    mask->setActive(false);
-    park->mask = mask;
-    for (int i = 0; i < kParkParts; ++i) {
-        const std::string n = std::to_string(i);
-        eng::GameObject* part = art(scene, "Part" + n, "buildings/park_" + n, go,
-                                    {0.5f * static_cast<float>(i % 3) - 0.5f, 0.4f * static_cast<float>(i / 3), 0.0f},
-                                    kBuildingOrder + i);
-        part->setActive(false);
-        park->listUnlockByLevel.emplace_back(part);
-    }
     eng::GameObject* marker = scene.createObject("Nofi", go);
     marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});
     auto* nofi = marker->addComponent<Nofi>();

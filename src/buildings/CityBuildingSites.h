@@ -10,7 +10,8 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+} // namespace eng
+class BuildingParrent;
 class CityHall;
 class Park;
 class PowerPlant;
@@ -39,6 +40,10 @@ private:
     static CityHall* buildCityHall(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown);
     static PowerPlant* buildPowerPlant(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown);
     static Park* buildPark(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown);
+    // The ground shown once built, and the parts that stack up, all hidden until the level
+    // shows them.
+    static void addGroundAndParts(eng::Scene& scene, BuildingParrent& kind, const std::string& artPath, int parts,
+                                  eng::Vec2 spacing);
     // An object drawing the placeholder-capable sprite at path.
     static eng::GameObject* art(eng::Scene& scene, const std::string& name, const std::string& path,
                                 eng::GameObject* parent, eng::Vec3 localPosition, int order);

@@ -24,10 +24,9 @@ public:
     // Builders the hall hands out on top of its table, at every start.
     static constexpr int kStartBuilders = 2;
     // Construction seconds of the step from each hall level (entry L: from level L).
-    static constexpr std::array<int, 25> kListTime = {10,    10,    180,   1200,  4800,  5400,  7200,
-                                                      9000,  10800, 12600, 14400, 14400, 14400, 14400,
-                                                      14400, 14400, 14400, 14400, 18000, 21600, 25200,
-                                                      36000, 46800, 57600, 72000};
+    static constexpr std::array<int, 25> kListTime = {10,    10,    180,   1200,  4800,  5400,  7200,  9000,  10800,
+                                                      12600, 14400, 14400, 14400, 14400, 14400, 14400, 14400, 14400,
+                                                      18000, 21600, 25200, 36000, 46800, 57600, 72000};
 
     void AddonAwake() override;
     void initList() override;

@@ -25,17 +25,17 @@ int PowerPlant::electricAt(int level)
 BuildingBean::BUpgrade PowerPlant::priceAt(int k)
 {
     const int coin = BuildingTables::bandAmount({{0, 5, 2000, 500},
-                                 {6, 9, 6500, 2000},
-                                 {10, 13, 17500, 5000},
-                                 {14, 21, 42500, 10000},
-                                 {22, 33, 127500, 15000},
-                                 {34, 51, 312500, 20000},
-                                 {52, 71, 682500, 30000},
-                                 {72, 91, 1372500, 120000},
-                                 {92, 141, 3852500, 200000}},
-                                k);
-    const int food =
-        BuildingTables::bandAmount({{10, 13, 200, 200}, {14, 21, 1300, 500}, {22, 71, 6300, 1500}, {72, 141, 81800, 2000}}, k);
+                                                 {6, 9, 6500, 2000},
+                                                 {10, 13, 17500, 5000},
+                                                 {14, 21, 42500, 10000},
+                                                 {22, 33, 127500, 15000},
+                                                 {34, 51, 312500, 20000},
+                                                 {52, 71, 682500, 30000},
+                                                 {72, 91, 1372500, 120000},
+                                                 {92, 141, 3852500, 200000}},
+                                                k);
+    const int food = BuildingTables::bandAmount(
+        {{10, 13, 200, 200}, {14, 21, 1300, 500}, {22, 71, 6300, 1500}, {72, 141, 81800, 2000}}, k);
     const int wood = BuildingTables::bandAmount({{14, 21, 500, 500}, {22, 71, 5500, 1500}, {72, 141, 81000, 2000}}, k);
     const int woodboard = BuildingTables::bandAmount({{34, 71, 600, 600}, {72, 141, 23000, 200}}, k);
     const int stone = BuildingTables::bandAmount({{34, 71, 400, 400}, {72, 141, 15800, 600}}, k);
@@ -67,7 +67,8 @@ void PowerPlant::initList()
     bean.listUnlock.clear();
     for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
     for (int L = 0; L <= kMaxLevel; ++L)
-        bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{}, std::vector<Items>{{GameItem::electric, electricAt(L)}});
+        bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{},
+                                     std::vector<Items>{{GameItem::electric, electricAt(L)}});
     if (auto* control = getComponent<BuildingUnlockControl>())
         control->setListTime(Funstion::getListTime(kMaxLevel + 3, 8, 5));
 }

@@ -45,8 +45,9 @@ protected:
 
 TEST(BuildingTablesRules, RoundsHalvesToEven)
 {
-    const std::vector<std::pair<double, double>> cases = {
-        {2.5, 2.0}, {3.5, 4.0}, {-2.5, -2.0}, {-3.5, -4.0}, {0.5, 0.0}, {1.5, 2.0}, {2.49, 2.0}, {2.51, 3.0}, {7.0, 7.0}};
+    const std::vector<std::pair<double, double>> cases = {{2.5, 2.0},   {3.5, 4.0},  {-2.5, -2.0},
+                                                          {-3.5, -4.0}, {0.5, 0.0},  {1.5, 2.0},
+                                                          {2.49, 2.0},  {2.51, 3.0}, {7.0, 7.0}};
     for (auto [in, out] : cases) EXPECT_EQ(BuildingTables::roundHalfEven(in), out) << in;
     EXPECT_EQ(BuildingTables::incomeBonus(2.5f), 2);
     EXPECT_EQ(BuildingTables::incomeBonus(3.5f), 4);
@@ -76,9 +77,15 @@ TEST_F(BuildingTablesTest, ParkPriceRows)
     ASSERT_EQ(b.listUpgrade.size(), 51u);
     const std::vector<std::pair<int, std::vector<std::pair<G, int>>>> rows = {
         {0, {{G::coin, 30000}, {G::electric, 1}, {G::people, 1}, {G::food, 5000}, {G::wood, 5000}}},
-        {1, {{G::coin, 70000}, {G::electric, 1}, {G::people, 2}, {G::food, 13000}, {G::wood, 9000}, {G::woodboard, 400}}},
+        {1,
+         {{G::coin, 70000}, {G::electric, 1}, {G::people, 2}, {G::food, 13000}, {G::wood, 9000}, {G::woodboard, 400}}},
         {5,
-         {{G::coin, 230000}, {G::electric, 1}, {G::people, 2}, {G::food, 45000}, {G::wood, 25000}, {G::woodboard, 2000}}},
+         {{G::coin, 230000},
+          {G::electric, 1},
+          {G::people, 2},
+          {G::food, 45000},
+          {G::wood, 25000},
+          {G::woodboard, 2000}}},
         {6,
          {{G::coin, 350000},
           {G::electric, 1},
@@ -125,7 +132,7 @@ TEST_F(BuildingTablesTest, ParkProductionRowsAndConstructionTimes)
         int machines;
         int food, wood, coin;
     };
-    const std::vector<Row> rows = {{0, 0.0f, 1, 0, 0, 0},          {1, 14.0f, 1, -8, -4, 80},
+    const std::vector<Row> rows = {{0, 0.0f, 1, 0, 0, 0},           {1, 14.0f, 1, -8, -4, 80},
                                    {2, 13.9f, 1, -16, -8, 160},     {8, 13.3f, 2, -64, -32, 640},
                                    {50, 9.1f, 7, -400, -200, 4000}, {51, 9.0f, 7, -416, -208, 4160}};
     for (const Row& r : rows) {
@@ -160,14 +167,13 @@ TEST_F(BuildingTablesTest, CityHallTables)
         EXPECT_EQ(row.timeProduct, 0.0f);
     }
     EXPECT_EQ(builders, (std::vector<int>{1, 2, 3, 4, 4, 4, 4, 5, 5, 5}));
-    EXPECT_EQ(pairs(b.listUnlock[3].listOutput),
-              (std::vector<std::pair<G, int>>{{G::electric, 10},
-                                               {G::iconsupermarket, 1},
-                                               {G::iconhouse, 1},
-                                               {G::iconhigh, 2},
-                                               {G::iconcoffee, 1},
-                                               {G::iconfarm, 1},
-                                               {G::iconwoodb, 1}}));
+    EXPECT_EQ(pairs(b.listUnlock[3].listOutput), (std::vector<std::pair<G, int>>{{G::electric, 10},
+                                                                                 {G::iconsupermarket, 1},
+                                                                                 {G::iconhouse, 1},
+                                                                                 {G::iconhigh, 2},
+                                                                                 {G::iconcoffee, 1},
+                                                                                 {G::iconfarm, 1},
+                                                                                 {G::iconwoodb, 1}}));
     // "worker" is listed on levels 1, 2, 3, 5 and 8.
     std::vector<int> listsWorker;
     for (int i = 0; i < 10; ++i)

@@ -85,9 +85,9 @@ struct City {
     {
         economytest::addBus(scene);
         scene.createObject("PlayerManager")->addComponent<PlayerManager>();
-        for (GameItem item : {GameItem::coin, GameItem::wood, GameItem::food, GameItem::worker, GameItem::electric,
-                              GameItem::people, GameItem::woodboard, GameItem::stone, GameItem::gold, GameItem::bolt,
-                              GameItem::diamond})
+        for (GameItem item :
+             {GameItem::coin, GameItem::wood, GameItem::food, GameItem::worker, GameItem::electric, GameItem::people,
+              GameItem::woodboard, GameItem::stone, GameItem::gold, GameItem::bolt, GameItem::diamond})
             economytest::addCounter(scene, item);
         recorder = scene.createObject("Recorder")->addComponent<BusRecorder>();
         sites = CityBuildingSites::build(scene, scene.createObject("City"), countdown());
