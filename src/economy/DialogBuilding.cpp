@@ -1,0 +1,107 @@
+#include "economy/DialogBuilding.h"
+
+#include "economy/DialogWidgets.h"
+#include "economy/EconomyLinks.h"
+#include "economy/PlayerManager.h"
+#include "foundation/Funstion.h"
+#include "foundation/SettingLoad.h"
+#include "foundation/UIControl.h"
+
+#include "platform/Button.h"
+#include "platform/Localization.h"
+#include "platform/Scene.h"
+#include "platform/Tweens.h"
+
+BuildingManager* DialogBuilding::registry() const
+{
+    const PlayerManager* player = PlayerManager::instane.get();
+    return player ? player->buildingManager.get() : nullptr;
+}
+
+std::string DialogBuilding::nameText(const BuildingManager::BuildingTagsBean& group)
+{
+    const BuildingBean* bean = group.BuildingBean();
+    std::string name = bean ? eng::Localization::current().text(bean->nameOfBuildingID) : std::string();
+    const int open = group.numberBuildingUnlocked;
+    if (open == 0) return name + " <<color=#ff7464>locked</color>>";
+    const int built = group.numberBuildingUnlocked_Builded;
+    const std::string colour = built == open ? "#ff7464" : "green";
+    return name + "\n<<color=" + colour + ">" + std::to_string(built) + "</color>/" +
+           std::to_string(group.totalBuildings) + ">";
+}
+
+void DialogBuilding::start()
+{
+    BuildingManager* manager = registry();
+    eng::GameObject* parent = grid.get();
+    if (!manager || !parent || !itemPrelab) return;
+    for (const BuildingManager::BuildingTagsBean& group : manager->listBuildingTags) {
+        eng::GameObject* entry = scene().instantiate(itemPrelab, parent);
+        if (!entry) continue;
+        entry->setName(group.tagName);
+        if (auto* button = entry->getComponent<eng::Button>())
+            button->onClick().addListener([this, tag = group.tagName] { onEntryClick(tag); });
+        DialogWidgets::setChildSprite(*entry, "icon", &group.Icon());
+        DialogWidgets::setChildText(*entry, "name", nameText(group));
+        if (const BuildingBean* bean = group.BuildingBean())
+            DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
+    }
+}
+
+void DialogBuilding::onEnable()
+{
+    BuildingManager* manager = registry();
+    if (!manager) return;
+    manager->reCheckNumberBuildings();
+    refreshNames();
+}
+
+void DialogBuilding::refreshNames()
+{
+    BuildingManager* manager = registry();
+    eng::GameObject* parent = grid.get();
+    if (!manager || !parent) return;
+    for (const BuildingManager::BuildingTagsBean& group : manager->listBuildingTags) {
+        for (eng::Transform* child : parent->transform().children()) {
+            eng::GameObject* entry = child->gameObject();
+            if (entry->isDestroying() || entry->name() != group.tagName) continue;
+            DialogWidgets::setChildText(*entry, "name", nameText(group));
+            break;
+        }
+    }
+}
+
+void DialogBuilding::onEntryClick(std::string tagName)
+{
+    BuildingManager* manager = registry();
+    if (!manager) return;
+    BuildingManager::BuildingTagsBean* group = manager->getBuildingTagsBean(tagName);
+    if (!group) return;
+    eng::GameObject* building = group->getSelectBuinding();
+    if (!building) return;
+    Funstion::centerBuildingTarget_DialogBuiling(building->transform());
+    if (EconomyLinks::showLocation) EconomyLinks::showLocation(building);
+}
+
+void DialogBuilding::onShow()
+{
+    if (gameObject()->activeSelf()) return;
+    gameObject()->setActive(true);
+    eng::Tweens::moveLocalX(transform(), kShownX, kSlideSeconds)->setEase(eng::Ease::OutExpo);
+}
+
+void DialogBuilding::onClose()
+{
+    if (!gameObject()->activeSelf() || closing_) return;
+    closing_ = true;
+    eng::Tweens::moveLocalX(transform(), kHiddenX, kSlideSeconds)
+        ->setEase(eng::Ease::OutExpo)
+        .onComplete([this] {
+            closing_ = false;
+            SettingLoad::isShowingDialogConfirm = false;
+            if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
+            gameObject()->setActive(false);
+        });
+}
+
+void DialogBuilding::onApplicationPause(bool) { onClose(); }

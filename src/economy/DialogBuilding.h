@@ -1,0 +1,42 @@
+// The building list: a side panel with one entry per kind of building, whose taps guide the
+// camera to that kind's open buildings one after another.
+#pragma once
+
+#include "economy/BuildingManager.h"
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+#include <string>
+
+class DialogBuilding : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> grid;
+    // An entry: a button with the children "icon" (image), "name" and "des" (texts).
+    eng::Template itemPrelab;
+
+    // Local x of the panel when shown, and when slid out of view.
+    static constexpr float kShownX = -474.0f;
+    static constexpr float kHiddenX = -810.0f;
+    static constexpr float kSlideSeconds = 0.3f;
+
+    void onShow();
+    void onClose();
+    // The tap on the entry of a group: the camera goes to the group's next open building.
+    void onEntryClick(std::string tagName);
+
+    // The entry's name line: the kind's name and its built/total counts, or "locked".
+    static std::string nameText(const BuildingManager::BuildingTagsBean& group);
+
+protected:
+    void start() override;
+    void onEnable() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    BuildingManager* registry() const;
+    void refreshNames();
+    bool closing_ = false;
+};

@@ -1,0 +1,242 @@
+#include "economy/EconomyDialogs.h"
+
+#include "economy/BtnBuilding.h"
+#include "economy/BuildingManager.h"
+#include "economy/DialogBuilding.h"
+#include "economy/DialogManager.h"
+#include "economy/DialogUpgrade.h"
+#include "economy/EconomyLinks.h"
+#include "economy/ItemManager.h"
+#include "economy/PlayerManager.h"
+#include "foundation/ShrinkButton.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Template.h"
+#include "platform/Text.h"
+#include "platform/VerticalLayoutGroup.h"
+
+#include <string>
+
+namespace {
+
+constexpr eng::Color kPaper{0.97f, 0.93f, 0.84f, 1.0f};
+constexpr eng::Color kInkColour{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr eng::Color kGo{0.33f, 0.7f, 0.3f, 1.0f};
+constexpr eng::Color kStop{0.85f, 0.33f, 0.28f, 1.0f};
+constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
+
+eng::GameObject* uiBox(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
+{
+    eng::GameObject* go = s.createObject(name, parent);
+    eng::RectTransform* rect = eng::RectTransform::of(go);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return go;
+}
+
+eng::Text* uiText(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                  float fontSize)
+{
+    auto* text = uiBox(s, name, parent, at, size)->addComponent<eng::Text>();
+    text->setFontSize(fontSize);
+    text->setColor(kInkColour);
+    return text;
+}
+
+eng::Image* uiImage(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                    eng::Color colour = {1, 1, 1, 1})
+{
+    auto* image = uiBox(s, name, parent, at, size)->addComponent<eng::Image>();
+    image->setColor(colour);
+    return image;
+}
+
+eng::GameObject* uiButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                          eng::Vec2 size, eng::Color colour, std::function<void()> onClick)
+{
+    eng::GameObject* go = uiImage(s, name, parent, at, size, colour)->gameObject();
+    go->addComponent<ShrinkButton>()->onClick().addListener(std::move(onClick));
+    return go;
+}
+
+eng::GameObject* row(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                     bool horizontal, float spacing)
+{
+    eng::GameObject* go = uiBox(s, name, parent, at, size);
+    if (horizontal)
+        go->addComponent<eng::HorizontalLayoutGroup>()->setSpacing(spacing);
+    else
+        go->addComponent<eng::VerticalLayoutGroup>()->setSpacing(spacing);
+    return go;
+}
+
+// An icon and a text side by side: the output rows and the need/have cells.
+eng::Template iconAndText(const std::string& name, eng::Vec2 size)
+{
+    return eng::Template(name, [name, size](eng::Scene& s, eng::GameObject* parent) {
+        eng::GameObject* go = uiBox(s, name, parent, {0, 0}, size);
+        uiImage(s, "icon", go, {-size.x / 2 + size.y / 2, 0}, {size.y, size.y});
+        eng::Text* txt = uiText(s, "txt", go, {size.y / 2, 0}, {size.x - size.y, size.y}, 32);
+        txt->setAlignment(eng::TextAnchor::MiddleLeft);
+        return go;
+    });
+}
+
+eng::Template spacer(const std::string& name, eng::Vec2 size)
+{
+    return eng::Template(name, [name, size](eng::Scene& s, eng::GameObject* parent) {
+        return uiBox(s, name, parent, {0, 0}, size);
+    });
+}
+
+// A manager row: portrait place, category icon, name and level texts, in-use mark.
+ItemManager* managerRow(eng::Scene& s, eng::GameObject* go)
+{
+    auto* item = go->addComponent<ItemManager>();
+    item->iconPos = uiImage(s, "iconPos", go, {-280, 0}, {110, 110}, kManagerOff)->gameObject();
+    eng::GameObject* iconHolder = uiBox(s, "category", go, {-180, 30}, {50, 50});
+    item->icon = uiImage(s, "icon", iconHolder, {0, 0}, {50, 50});
+    item->nameTxt = uiText(s, "name", go, {20, 25}, {320, 50}, 32);
+    item->levelTxt = uiText(s, "level", go, {20, -25}, {320, 50}, 28);
+    item->usingImg = uiImage(s, "using", go, {280, 0}, {60, 60}, kGo)->gameObject();
+    item->usingImg->setActive(false);
+    item->colorOff = kManagerOff;
+    item->colorOn = kManagerOn;
+    return item;
+}
+
+DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
+{
+    eng::GameObject* root = uiBox(s, "DialogUpgrade", hud, {0, 0}, {0, 0});
+    eng::RectTransform::of(root)->stretchToParent();
+    root->addComponent<eng::Image>()->setColor(kShade);
+    auto* dialog = root->addComponent<DialogUpgrade>();
+    eng::Ref<DialogUpgrade> ref = dialog;
+
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400}, kPaper)->gameObject();
+    dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
+    dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
+    dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
+    dialog->skilltxt = uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28);
+    dialog->techtxt = uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28);
+    uiText(s, "timeLabel", panel, {-250, 310}, {300, 50}, 30)->setText("Time");
+    dialog->timeUpgradeTxt = uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34);
+    dialog->outputTxt = uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32);
+    dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
+
+    dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
+    uiButton(s, "managerButton", dialog->itemManager->gameObject(), {0, 0}, {760, 130}, {1, 1, 1, 0},
+             [ref] { if (ref) ref->onManagerClick(); });
+    eng::GameObject* automatic = uiImage(s, "automaticPanel", panel, {0, -260}, {400, 60}, kManagerOff)->gameObject();
+    uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
+    dialog->automaticPanel = automatic;
+
+    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -400}, {800, 120});
+    dialog->upgradePanel = row(s, "upgradePanel", priceArea, {0, 0}, {800, 120}, true, 4);
+    eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -400}, {800, 120}, 40)->gameObject();
+    max->getComponent<eng::Text>()->setText("MAX");
+    max->setActive(false);
+    dialog->maxPanel = max;
+
+    eng::GameObject* upgradeButton =
+        uiButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, kGo, [ref] { if (ref) ref->onUpgradeClick(); });
+    dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
+    uiButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
+
+    dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
+    dialog->itemUpgradePrelab = iconAndText("CostCell", {250, 70});
+    dialog->arrow = spacer("Arrow", {760, 12});
+    dialog->space = spacer("Space", {16, 70});
+    root->setActive(false);
+    return dialog;
+}
+
+DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
+{
+    eng::GameObject* root = uiBox(s, "DialogManager", hud, {0, 0}, {0, 0});
+    eng::RectTransform::of(root)->stretchToParent();
+    root->addComponent<eng::Image>()->setColor(kShade);
+    auto* dialog = root->addComponent<DialogManager>();
+    eng::Ref<DialogManager> ref = dialog;
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300}, kPaper)->gameObject();
+    dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
+    uiButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
+    dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
+        eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
+        go->addComponent<ShrinkButton>();
+        managerRow(sc, go);
+        return go;
+    });
+    root->setActive(false);
+    return dialog;
+}
+
+DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
+{
+    eng::GameObject* root = uiImage(s, "DialogBuilding", hud, {DialogBuilding::kHiddenX, 0}, {600, 1500}, kPaper)
+                                ->gameObject();
+    auto* dialog = root->addComponent<DialogBuilding>();
+    eng::Ref<DialogBuilding> ref = dialog;
+    dialog->grid = row(s, "grid", root, {0, -30}, {560, 1400}, false, 6);
+    uiButton(s, "ButtonClose", root, {260, 710}, {70, 70}, kStop, [ref] { if (ref) ref->onClose(); });
+    dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
+        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {540, 60}, {1, 1, 1, 1})->gameObject();
+        go->addComponent<ShrinkButton>();
+        uiImage(sc, "icon", go, {-240, 0}, {56, 56});
+        uiText(sc, "name", go, {-60, 0}, {300, 60}, 22);
+        uiText(sc, "des", go, {170, 0}, {180, 60}, 18);
+        return go;
+    });
+    root->setActive(false);
+    return dialog;
+}
+
+} // namespace
+
+EconomyDialogs::Built EconomyDialogs::build(eng::Scene& scene, eng::GameObject* hud)
+{
+    Built built;
+    built.registry = scene.createObject("BuildingManager")->addComponent<BuildingManager>();
+    built.upgrade = buildUpgrade(scene, hud);
+    built.manager = buildManagerPicker(scene, hud);
+    built.buildingList = buildBuildingList(scene, hud);
+    eng::Ref<DialogBuilding> list = built.buildingList;
+    built.listButton = uiButton(scene, "BtnBuilding", hud, {-470, -700}, {120, 120}, kGo, [list] {
+        if (list) list->onShow();
+    });
+    built.listButton->addComponent<BtnBuilding>();
+
+    if (auto* player = scene.findObjectOfType<PlayerManager>()) {
+        player->buildingManager = built.registry;
+        player->dialogUpgrade = built.upgrade;
+        player->dialogManager = built.manager;
+        player->dialogBuilding = built.buildingList;
+    }
+    link();
+    return built;
+}
+
+void EconomyDialogs::link()
+{
+    EconomyLinks::openUpgradeDialog = [](BuildingBean& bean) {
+        const PlayerManager* player = PlayerManager::instane.get();
+        if (DialogUpgrade* dialog = player ? player->dialogUpgrade.get() : nullptr) dialog->show(bean);
+    };
+    EconomyLinks::isUpgradeDialogShown = [] {
+        const PlayerManager* player = PlayerManager::instane.get();
+        const DialogUpgrade* dialog = player ? player->dialogUpgrade.get() : nullptr;
+        return dialog && dialog->gameObject()->activeSelf();
+    };
+    EconomyLinks::isBuildingListShown = [] {
+        const PlayerManager* player = PlayerManager::instane.get();
+        const DialogBuilding* list = player ? player->dialogBuilding.get() : nullptr;
+        return list && list->gameObject()->activeSelf();
+    };
+}
