@@ -5,6 +5,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/RectTransform.h"
 #include "platform/Registry.h"
+#include "platform/Transform.h"
 
 #include <cmath>
 
@@ -49,11 +50,15 @@ void Canvas::layout() {
             rt->setPivot({0.5f, 0.5f});
             rt->setSizeDelta({screen.x / s, screen.y / s});
             const Vec3 c = cam->transform().position();
-            transform().setParent(nullptr);
             transform().setPosition({c.x, c.y, c.z + planeDistance_});
             // One UI unit covers s pixels, and one world unit covers pixelsPerUnit pixels.
-            transform().setLocalScale(s / cam->pixelsPerUnit());
-            transform().setLocalRotationZ(0.0f);
+            float scale = s / cam->pixelsPerUnit();
+            if (const Transform* parent = transform().parent()) {
+                const float ps = parent->lossyScale().y;
+                if (ps != 0.0f) scale /= ps;
+            }
+            transform().setLocalScale(scale);
+            transform().setRotationZ(0.0f);
         }
     }
     layoutTree(gameObject());

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 using namespace presentation_test;
 using eng::GameObject;
@@ -94,7 +96,7 @@ TEST(WorldDraw, ScreenshotShowsSpritesWhereTheCameraPutsThem) {
     EXPECT_EQ(stage.pixel(109, 50), kRed);
     EXPECT_EQ(stage.pixel(111, 50), kBlack);
 
-    const auto file = std::filesystem::temp_directory_path() / "hallstead-world-shot.png";
+    const auto file = std::filesystem::temp_directory_path() / ("hallstead-world-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(stage.presentation->screenshot(file.string()));
     SDL_Surface* png = IMG_Load(file.string().c_str());
     ASSERT_NE(png, nullptr);
