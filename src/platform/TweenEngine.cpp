@@ -1,25 +1,37 @@
 #include "platform/TweenEngine.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
 namespace eng {
 
 namespace {
-TweenEngine* g_current = nullptr;
+// Live engines, newest last; engines may end in any order (tests keep several hosts).
+std::vector<TweenEngine*>& engines() {
+    static std::vector<TweenEngine*> e;
+    return e;
+}
 } // namespace
 
-TweenEngine::TweenEngine() : previous_(g_current) { g_current = this; }
+TweenEngine::TweenEngine() { engines().push_back(this); }
 
-TweenEngine::~TweenEngine() {
-    if (g_current == this) g_current = previous_;
-}
+TweenEngine::~TweenEngine() { std::erase(engines(), this); }
 
 TweenEngine& TweenEngine::current() {
-    if (g_current) return *g_current;
-    static TweenEngine fallback;
-    return fallback;
+    if (!engines().empty()) return *engines().back();
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        Log::warning("A tween was made with no presentation installed; it will not run");
+    }
+    static TweenEngine* fallback = [] {
+        auto* e = new TweenEngine();
+        std::erase(engines(), e);
+        return e;
+    }();
+    return *fallback;
 }
 
 TweenPtr TweenEngine::add(TweenPtr tween) {

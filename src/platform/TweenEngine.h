@@ -46,7 +46,6 @@ private:
 
     std::vector<TweenPtr> tweens_;
     bool updating_ = false;
-    TweenEngine* previous_ = nullptr;
 };
 
 } // namespace eng
