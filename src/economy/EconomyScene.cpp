@@ -1,0 +1,233 @@
+#include "economy/EconomyScene.h"
+
+#include "economy/BuildingBean.h"
+#include "economy/BuildingTimeUnlock.h"
+#include "economy/BuildingUnlockControl.h"
+#include "economy/ItemZone.h"
+#include "economy/PlainBuilding.h"
+#include "economy/PlayerManager.h"
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/ResourceImages.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Template.h"
+#include "platform/Text.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using G = PlayerManager::GameItem;
+
+struct SiteSpec {
+    const char* tag;
+    const char* id;
+    int hallLevel;
+    G kind;
+};
+
+// The first site of each tag opens at the hall level that first lists its kind.
+constexpr std::array<SiteSpec, 21> kSites = {{
+    {"CityHall", "CityHall", 1, G::hall},
+    {"PowerPlant", "PowerPlant", 2, G::iconpowerplant},
+    {"House", "House1", 2, G::iconhouse},
+    {"HouseResident", "HouseResident1", 4, G::iconhigh},
+    {"Bank", "Bank1", 3, G::iconbank},
+    {"Farming", "Farming1", 2, G::iconfarm},
+    {"Lumber", "Lumber1", 1, G::iconwoodb},
+    {"SawHill", "SawHill1", 5, G::iconsawhill},
+    {"Coffee", "Coffee1", 4, G::iconcoffee},
+    {"Park", "Park1", 9, G::iconpark},
+    {"School", "School1", 10, G::iconschool},
+    {"MineFactory", "MineFactory1", 5, G::iconminer},
+    {"SuperMarket", "SuperMarket", 4, G::iconsupermarket},
+    {"Wonder", "Wonder1", 9, G::iconwonder},
+    {"Hotel", "Hotel1", 8, G::iconhotel},
+    {"OilPumb", "OilPumb1", 1, G::iconoilpumb},
+    {"BoltFactory", "BoltFactory1", 6, G::iconboltfactory},
+    {"SailboatFactory", "SailboatFactory1", 1, G::iconSailboatFactory},
+    {"TrawlerFactory", "TrawlerFactory1", 1, G::iconTrawlerFactory},
+    {"CruiseShipFactory", "CruiseShipFactory1", 3, G::iconCruieShipFactory},
+    {"CargoShipFactory", "CargoShipFactory1", 5, G::iconCagoShipFactory},
+}};
+
+struct CounterSpec {
+    G item;
+    bool needCheckVisiable;
+};
+
+constexpr std::array<CounterSpec, 17> kCounters = {{
+    {G::coin, false},     {G::wood, false},  {G::food, false},  {G::woodboard, false}, {G::happy, false},
+    {G::stone, false},    {G::gold, true},   {G::ruby, true},   {G::diamond, false},   {G::oil, false},
+    {G::bolt, false},     {G::people, false}, {G::electric, true}, {G::worker, false}, {G::car, true},
+    {G::ship, true},      {G::iron, true},
+}};
+
+constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kSiteSpacing = 3.2f;
+constexpr int kSiteColumns = 3;
+
+std::string path(std::string_view p) { return std::string(p); }
+
+eng::GameObject* sprite(eng::Scene& s, const char* name, eng::GameObject* parent, const std::string& spritePath,
+                        int order)
+{
+    eng::GameObject* go = s.createObject(name, parent);
+    go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load(spritePath))->setSortingOrder(order);
+    return go;
+}
+
+eng::RectTransform* rect(eng::GameObject* go, eng::Vec2 at, eng::Vec2 size)
+{
+    eng::RectTransform* r = eng::RectTransform::of(go);
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(at);
+    return r;
+}
+
+eng::Text* text(eng::Scene& s, const char* name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size, float font)
+{
+    eng::GameObject* go = s.createObject(name, parent);
+    rect(go, at, size);
+    auto* t = go->addComponent<eng::Text>();
+    t->setFontSize(font);
+    t->setColor(kWhite);
+    return t;
+}
+
+// The countdown over a building: a small world-space panel with its name, time and bar.
+eng::GameObject* buildCountdown(eng::Scene& s, eng::GameObject* parent)
+{
+    eng::GameObject* root = s.createObject("BuildingTimeUnlock", parent);
+    root->transform().setLocalPosition({0.0f, 1.3f, 0.0f});
+    root->transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    root->addComponent<eng::Canvas>()->setMode(eng::CanvasMode::WorldSpace);
+    rect(root, {0, 0}, {260, 110});
+    root->addComponent<eng::Image>()->setColor({0.1f, 0.1f, 0.1f, 0.75f});
+    auto* countdown = root->addComponent<BuildingTimeUnlock>();
+    countdown->title = text(s, "Title", root, {0, 32}, {250, 36}, 24);
+    countdown->txt = text(s, "Time", root, {0, -2}, {250, 34}, 26);
+    eng::GameObject* bar = s.createObject("Progress", root);
+    rect(bar, {0, -36}, {230, 18});
+    bar->addComponent<eng::Image>()->setColor({0.25f, 0.25f, 0.25f, 1.0f});
+    auto* slider = bar->addComponent<eng::Slider>();
+    slider->setInteractable(false);
+    eng::GameObject* fill = s.createObject("Fill", bar);
+    fill->addComponent<eng::Image>()->setColor({0.3f, 0.8f, 0.3f, 1.0f});
+    slider->setFillRect(eng::RectTransform::of(fill));
+    countdown->progress = slider;
+    countdown->buildEffectPrelab = eng::Resources::loadTemplate(path(EconomyScene::kBuildEffect));
+    return root;
+}
+
+eng::GameObject* buildSite(eng::Scene& s, eng::GameObject* parent, const SiteSpec& spec)
+{
+    eng::GameObject* go = s.createObject(spec.id, parent);
+    go->setTag(spec.tag);
+    go->addComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.4f});
+    auto* bean = go->addComponent<BuildingBean>();
+    bean->idBuilding = spec.id;
+    bean->level = spec.kind == G::hall ? 1 : BuildingBean::kLevelLocked;
+    bean->icon = spec.kind;
+    bean->iconBuilding = spec.kind;
+    if (const auto name = PlayerManager::getBuildingNameWordId(spec.kind)) bean->nameOfBuildingID = *name;
+    else if (spec.kind == G::hall) bean->nameOfBuildingID = WordIDs::CityHall;
+    if (spec.kind == G::hall || spec.kind == G::iconpowerplant) bean->managerID = BuildingBean::kTakesNoManager;
+
+    auto* control = go->addComponent<BuildingUnlockControl>();
+    control->treesPrelab = eng::Resources::loadTemplate(path(EconomyScene::kTrees));
+    control->buildPlacePrelab = eng::Resources::loadTemplate(path(EconomyScene::kBuildPlace));
+    control->buildingTimeUnlockPrelab = eng::Resources::loadTemplate(path(EconomyScene::kCountdown));
+    eng::GameObject* marker = s.instantiate(eng::Resources::loadTemplate(path(EconomyScene::kUpgradeMarker)), go);
+    if (marker) {
+        marker->setActive(false);
+        control->notyUpgradeGo = marker;
+    }
+
+    auto* kind = go->addComponent<PlainBuilding>();
+    kind->buildingBean = bean;
+    kind->unlockControl = control;
+    kind->model = sprite(s, "Model", go, "building/" + std::string(spec.tag), 10)->getComponent<eng::SpriteRenderer>();
+    return go;
+}
+
+// A counter's text and icon in a row of its own, for items the panel has no entry for.
+eng::GameObject* extraZone(eng::Scene& s, eng::GameObject* row, G item, int index)
+{
+    const std::string name(PlayerManager::gameItemName(item));
+    eng::GameObject* zone = s.createObject("Zone" + name, row);
+    rect(zone, {-450.0f + 180.0f * static_cast<float>(index), 0.0f}, {170.0f, 60.0f});
+    eng::GameObject* icon = s.createObject("Icon", zone);
+    rect(icon, {-55, 0}, {50, 50});
+    icon->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("icon/" + name));
+    text(s, "Text", zone, {25, 0}, {110, 50}, 28)->setAlignment(eng::TextAnchor::MiddleLeft);
+    return zone;
+}
+
+} // namespace
+
+void EconomyScene::registerEconomyTemplates()
+{
+    const auto add = [](std::string_view p, eng::Template::Builder b) {
+        eng::Resources::registerTemplate(path(p), eng::Template(path(p), std::move(b)));
+    };
+    add(kCountdown, buildCountdown);
+    add(kTrees, [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "Trees", parent, "building/trees", 11); });
+    add(kBuildPlace,
+        [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "BuildPlace", parent, "building/buildplace", 9); });
+    add(kBuildEffect,
+        [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "BuildEffect", parent, "effect/build", 12); });
+    add(kUpgradeMarker, [](eng::Scene& s, eng::GameObject* parent) {
+        eng::GameObject* go = sprite(s, "NotyUpgrade", parent, "ui/upgrade", 13);
+        go->transform().setLocalPosition({0.9f, 0.9f, 0.0f});
+        go->transform().setLocalScale({0.5f, 0.5f, 1.0f});
+        return go;
+    });
+}
+
+eng::GameObject* EconomyScene::buildHudCounters(eng::Scene& scene, eng::GameObject* hud)
+{
+    if (!hud) return nullptr;
+    eng::GameObject* counters = scene.createObject("Counters", hud);
+    eng::GameObject* panel = hud->find("UIPanel");
+    eng::GameObject* row = scene.createObject("CountersRow", panel ? panel : hud);
+    eng::RectTransform* rowRect = rect(row, {0.0f, -240.0f}, {1080.0f, 70.0f});
+    rowRect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    int extras = 0;
+    for (const CounterSpec& spec : kCounters) {
+        const std::string name(PlayerManager::gameItemName(spec.item));
+        eng::GameObject* zone = panel ? panel->find("Zone" + name) : nullptr;
+        if (!zone && spec.item != G::iron) zone = extraZone(scene, row, spec.item, extras++);
+        auto* counter = scene.createObject("Counter" + name, counters)->addComponent<ItemZone>();
+        counter->gameItem = spec.item;
+        counter->needCheckVisiable = spec.needCheckVisiable;
+        if (!zone) continue;
+        if (eng::GameObject* icon = zone->find("Icon")) counter->icon = icon->getComponent<eng::Image>();
+        if (eng::GameObject* label = zone->find("Text")) counter->txt = label->getComponent<eng::Text>();
+    }
+    return counters;
+}
+
+eng::GameObject* EconomyScene::buildBuildingSites(eng::Scene& scene, eng::GameObject* city)
+{
+    if (!city) city = scene.find("City");
+    if (!city) city = scene.createObject("City");
+    eng::GameObject* sites = scene.createObject("Buildings", city);
+    for (int level = 1; level <= 10; ++level) scene.createObject(std::to_string(level), sites);
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+        const SiteSpec& spec = kSites[i];
+        eng::GameObject* parent = sites->find(std::to_string(spec.hallLevel));
+        eng::GameObject* go = buildSite(scene, parent, spec);
+        const auto col = static_cast<float>(static_cast<int>(i) % kSiteColumns);
+        const auto rowIndex = static_cast<float>(static_cast<int>(i) / kSiteColumns);
+        go->transform().setPosition({(col - 1.0f) * kSiteSpacing, 2.0f - rowIndex * kSiteSpacing, 0.0f});
+    }
+    return sites;
+}

@@ -1,0 +1,28 @@
+// Builds the economy's part of the City scene: the HUD counters, one building site per
+// scene tag under the parent that names its opening hall level, and their templates.
+#pragma once
+
+#include <string_view>
+
+namespace eng {
+class GameObject;
+class Scene;
+} // namespace eng
+
+class EconomyScene {
+public:
+    static constexpr std::string_view kCountdown = "Economy/BuildingTimeUnlock";
+    static constexpr std::string_view kTrees = "Economy/Trees";
+    static constexpr std::string_view kBuildPlace = "Economy/BuildPlace";
+    static constexpr std::string_view kBuildEffect = "Economy/BuildEffect";
+    static constexpr std::string_view kUpgradeMarker = "Economy/UpgradeMarker";
+
+    // Registers the templates above; call once before the City scene loads.
+    static void registerEconomyTemplates();
+    // One enabled counter per item, kept under the HUD root beside the counters' panel so that
+    // hiding the panel never stops a stock from changing. Counters show in the panel's
+    // "Zone<item>" entries where they exist and in a row of their own otherwise.
+    static eng::GameObject* buildHudCounters(eng::Scene& scene, eng::GameObject* hud);
+    // The building sites under city (or a new "City" root); returns their common parent.
+    static eng::GameObject* buildBuildingSites(eng::Scene& scene, eng::GameObject* city = nullptr);
+};
