@@ -30,7 +30,7 @@ void GridLayoutGroup::arrange() {
     const int cols = std::max(1, columnsInUse());
     int i = 0;
     for (RectTransform* c : layoutChildren()) {
-        c->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        c->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         c->setSizeDelta(cellSize_);
         const int col = i % cols;
         const int row = i / cols;

@@ -16,6 +16,10 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
 }
 
 void LayoutGroup::place(RectTransform& child, Vec2 topLeft) {
+    // Children of a layout hang from its top-left corner, so their anchored positions read
+    // as distances from the top (what scrolling to a row needs).
+    if (!(child.anchorMin() == Vec2{0.0f, 1.0f}) || !(child.anchorMax() == Vec2{0.0f, 1.0f}))
+        child.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     const Vec2 s = child.size();
     const Vec2 p = child.pivot();
     const float z = child.transform().localPosition().z;

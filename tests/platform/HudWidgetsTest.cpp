@@ -284,6 +284,8 @@ TEST(HudWidgets, LayoutGroupsPlaceChildrenInSiblingOrder) {
     stage.host.frame();
     EXPECT_FLOAT_EQ(top(column->child(0)), 47.0f); // the 20-high row now leads
     EXPECT_EQ(RectTransform::of(column->child(0))->size().y, 20.0f);
+    // Rows hang from the top: the second row's anchored y is its distance from the top.
+    EXPECT_FLOAT_EQ(RectTransform::of(column->child(1))->anchoredPosition().y, -(3.0f + 20.0f + 5.0f + 15.0f));
     // Grid: 3 columns, the fourth cell starts row two.
     EXPECT_FLOAT_EQ(left(grid->child(3)), -50.0f);
     EXPECT_FLOAT_EQ(top(grid->child(3)), 30.0f);
