@@ -115,6 +115,11 @@ void Tween::kill(bool complete) {
 
 void Tween::complete() {
     if (killed_ || completed_) return;
+    // Nothing to finish on a target that is gone.
+    if (!ownerAlive()) {
+        killed_ = true;
+        return;
+    }
     if (!started_) begin();
     if (killed_) return;
     finish();
