@@ -5,6 +5,7 @@
 #include "buildings/PowerPlant.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/EconomyScene.h"
 #include "foundation/Nofi.h"
 
 #include "platform/BoxCollider2D.h"
@@ -12,6 +13,9 @@
 #include "platform/ResourceImages.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Template.h"
+
+#include <string_view>
 
 namespace {
 
@@ -21,6 +25,7 @@ constexpr int kBuildingOrder = 10;
 constexpr int kMarkerOrder = 30;
 
 struct SiteData {
+    std::string tag;
     std::string id;
     int hallLevel = 1;
     int level = -1;
@@ -32,13 +37,13 @@ struct SiteData {
     float effectScale = 1.0f;
 };
 
-template <class Kind>
-Kind* makeSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data, const eng::Template& trees,
-               const eng::Template& buildPlace, const eng::Template& countdown)
+eng::Template siteTemplate(std::string_view path) { return eng::Resources::loadTemplate(std::string(path)); }
+
+template <class Kind> Kind* makeSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data)
 {
     eng::GameObject* go = scene.createObject(data.id, group);
-    go->setTag(data.id);
-    go->transform().setLocalPosition(data.position);
+    go->setTag(data.tag);
+    go->transform().setPosition(data.position);
     auto* bean = go->addComponent<BuildingBean>();
     bean->idBuilding = data.id;
     bean->level = data.level;
@@ -54,11 +59,18 @@ Kind* makeSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data, 
     kind->buildingBean = bean;
     auto* control = go->addComponent<BuildingUnlockControl>();
     control->buildingBean = bean;
-    control->treesPrelab = trees;
-    control->buildPlacePrelab = buildPlace;
-    control->buildingTimeUnlockPrelab = countdown;
+    // The hall is always built: it never needs trees or a build place.
+    if (data.level < 1) {
+        control->treesPrelab = siteTemplate(EconomyScene::kTrees);
+        control->buildPlacePrelab = siteTemplate(EconomyScene::kBuildPlace);
+    }
+    control->buildingTimeUnlockPrelab = siteTemplate(EconomyScene::kCountdown);
     control->buildEffectScale = data.effectScale;
-    go->addComponent<eng::BoxCollider2D>(eng::Vec2{3.0f, 3.0f});
+    if (eng::GameObject* marker = scene.instantiate(siteTemplate(EconomyScene::kUpgradeMarker), go)) {
+        marker->setActive(false);
+        control->notyUpgradeGo = marker;
+    }
+    go->addComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.4f});
     return kind;
 }
 
@@ -66,13 +78,11 @@ Kind* makeSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data, 
 
 eng::GameObject* CityBuildingSites::levelGroup(eng::Scene& scene, eng::GameObject* city, int hallLevel)
 {
+    eng::GameObject* sites = city->find("Buildings");
+    if (!sites) sites = scene.createObject("Buildings", city);
     const std::string name = std::to_string(hallLevel);
-    if (city) {
-        if (eng::GameObject* found = city->find(name)) return found;
-    } else if (eng::GameObject* found = scene.find(name)) {
-        return found;
-    }
-    return scene.createObject(name, city);
+    if (eng::GameObject* found = sites->find(name)) return found;
+    return scene.createObject(name, sites);
 }
 
 eng::GameObject* CityBuildingSites::art(eng::Scene& scene, const std::string& name, const std::string& path,
@@ -109,66 +119,71 @@ void CityBuildingSites::addGroundAndParts(eng::Scene& scene, BuildingParrent& ki
     }
 }
 
-CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameObject* city,
-                                                  const eng::Template& countdown)
+CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameObject* city)
 {
+    if (!city) city = scene.find("City");
+    if (!city) city = scene.createObject("City");
     Sites sites;
-    sites.cityHall = buildCityHall(scene, city, countdown);
-    sites.powerPlant = buildPowerPlant(scene, city, countdown);
-    sites.park = buildPark(scene, city, countdown);
+    sites.cityHall = buildCityHall(scene, city);
+    sites.powerPlant = buildPowerPlant(scene, city);
+    sites.park = buildPark(scene, city);
     return sites;
 }
 
-CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
+CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* city)
 {
-    SiteData data{"CityHall",     1,   1, {0.0f, 0.0f, 0.0f}, WordIDs::CityHall, WordIDs::CityHall, WordIDs::Builder,
-                  GameItem::hall, 1.5f};
-    auto* hall = makeSite<CityHall>(scene, levelGroup(scene, city, data.hallLevel), data, {}, {}, countdown);
+    const SiteData data{.tag = "CityHall",
+                        .id = "CityHall",
+                        .hallLevel = 1,
+                        .level = 1,
+                        .position = {-3.2f, 2.0f, 0.0f},
+                        .name = WordIDs::CityHall,
+                        .description = WordIDs::CityHall,
+                        .outputTitle = WordIDs::Builder,
+                        .icon = GameItem::hall,
+                        .effectScale = 1.5f};
+    auto* hall = makeSite<CityHall>(scene, levelGroup(scene, city, data.hallLevel), data);
     for (int level = 1; level <= CityHall::kMaxLevel; ++level) {
         const std::string n = std::to_string(level);
-        hall->listUnlockByLevelPrelab.push_back(artTemplate("CityHall" + n, "buildings/cityhall_" + n, kBuildingOrder));
+        hall->listUnlockByLevelPrelab.push_back(artTemplate("CityHall" + n, "building/cityhall_" + n, kBuildingOrder));
     }
     return hall;
 }
 
-PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
+PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* city)
 {
-    SiteData data{"PowerPlant",
-                  2,
-                  -1,
-                  {5.0f, 2.5f, 0.0f},
-                  WordIDs::PowerPlant,
-                  WordIDs::Electric,
-                  WordIDs::Electric,
-                  GameItem::iconpowerplant,
-                  1.0f};
-    auto* plant = makeSite<PowerPlant>(scene, levelGroup(scene, city, data.hallLevel), data,
-                                       artTemplate("Trees", "buildings/trees", kGroundOrder),
-                                       artTemplate("BuildPlace", "buildings/buildplace", kGroundOrder), countdown);
-    addGroundAndParts(scene, *plant, "buildings/powerplant", kPowerPlantParts, {0.4f, 0.3f});
+    const SiteData data{.tag = "PowerPlant",
+                        .id = "PowerPlant",
+                        .hallLevel = 2,
+                        .level = BuildingBean::kLevelLocked,
+                        .position = {0.0f, 2.0f, 0.0f},
+                        .name = WordIDs::PowerPlant,
+                        .description = WordIDs::Electric,
+                        .outputTitle = WordIDs::Electric,
+                        .icon = GameItem::iconpowerplant};
+    auto* plant = makeSite<PowerPlant>(scene, levelGroup(scene, city, data.hallLevel), data);
+    addGroundAndParts(scene, *plant, "building/powerplant", kPowerPlantParts, {0.4f, 0.3f});
     return plant;
 }
 
-Park* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* city, const eng::Template& countdown)
+Park* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* city)
 {
-    SiteData data{"Park",
-                  9,
-                  -1,
-                  {-5.0f, -2.5f, 0.0f},
-                  WordIDs::Park,
-                  WordIDs::GenerateMoreMoney,
-                  WordIDs::Production,
-                  GameItem::iconpark,
-                  1.0f};
-    auto* park = makeSite<Park>(scene, levelGroup(scene, city, data.hallLevel), data,
-                                artTemplate("Trees", "buildings/trees", kGroundOrder),
-                                artTemplate("BuildPlace", "buildings/buildplace", kGroundOrder), countdown);
-    addGroundAndParts(scene, *park, "buildings/park", kParkParts, {0.5f, 0.4f});
+    const SiteData data{.tag = "Park",
+                        .id = "Park1",
+                        .hallLevel = 9,
+                        .level = BuildingBean::kLevelLocked,
+                        .position = {-3.2f, -7.6f, 0.0f},
+                        .name = WordIDs::Park,
+                        .description = WordIDs::GenerateMoreMoney,
+                        .outputTitle = WordIDs::Production,
+                        .icon = GameItem::iconpark};
+    auto* park = makeSite<Park>(scene, levelGroup(scene, city, data.hallLevel), data);
+    addGroundAndParts(scene, *park, "building/park", kParkParts, {0.5f, 0.4f});
     eng::GameObject* go = park->gameObject();
     eng::GameObject* marker = scene.createObject("Nofi", go);
     marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});
     auto* nofi = marker->addComponent<Nofi>();
-    nofi->icon = art(scene, "Icon", "buildings/nofi", marker, {}, kMarkerOrder)->getComponent<eng::SpriteRenderer>();
+    nofi->icon = art(scene, "Icon", "building/nofi", marker, {}, kMarkerOrder)->getComponent<eng::SpriteRenderer>();
     marker->setActive(false);
     park->nofi = nofi;
     return park;

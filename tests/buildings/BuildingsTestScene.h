@@ -11,6 +11,7 @@
 #include "buildings/PowerPlant.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/EconomyScene.h"
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
@@ -72,9 +73,6 @@ private:
     }
 };
 
-// A countdown template like the game's: the construction runs under the site while it exists.
-inline eng::Template countdown() { return economytest::countdownTemplate(); }
-
 // The city: bus, player state, one counter per stock these buildings touch, a recorder and
 // the three sites.
 struct City {
@@ -90,7 +88,8 @@ struct City {
               GameItem::woodboard, GameItem::stone, GameItem::gold, GameItem::bolt, GameItem::diamond})
             economytest::addCounter(scene, item);
         recorder = scene.createObject("Recorder")->addComponent<BusRecorder>();
-        sites = CityBuildingSites::build(scene, scene.createObject("City"), countdown());
+        EconomyScene::registerEconomyTemplates();
+        sites = CityBuildingSites::build(scene, scene.createObject("City"));
     }
 };
 

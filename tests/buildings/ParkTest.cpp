@@ -117,12 +117,12 @@ TEST_F(ParkTest, UpgradeDuringACycleTakesOldInputsAndPaysTheNewAmount)
     load(1, 1000, 1000);
     host.advance(0.25);
     park().buildingBean->level = 2;
-    EventManager::TriggerEvent("Park", nullptr, "", 0);
+    EventManager::TriggerEvent("Park1", nullptr, "", 0);
     host.advance(1.0);
     EXPECT_EQ(PlayerManager::food, 1000 - 8);
     EXPECT_EQ(PlayerManager::wood, 1000 - 4);
     EXPECT_EQ(PlayerManager::coin, coinAtStart + 160);
-    EXPECT_EQ(eng::SaveFile::load("Park", 0), 2);
+    EXPECT_EQ(eng::SaveFile::load("Park1", 0), 2);
     EXPECT_EQ(park().valueSX, 160);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ParkTest, UnbuiltParkRunsNothingAndItsFirstBuildShowsItAndClearsTheSite)
     ASSERT_NE(park().gameObject()->find("BuildI"), nullptr);
 
     park().buildingBean->level = 1;
-    EventManager::TriggerEvent("Park", nullptr, "", 0);
+    EventManager::TriggerEvent("Park1", nullptr, "", 0);
     host.frame();
     EXPECT_TRUE(park().mask->activeSelf());
     EXPECT_EQ(park().gameObject()->find("BuildI"), nullptr);
