@@ -31,32 +31,45 @@ struct SiteSpec {
     const char* id;
     int hallLevel;
     G kind;
+    eng::Vec2 position;
 };
 
-// The first site of each tag opens at the hall level that first lists its kind.
+// The first site of each tag opens at the hall level that first lists its kind; the hall sits
+// in the middle of a 2.5-unit grid.
 constexpr std::array<SiteSpec, 21> kSites = {{
-    {"CityHall", "CityHall", 1, G::hall},
-    {"PowerPlant", "PowerPlant", 2, G::iconpowerplant},
-    {"House", "House1", 2, G::iconhouse},
-    {"HouseResident", "HouseResident1", 4, G::iconhigh},
-    {"Bank", "Bank1", 3, G::iconbank},
-    {"Farming", "Farming1", 2, G::iconfarm},
-    {"Lumber", "Lumber1", 1, G::iconwoodb},
-    {"SawHill", "SawHill1", 5, G::iconsawhill},
-    {"Coffee", "Coffee1", 4, G::iconcoffee},
-    {"Park", "Park1", 9, G::iconpark},
-    {"School", "School1", 10, G::iconschool},
-    {"MineFactory", "MineFactory1", 5, G::iconminer},
-    {"SuperMarket", "SuperMarket", 4, G::iconsupermarket},
-    {"Wonder", "Wonder1", 9, G::iconwonder},
-    {"Hotel", "Hotel1", 8, G::iconhotel},
-    {"OilPumb", "OilPumb1", 1, G::iconoilpumb},
-    {"BoltFactory", "BoltFactory1", 6, G::iconboltfactory},
-    {"SailboatFactory", "SailboatFactory1", 1, G::iconSailboatFactory},
-    {"TrawlerFactory", "TrawlerFactory1", 1, G::iconTrawlerFactory},
-    {"CruiseShipFactory", "CruiseShipFactory1", 3, G::iconCruieShipFactory},
-    {"CargoShipFactory", "CargoShipFactory1", 5, G::iconCagoShipFactory},
+    {"CityHall", "CityHall", 1, G::hall, {0.0f, 0.0f}},
+    {"PowerPlant", "PowerPlant", 2, G::iconpowerplant, {5.0f, 2.5f}},
+    {"House", "House1", 2, G::iconhouse, {2.5f, 0.0f}},
+    {"HouseResident", "HouseResident1", 4, G::iconhigh, {-2.5f, 0.0f}},
+    {"Bank", "Bank1", 3, G::iconbank, {0.0f, 2.5f}},
+    {"Farming", "Farming1", 2, G::iconfarm, {2.5f, 2.5f}},
+    {"Lumber", "Lumber1", 1, G::iconwoodb, {-2.5f, 2.5f}},
+    {"SawHill", "SawHill1", 5, G::iconsawhill, {-5.0f, 2.5f}},
+    {"Coffee", "Coffee1", 4, G::iconcoffee, {5.0f, 0.0f}},
+    {"Park", "Park1", 9, G::iconpark, {-5.0f, -2.5f}},
+    {"School", "School1", 10, G::iconschool, {-5.0f, 0.0f}},
+    {"MineFactory", "MineFactory1", 5, G::iconminer, {0.0f, -2.5f}},
+    {"SuperMarket", "SuperMarket", 4, G::iconsupermarket, {2.5f, -2.5f}},
+    {"Wonder", "Wonder1", 9, G::iconwonder, {-2.5f, -2.5f}},
+    {"Hotel", "Hotel1", 8, G::iconhotel, {5.0f, -2.5f}},
+    {"OilPumb", "OilPumb1", 1, G::iconoilpumb, {0.0f, 5.0f}},
+    {"BoltFactory", "BoltFactory1", 6, G::iconboltfactory, {2.5f, 5.0f}},
+    {"SailboatFactory", "SailboatFactory1", 1, G::iconSailboatFactory, {-5.0f, -5.0f}},
+    {"TrawlerFactory", "TrawlerFactory1", 1, G::iconTrawlerFactory, {-2.5f, -5.0f}},
+    {"CruiseShipFactory", "CruiseShipFactory1", 3, G::iconCruieShipFactory, {2.5f, -5.0f}},
+    {"CargoShipFactory", "CargoShipFactory1", 5, G::iconCagoShipFactory, {5.0f, -5.0f}},
 }};
+
+// Whether some site under the level groups already carries the tag.
+bool hasSiteWithTag(const eng::GameObject* sites, std::string_view tag)
+{
+    for (int g = 0; g < sites->childCount(); ++g) {
+        const eng::GameObject* group = sites->child(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            if (group->child(i)->compareTag(tag)) return true;
+    }
+    return false;
+}
 
 struct CounterSpec {
     G item;
@@ -71,8 +84,6 @@ constexpr std::array<CounterSpec, 17> kCounters = {{
 }};
 
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kSiteSpacing = 3.2f;
-constexpr int kSiteColumns = 3;
 
 std::string path(std::string_view p) { return std::string(p); }
 
@@ -219,15 +230,15 @@ eng::GameObject* EconomyScene::buildBuildingSites(eng::Scene& scene, eng::GameOb
 {
     if (!city) city = scene.find("City");
     if (!city) city = scene.createObject("City");
-    eng::GameObject* sites = scene.createObject("Buildings", city);
-    for (int level = 1; level <= 10; ++level) scene.createObject(std::to_string(level), sites);
-    for (std::size_t i = 0; i < kSites.size(); ++i) {
-        const SiteSpec& spec = kSites[i];
-        eng::GameObject* parent = sites->find(std::to_string(spec.hallLevel));
-        eng::GameObject* go = buildSite(scene, parent, spec);
-        const auto col = static_cast<float>(static_cast<int>(i) % kSiteColumns);
-        const auto rowIndex = static_cast<float>(static_cast<int>(i) / kSiteColumns);
-        go->transform().setPosition({(col - 1.0f) * kSiteSpacing, 2.0f - rowIndex * kSiteSpacing, 0.0f});
+    eng::GameObject* sites = city->find("Buildings");
+    if (!sites) sites = scene.createObject("Buildings", city);
+    for (const SiteSpec& spec : kSites) {
+        if (hasSiteWithTag(sites, spec.tag)) continue;
+        const std::string groupName = std::to_string(spec.hallLevel);
+        eng::GameObject* group = sites->find(groupName);
+        if (!group) group = scene.createObject(groupName, sites);
+        eng::GameObject* go = buildSite(scene, group, spec);
+        go->transform().setPosition({spec.position.x, spec.position.y, 0.0f});
     }
     return sites;
 }

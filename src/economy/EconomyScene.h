@@ -23,6 +23,8 @@ public:
     // hiding the panel never stops a stock from changing. Counters show in the panel's
     // "Zone<item>" entries where they exist and in a row of their own otherwise.
     static eng::GameObject* buildHudCounters(eng::Scene& scene, eng::GameObject* hud);
-    // The building sites under city (or a new "City" root); returns their common parent.
+    // A plain site for every tag that city/Buildings/<hall level> does not hold yet (call it
+    // after the building kinds have placed theirs); city defaults to the "City" root, made
+    // when missing. Returns the "Buildings" object.
     static eng::GameObject* buildBuildingSites(eng::Scene& scene, eng::GameObject* city = nullptr);
 };

@@ -111,4 +111,21 @@ TEST_F(EconomySceneTest, ASiteIsBuiltFromTheDebugHookAndItsCountdownRuns)
     EXPECT_EQ(PlayerManager::worker, PlayerManager::workerAll) << "the builder came back";
 }
 
+TEST(EconomySceneSites, AKindsOwnSiteIsLeftAlone)
+{
+    resetStatics();
+    eng::TestHost host;
+    EconomyScene::registerEconomyTemplates();
+    host.load([](eng::Scene& scene) {
+        addBus(scene);
+        eng::GameObject* group = scene.createObject("9", scene.createObject("Buildings", scene.createObject("City")));
+        scene.createObject("Park1", group)->setTag("Park");
+        EconomyScene::buildBuildingSites(scene);
+    });
+    host.frame();
+    EXPECT_EQ(host.scene().findGameObjectsWithTag("Park").size(), 1u);
+    EXPECT_EQ(host.scene().findGameObjectsWithTag("Wonder").size(), 1u);
+    EXPECT_EQ(host.scene().find("City/Buildings/9")->childCount(), 2);
+}
+
 } // namespace
