@@ -94,14 +94,19 @@ void DialogBuilding::onClose()
 {
     if (!gameObject()->activeSelf() || closing_) return;
     closing_ = true;
-    eng::Tweens::moveLocalX(transform(), kHiddenX, kSlideSeconds)
-        ->setEase(eng::Ease::OutExpo)
-        .onComplete([this] {
-            closing_ = false;
-            SettingLoad::isShowingDialogConfirm = false;
-            if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
-            gameObject()->setActive(false);
-        });
+    eng::Tweens::moveLocalX(transform(), kHiddenX, kSlideSeconds)->setEase(eng::Ease::OutExpo);
+    startRoutine(hideAfterSlide(kSlideSeconds));
+}
+
+// The hide follows the slide's length rather than its completion, so it happens also where
+// no tween runs.
+eng::Routine DialogBuilding::hideAfterSlide(float seconds)
+{
+    co_await eng::waitSeconds(seconds);
+    closing_ = false;
+    SettingLoad::isShowingDialogConfirm = false;
+    if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
+    gameObject()->setActive(false);
 }
 
 void DialogBuilding::onApplicationPause(bool) { onClose(); }

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Template.h"
 
 #include <string>
@@ -38,5 +39,6 @@ protected:
 private:
     BuildingManager* registry() const;
     void refreshNames();
+    eng::Routine hideAfterSlide(float seconds);
     bool closing_ = false;
 };

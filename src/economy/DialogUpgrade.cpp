@@ -4,6 +4,7 @@
 #include "economy/DialogManager.h"
 #include "economy/DialogWidgets.h"
 #include "economy/EconomyLinks.h"
+#include "economy/ItemCanReload.h"
 #include "economy/Tutorial.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
@@ -364,7 +365,7 @@ void DialogUpgrade::fillItemNeed(GI item, int amount)
     if (!cells || !itemUpgradePrelab) return;
     eng::GameObject* go = scene().instantiate(itemUpgradePrelab, cells);
     if (!go) return;
-    if (setupCostCell) setupCostCell(*go, item, amount);
+    if (auto* cell = go->getComponent<ItemCanReload>()) cell->setup(item, amount);
 }
 
 // ---- the button -----------------------------------------------------------------------------
@@ -389,8 +390,10 @@ DialogUpgrade::ClickResult DialogUpgrade::upgradeClick()
         eng::Log::warning("Building " + bean->idBuilding + " has no construction control");
         return ClickResult::NoBuilding;
     }
-    // The stocks as they stand now, not as the cells last showed them: a stock spent in the
-    // last second must not be paid twice.
+    // The stocks as they stand now, not as the cells last showed them: a stock spent within
+    // the cells' last second must not be paid a second time. The cells show the same check.
+    if (eng::GameObject* cells = upgradePanel.get())
+        for (ItemCanReload* cell : cells->getComponentsInChildren<ItemCanReload>()) cell->refresh();
     for (const BuildingBean::Items& cost : price->listItem) {
         if (PlayerManager::getItemValueById(cost.item) < cost.number) {
             if (EconomyLinks::toast)

@@ -15,7 +15,6 @@
 #include "platform/Template.h"
 #include "platform/Text.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,8 +33,6 @@ public:
     eng::Template itemPrelab;
     // A need/have cell.
     eng::Template itemUpgradePrelab;
-    // Sets a new cell to an item and the amount needed (the cell's own setup).
-    std::function<void(eng::GameObject& cell, PlayerManager::GameItem item, int amount)> setupCostCell;
     // The separator after the cycle-time row, and the spacer between two cost cells.
     eng::Template arrow;
     eng::Template space;

@@ -6,6 +6,7 @@
 #include "economy/DialogManager.h"
 #include "economy/DialogUpgrade.h"
 #include "economy/EconomyLinks.h"
+#include "economy/ItemCanReload.h"
 #include "economy/ItemManager.h"
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
@@ -151,7 +152,14 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     uiButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
 
     dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
-    dialog->itemUpgradePrelab = iconAndText("CostCell", {250, 70});
+    const eng::Template cellLayout = iconAndText("CostCell", {250, 70});
+    dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
+        eng::GameObject* go = sc.instantiate(cellLayout, parent);
+        auto* cell = go->addComponent<ItemCanReload>();
+        cell->icon = go->find("icon")->getComponent<eng::Image>();
+        cell->txt = go->find("txt")->getComponent<eng::Text>();
+        return go;
+    });
     dialog->arrow = spacer("Arrow", {760, 12});
     dialog->space = spacer("Space", {16, 70});
     root->setActive(false);

@@ -6,6 +6,7 @@
 #include "economy/DialogUpgrade.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/DialogWidgets.h"
+#include "economy/ItemCanReload.h"
 #include "foundation/Funstion.h"
 
 #include "platform/Localization.h"
@@ -138,6 +139,11 @@ TEST_F(DialogUpgradeTest, ClickChecksTheStocksOfTheMomentNotTheCellsLastState)
     EXPECT_EQ(toasts[0], "Not enough resources");
     EXPECT_EQ(colours[0], EconomyLinks::kRed);
     EXPECT_TRUE(shown());
+    // The cell shows the same verdict at once.
+    auto* cell = dialog().upgradePanel->getComponentInChildren<ItemCanReload>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->CheckOk());
+    EXPECT_EQ(cell->txt->text(), ItemCanReload::cellText(100, 50, false));
 }
 
 TEST_F(DialogUpgradeTest, NoFreeBuilderToastsBelowHallLevelThreeAndIsSilentFromIt)
