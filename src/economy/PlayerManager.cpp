@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
+#include "foundation/ItemEffect.h"
 
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -432,12 +433,19 @@ void PlayerManager::save() const
     SaveFile::save<int>("bolt", bolt);
 }
 
+// Rewards still flying to their counters are credited first, so the written stocks hold them.
 void PlayerManager::onApplicationPause(bool paused)
 {
-    if (paused) save();
+    if (!paused) return;
+    ItemEffect::creditCarriedRewards();
+    save();
 }
 
-void PlayerManager::onApplicationQuit() { save(); }
+void PlayerManager::onApplicationQuit()
+{
+    ItemEffect::creditCarriedRewards();
+    save();
+}
 
 void PlayerManager::onEnable() { EventManager::StartListening(EventNames::Clear, this, &PlayerManager::onClear); }
 

@@ -8,9 +8,8 @@ class CameraManager : public eng::Component {
 public:
     // The camera's pan target; the camera's own smoothing turns a move into a pan.
     inline static eng::Ref<eng::GameObject> targetPan;
-    // The camera's first follow target, taken as the pan target when this starts.
-    eng::Ref<eng::GameObject> cameraTarget;
 
 protected:
+    // Takes the first follow target of the scene's 2D camera.
     void start() override;
 };

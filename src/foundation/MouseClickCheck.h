@@ -5,6 +5,10 @@
 #include <array>
 #include <functional>
 
+namespace eng {
+class Collider2D;
+}
+
 class MouseClickCheck {
 public:
     using OnClick = std::function<void(int button)>;
@@ -20,4 +24,7 @@ public:
 
     void buttonDown(int button, double time);
     void buttonUp(int button, double time);
+    // The owner's per-frame step: while the pointer is over the collider, feeds this frame's
+    // presses and releases of buttons 0 to 2 at the current game time.
+    void pollPointer(const eng::Collider2D& collider);
 };

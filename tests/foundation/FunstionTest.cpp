@@ -4,6 +4,8 @@
 #include "foundation/IListExtensions.h"
 #include "economy/Tutorial.h"
 
+#include "platform/Camera.h"
+#include "platform/CameraController2D.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -165,7 +167,10 @@ TEST_F(FunstionTest, CentringMovesThePanTargetUnlessTheTutorialRuns)
     eng::GameObject* building = nullptr;
     host.load([&](eng::Scene& scene) {
         pan = scene.createObject("Pan");
-        scene.createObject("Camera")->addComponent<CameraManager>()->cameraTarget = pan;
+        eng::GameObject* camera = scene.createObject("Camera");
+        camera->addComponent<eng::Camera>();
+        camera->addComponent<eng::CameraController2D>()->addTarget(&pan->transform());
+        camera->addComponent<CameraManager>();
         building = scene.createObject("Building");
         building->transform().setPosition({4, 6, 0});
     });
