@@ -1,6 +1,7 @@
 #include "economy/ConstructionDebugHook.h"
 
 #include "economy/BuildingUnlockControl.h"
+#include "economy/EconomyLinks.h"
 
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -14,6 +15,21 @@ bool ConstructionDebugHook::startSelected()
     control->startBuilding();
     eng::Log::info("Debug: construction of " + bean->idBuilding + " started");
     return bean->isConstructionRunning();
+}
+
+void ConstructionDebugHook::onEnable()
+{
+    previousOpen_ = EconomyLinks::openUpgradeDialog;
+    EconomyLinks::openUpgradeDialog = [previous = previousOpen_](BuildingBean& bean) {
+        select(bean);
+        if (previous) previous(bean);
+    };
+}
+
+void ConstructionDebugHook::onDisable()
+{
+    EconomyLinks::openUpgradeDialog = previousOpen_;
+    previousOpen_ = nullptr;
 }
 
 void ConstructionDebugHook::update()

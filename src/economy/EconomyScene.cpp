@@ -84,6 +84,7 @@ constexpr std::array<CounterSpec, 17> kCounters = {{
 }};
 
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kCountdownCanvasOrder = -100;
 
 std::string path(std::string_view p) { return std::string(p); }
 
@@ -119,7 +120,10 @@ eng::GameObject* buildCountdown(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = s.createObject("BuildingTimeUnlock", parent);
     root->transform().setLocalPosition({0.0f, 1.3f, 0.0f});
     root->transform().setLocalScale({0.01f, 0.01f, 0.01f});
-    root->addComponent<eng::Canvas>()->setMode(eng::CanvasMode::WorldSpace);
+    auto* canvas = root->addComponent<eng::Canvas>();
+    canvas->setMode(eng::CanvasMode::WorldSpace);
+    // Part of the town: every HUD canvas and dialog draws over it.
+    canvas->setSortingOrder(kCountdownCanvasOrder);
     rect(root, {0, 0}, {260, 110});
     root->addComponent<eng::Image>()->setColor({0.1f, 0.1f, 0.1f, 0.75f});
     auto* countdown = root->addComponent<BuildingTimeUnlock>();

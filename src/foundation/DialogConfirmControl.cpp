@@ -47,8 +47,9 @@ void DialogConfirmControl::setButton(eng::GameObject* button, eng::Text* label, 
     UIControl* hud = UIControl::instane.get();
     if (icon) {
         const eng::Sprite* sprite = hud ? spriteAt(hud->iconList, iconIndex) : nullptr;
-        icon->gameObject()->setActive(iconIndex != -1);
         if (sprite) icon->setSprite(sprite);
+        // An index the list does not hold leaves an icon without a picture hidden.
+        icon->gameObject()->setActive(iconIndex != -1 && icon->sprite());
     }
     if (bgIndex != -1 && button && hud) {
         eng::Image* background = button->getComponent<eng::Image>();

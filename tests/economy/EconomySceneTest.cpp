@@ -8,6 +8,7 @@
 #include "foundation/HudBuilder.h"
 #include "foundation/UIControl.h"
 
+#include "platform/Input.h"
 #include "platform/Presentation.h"
 #include "platform/headless/TestHost.h"
 
@@ -95,8 +96,12 @@ TEST_F(EconomySceneTest, ASiteIsBuiltFromTheDebugHookAndItsCountdownRuns)
 {
     eng::GameObject* lumber = host.scene().findWithTag("Lumber");
     auto* bean = lumber->getComponent<BuildingBean>();
-    ConstructionDebugHook::select(*bean);
-    ASSERT_TRUE(ConstructionDebugHook::startSelected());
+    lumber->getComponent<PlainBuilding>()->OnClick(0);
+    EXPECT_EQ(ConstructionDebugHook::selected.get(), bean);
+    eng::Input::injectKey(eng::KeyCode::Return, true);
+    host.frame();
+    eng::Input::injectKey(eng::KeyCode::Return, false);
+    EXPECT_TRUE(bean->isConstructionRunning());
     EXPECT_FALSE(ConstructionDebugHook::startSelected()) << "one construction at a time";
     host.advance(3.0, 0.25);
     eng::GameObject* countdown = lumber->find("BuildingTimeUnlock");
