@@ -9,8 +9,6 @@
 #include "foundation/SettingLoad.h"
 
 #include "platform/Collider2D.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
 
 BuildingParrent::TapBlock BuildingParrent::tapBlock() const
 {
@@ -93,11 +91,5 @@ void BuildingParrent::onDisable()
 
 void BuildingParrent::update()
 {
-    auto* collider = getComponent<eng::Collider2D>();
-    if (!collider || !collider->isPointerOver()) return;
-    const double now = eng::Time::timeAsDouble();
-    for (int button = 0; button < 3; ++button) {
-        if (eng::Input::getMouseButtonDown(button)) clickCheck.buttonDown(button, now);
-        if (eng::Input::getMouseButtonUp(button)) clickCheck.buttonUp(button, now);
-    }
+    if (auto* collider = getComponent<eng::Collider2D>()) clickCheck.pollPointer(*collider);
 }

@@ -156,20 +156,23 @@ eng::GameObject* buildSite(eng::Scene& s, eng::GameObject* parent, const SiteSpe
     else if (spec.kind == G::hall) bean->nameOfBuildingID = WordIDs::CityHall;
     if (spec.kind == G::hall || spec.kind == G::iconpowerplant) bean->managerID = BuildingBean::kTakesNoManager;
 
+    // The kind starts before the control, so its tables and times exist when a saved
+    // construction resumes.
+    auto* kind = go->addComponent<PlainBuilding>();
+    kind->buildingBean = bean;
+    kind->model = sprite(s, "Model", go, "building/" + std::string(spec.tag), 10)->getComponent<eng::SpriteRenderer>();
+
     auto* control = go->addComponent<BuildingUnlockControl>();
+    control->buildingBean = bean;
     control->treesPrelab = eng::Resources::loadTemplate(path(EconomyScene::kTrees));
     control->buildPlacePrelab = eng::Resources::loadTemplate(path(EconomyScene::kBuildPlace));
     control->buildingTimeUnlockPrelab = eng::Resources::loadTemplate(path(EconomyScene::kCountdown));
+    kind->unlockControl = control;
     eng::GameObject* marker = s.instantiate(eng::Resources::loadTemplate(path(EconomyScene::kUpgradeMarker)), go);
     if (marker) {
         marker->setActive(false);
         control->notyUpgradeGo = marker;
     }
-
-    auto* kind = go->addComponent<PlainBuilding>();
-    kind->buildingBean = bean;
-    kind->unlockControl = control;
-    kind->model = sprite(s, "Model", go, "building/" + std::string(spec.tag), 10)->getComponent<eng::SpriteRenderer>();
     return go;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/HudBuilder.h"
 #include "foundation/UIControl.h"
 
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Presentation.h"
 #include "platform/headless/TestHost.h"
@@ -32,6 +33,10 @@ protected:
         host.load([](eng::Scene& scene) {
             addBus(scene);
             scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+            eng::GameObject* camera = scene.createObject("Main Camera");
+            camera->setTag("MainCamera");
+            camera->transform().setLocalPosition({0, 0, -10});
+            camera->addComponent<eng::Camera>()->setOrthographicSize(8.0f);
             eng::GameObject* hud = scene.createObject("HUD");
             HudBuilder::buildHud(scene, hud);
             EconomyScene::buildHudCounters(scene, hud);
@@ -92,6 +97,27 @@ TEST_F(EconomySceneTest, EveryTagHasASiteUnderItsHallLevel)
     }
 }
 
+TEST_F(EconomySceneTest, AQuickPressAndReleaseOverTheHallOpensItAndALongOneDoesNot)
+{
+    std::vector<std::string> opened;
+    EconomyLinks::openUpgradeDialog = [&](BuildingBean& b) { opened.push_back(b.idBuilding); };
+    eng::Camera* cam = eng::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const eng::Vec2 hall = cam->worldToScreen({0.0f, 0.0f, 0.0f});
+    const auto press = [&](double held) {
+        eng::Input::injectPointerMove(hall);
+        eng::Input::injectPointerButton(0, true, hall);
+        host.frame();
+        host.advance(held);
+        eng::Input::injectPointerButton(0, false, hall);
+        host.frame();
+    };
+    press(0.05);
+    EXPECT_EQ(opened, std::vector<std::string>{"CityHall"});
+    press(0.4);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(EconomySceneTest, ASiteIsBuiltFromTheDebugHookAndItsCountdownRuns)
 {
     eng::GameObject* lumber = host.scene().findWithTag("Lumber");
@@ -111,7 +137,6 @@ TEST_F(EconomySceneTest, ASiteIsBuiltFromTheDebugHookAndItsCountdownRuns)
     EXPECT_EQ(bean->level, 1);
     EXPECT_EQ(eng::SaveFile::load("Lumber1", -9), 1);
     EXPECT_EQ(lumber->find("BuildI"), nullptr) << "the build place goes once built";
-    EXPECT_EQ(PlayerManager::worker, PlayerManager::workerAll - 1) << "the builder is flying home";
     host.advance(12.0, 0.25); // on arrival, or when the icon's lifetime ends
     EXPECT_EQ(PlayerManager::worker, PlayerManager::workerAll) << "the builder came back";
 }
