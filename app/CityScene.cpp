@@ -1,29 +1,84 @@
 #include "CityScene.h"
 
+#include "buildings/CityBuildingSites.h"
+#include "economy/EconomyDialogs.h"
+#include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
+#include "economy/Tutorial.h"
+#include "foundation/AudioMasterManager.h"
+#include "foundation/CameraManager.h"
 #include "foundation/EventManager.h"
+#include "foundation/FrameRateManager.h"
+#include "foundation/HudBuilder.h"
+#include "foundation/SettingLoad.h"
 
 #include "platform/Camera.h"
+#include "platform/CameraController2D.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/ResourceImages.h"
 #include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
-// The scene in the order its singletons must wake: the bus first, then the player state
-// (which loads the save file), then the world and the HUD.
-void buildCityScene(eng::Scene& scene) {
-    scene.createObject("EventManager")->addComponent<EventManager>();
-    scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+namespace {
 
+// Grass under the whole town, drawn below everything else.
+void buildGround(eng::Scene& scene, eng::GameObject* city) {
+    eng::GameObject* ground = scene.createObject("Ground", city);
+    const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
+    for (int y = -8; y <= 8; ++y) {
+        for (int x = -8; x <= 8; ++x) {
+            eng::GameObject* tile = scene.createObject("Grass", ground);
+            tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
+            auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
+            r->setSortingOrder(-1000);
+        }
+    }
+}
+
+void buildCamera(eng::Scene& scene) {
+    eng::GameObject* target = scene.createObject("CameraTarget");
     eng::GameObject* camera = scene.createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->transform().setLocalPosition({0, 0, -10});
-    camera->addComponent<eng::Camera>()->setOrthographicSize(8.0f);
+    camera->addComponent<eng::Camera>()->setOrthographicSize(6.0f);
+    auto* controller = camera->addComponent<eng::CameraController2D>();
+    controller->addTarget(&target->transform());
+    controller->setZoomLimits(3.0f, 10.0f);
+    controller->setBounds(eng::Bounds2D{{-8.0f, -8.0f}, {8.0f, 8.0f}});
+    camera->addComponent<CameraManager>();
+}
 
-    scene.createObject("City");
+} // namespace
+
+// The scene in the order its singletons must wake: the bus first, then the player state
+// (which loads the save file) and the settings, then the world and the HUD.
+void buildCityScene(eng::Scene& scene) {
+    scene.createObject("EventManager")->addComponent<EventManager>();
+    scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    eng::GameObject* settings = scene.createObject("Setting");
+    settings->addComponent<SettingLoad>();
+    settings->addComponent<AudioMasterManager>();
+    settings->addComponent<FrameRateManager>();
+    scene.createObject("Tutorial")->addComponent<Tutorial>();
+
+    buildCamera(scene);
+
+    eng::GameObject* city = scene.createObject("City");
+    buildGround(scene, city);
+    CityBuildingSites::build(scene, city);
+    EconomyScene::buildBuildingSites(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
+    HudBuilder::buildHud(scene, hud);
+    EconomyScene::buildHudCounters(scene, hud);
+    EconomyDialogs::build(scene, hud);
 }
 
-void registerGameContent() { eng::SceneRegistry::registerScene("City", buildCityScene); }
+void registerGameContent() {
+    HudBuilder::registerFoundationTemplates();
+    EconomyScene::registerEconomyTemplates();
+    eng::SceneRegistry::registerScene("City", buildCityScene);
+}
