@@ -10,6 +10,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Localization.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -184,8 +185,11 @@ void BuildingTimeUnlock::startEffect(float effectScale)
 
 void BuildingTimeUnlock::stopEffect()
 {
-    // The engine has no particle systems that wind down by themselves: the effect goes with
-    // the countdown.
-    if (eng::GameObject* effect = buildEffect.get()) scene().destroy(effect);
+    // The dust stops and goes once its last particles have faded, so no effect outlives its
+    // construction.
+    if (eng::GameObject* effect = buildEffect.get()) {
+        if (auto* dust = effect->getComponentInChildren<eng::ParticleEmitter>()) dust->stop();
+        scene().destroy(effect, kEffectFadeSeconds);
+    }
     scene().destroy(gameObject());
 }

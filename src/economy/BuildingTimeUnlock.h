@@ -29,6 +29,8 @@ public:
 
     // Seconds a construction whose end time has already passed still shows.
     static constexpr double kOverdueSeconds = 5.0;
+    // How long a stopped construction effect stays for its particles to fade.
+    static constexpr float kEffectFadeSeconds = 2.0f;
 
     // A new construction of `seconds`: takes the builder and saves its start and end.
     void startBuilding(int seconds, float effectScale);

@@ -1,10 +1,11 @@
 #include "economy/CoinZone.h"
 
-#include "economy/EconomyLinks.h"
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
+
+#include "platform/Animator.h"
 
 std::string CoinZone::groupedText(int coin)
 {
@@ -29,6 +30,7 @@ void CoinZone::updateCoinUI(eng::GameObject*, std::string, int param2)
 
 void CoinZone::fill()
 {
-    if (eng::Image* image = coinImage.get(); image && EconomyLinks::playCoinAdd) EconomyLinks::playCoinAdd(image->gameObject());
+    if (eng::Image* image = coinImage.get())
+        if (auto* animator = image->getComponent<eng::Animator>()) animator->play(ItemZone::kCoinAdd);
     if (eng::Text* text = coinText.get()) text->setText(groupedText(PlayerManager::coin));
 }

@@ -65,7 +65,6 @@ std::function<void(const std::string&)> EconomyLinks::playSound;
 std::function<void(eng::Vec3)> EconomyLinks::fireWork;
 std::function<bool()> EconomyLinks::focusCameraAfterBuild;
 std::function<void(eng::GameObject*)> EconomyLinks::playFigureWalk;
-std::function<void(eng::GameObject*)> EconomyLinks::playCoinAdd;
 
 namespace {
 // Fills the links before main runs.
@@ -90,7 +89,6 @@ void EconomyLinks::reset()
     playSound = [](const std::string& sound) { AudioMasterManager::Shot(sound); };
     fireWork = fireWorkFromPools;
     focusCameraAfterBuild = [] { return SettingLoad::setting_FocusCameraBuildDone; };
-    // Set by the town figures and the counters' icon animation once they exist.
+    // Set by the town figures once they exist.
     playFigureWalk = nullptr;
-    playCoinAdd = nullptr;
 }

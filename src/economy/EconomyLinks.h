@@ -39,8 +39,6 @@ public:
     static std::function<bool()> focusCameraAfterBuild;
     // A town figure of a built building starts walking.
     static std::function<void(eng::GameObject* figure)> playFigureWalk;
-    // The "CoinAdd" pulse on a counter's icon.
-    static std::function<void(eng::GameObject* icon)> playCoinAdd;
 
     static constexpr eng::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr eng::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};

@@ -11,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceImages.h"
 #include "platform/Scene.h"
@@ -200,8 +201,20 @@ void EconomyScene::registerEconomyTemplates()
     add(kTrees, [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "Trees", parent, "building/trees", 11); });
     add(kBuildPlace,
         [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "BuildPlace", parent, "building/buildplace", 9); });
-    add(kBuildEffect,
-        [](eng::Scene& s, eng::GameObject* parent) { return sprite(s, "BuildEffect", parent, "effect/build", 12); });
+    add(kBuildEffect, [](eng::Scene& s, eng::GameObject* parent) {
+        eng::GameObject* go = s.createObject("BuildEffect", parent);
+        auto* dust = go->addComponent<eng::ParticleEmitter>();
+        dust->setSortingOrder(12);
+        dust->setStartColor({0.85f, 0.75f, 0.6f, 0.9f});
+        dust->setEmissionRate(14.0f);
+        dust->setStartLifetime(1.2f);
+        dust->setStartSpeed(1.2f);
+        dust->setStartSize(0.25f);
+        dust->setDirection(90.0f, 70.0f);
+        dust->setShapeRadius(0.8f);
+        dust->setFadeOut(true);
+        return go;
+    });
     add(kUpgradeMarker, [](eng::Scene& s, eng::GameObject* parent) {
         eng::GameObject* go = sprite(s, "NotyUpgrade", parent, "ui/upgrade", 13);
         go->transform().setLocalPosition({0.9f, 0.9f, 0.0f});

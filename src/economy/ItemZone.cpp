@@ -1,11 +1,11 @@
 #include "economy/ItemZone.h"
 
-#include "economy/EconomyLinks.h"
 #include "economy/MissonPanel.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/Funstion.h"
 
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 
@@ -106,7 +106,8 @@ void ItemZone::updateItemUI(eng::GameObject* obj, std::string param, int param2)
 
 void ItemZone::refreshText()
 {
-    if (eng::Image* image = icon.get(); image && EconomyLinks::playCoinAdd) EconomyLinks::playCoinAdd(image->gameObject());
+    if (eng::Image* image = icon.get())
+        if (auto* animator = image->getComponent<eng::Animator>()) animator->play(kCoinAdd);
     eng::Text* text = txt.get();
     if (!text) return;
     if (std::optional<std::string> shown = textFor(gameItem)) text->setText(std::move(*shown));

@@ -20,6 +20,9 @@ public:
     // Hidden until its item first changes; remembered in the preferences once revealed.
     bool needCheckVisiable = false;
 
+    // The icon's animator state played on every refresh.
+    static constexpr const char* kCoinAdd = "CoinAdd";
+
     // The "updateItemUI" handler: applies the amount when the text names this counter's item.
     void updateItemUI(eng::GameObject* obj, std::string param, int param2);
     void refreshText();

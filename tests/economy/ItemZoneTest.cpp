@@ -5,6 +5,7 @@
 #include "economy/CoinZone.h"
 #include "economy/ItemCanReload.h"
 
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "platform/headless/TestHost.h"
@@ -103,8 +104,13 @@ TEST_F(ItemZoneTest, OnlyTheNamedCounterApplies)
 
     load(G::water);
     zone->txt->setText("unchanged");
+    eng::AnimationState pulse;
+    pulse.events.emplace_back(0.5f, [] {});
+    auto* animator = zone->icon->gameObject()->addComponent<eng::Animator>();
+    animator->addState("CoinAdd", pulse);
     post("water", 50);
     EXPECT_EQ(zone->txt->text(), "unchanged");
+    EXPECT_EQ(animator->currentState(), "CoinAdd") << "every refresh pulses the icon";
     EXPECT_EQ(PlayerManager::coin, 100);
 }
 
