@@ -58,19 +58,21 @@ eng::GameObject* toastRoot(eng::Scene& s, eng::GameObject* parent, eng::Vec2 siz
 
 eng::GameObject* buildToast(eng::Scene& s, eng::GameObject* parent)
 {
-    eng::GameObject* root = toastRoot(s, parent, {900.0f, 100.0f});
-    UiParts::label(s, "Text", root, {0.0f, 0.0f}, {880.0f, 90.0f}, 40.0f, kTextWhite);
+    // Each newer toast pushes the older ones 0.35 world units down; at the city's zoom that is
+    // a little more than this height, so stacked toasts do not overlap.
+    eng::GameObject* root = toastRoot(s, parent, {900.0f, 40.0f});
+    UiParts::label(s, "Text", root, {0.0f, 0.0f}, {880.0f, 40.0f}, 30.0f, kTextWhite);
     return root;
 }
 
 eng::GameObject* buildToastTwoRow(eng::Scene& s, eng::GameObject* parent)
 {
-    eng::GameObject* root = toastRoot(s, parent, {900.0f, 170.0f});
-    UiParts::label(s, "Title", root, {0.0f, 40.0f}, {820.0f, 70.0f}, 42.0f, kTextWhite);
-    UiParts::label(s, "Content", root, {0.0f, -40.0f}, {820.0f, 70.0f}, 34.0f, kTextWhite);
-    eng::Image* close = UiParts::image(s, "Close", root, {410.0f, 45.0f}, {60.0f, 60.0f}, {0.8f, 0.3f, 0.3f, 1.0f});
+    eng::GameObject* root = toastRoot(s, parent, {900.0f, 90.0f});
+    UiParts::label(s, "Title", root, {0.0f, 22.0f}, {820.0f, 40.0f}, 30.0f, kTextWhite);
+    UiParts::label(s, "Content", root, {0.0f, -22.0f}, {820.0f, 40.0f}, 26.0f, kTextWhite);
+    eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, {0.8f, 0.3f, 0.3f, 1.0f});
     close->gameObject()->addComponent<eng::Button>();
-    UiParts::label(s, "X", close->gameObject(), {0.0f, 0.0f}, {60.0f, 60.0f}, 36.0f, kTextWhite, "X");
+    UiParts::label(s, "X", close->gameObject(), {0.0f, 0.0f}, {40.0f, 40.0f}, 28.0f, kTextWhite, "X");
     return root;
 }
 

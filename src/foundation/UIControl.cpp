@@ -1,5 +1,7 @@
 #include "foundation/UIControl.h"
 
+#include "economy/DialogUpgrade.h"
+
 #include "foundation/AudioMasterManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
@@ -127,6 +129,8 @@ void UIControl::removeLocation()
 
 void UIControl::moveToBuildingDone(const eng::Transform& building)
 {
+    if (PlayerManager* player = PlayerManager::instane.get())
+        if (DialogUpgrade* dialog = player->dialogUpgrade.get(); dialog && dialog->gameObject()->activeInHierarchy()) return;
     Funstion::centerBuildingTarget(building);
     startRoutine(holdPanning(2.0f));
 }

@@ -199,3 +199,38 @@ TEST(UIControlPanelTest, PanelHiddenBelowHallLevelTwo)
 }
 
 } // namespace
+
+#include "economy/DialogUpgrade.h"
+#include "foundation/CameraManager.h"
+
+#include "platform/CameraController2D.h"
+
+namespace {
+
+TEST_F(UIControlTest, CameraMovesToAFinishedBuildingAndPanningWaitsTwoSeconds)
+{
+    eng::Scene& scene = stage.host.scene();
+    eng::GameObject* pan = scene.createObject("Pan");
+    auto* controller = eng::Camera::main()->gameObject()->addComponent<eng::CameraController2D>();
+    controller->addTarget(&pan->transform());
+    CameraManager::targetPan = pan;
+
+    hud().moveToBuildingDone(stage.building->transform());
+    EXPECT_EQ(pan->transform().position(), (eng::Vec3{2.0f, -6.0f, -10.0f}));
+    EXPECT_FALSE(controller->panEnabled());
+    stage.host.advance(1.9);
+    EXPECT_FALSE(controller->panEnabled());
+    stage.host.advance(0.2);
+    EXPECT_TRUE(controller->panEnabled());
+
+    // While the upgrade dialog shows, nothing moves.
+    eng::GameObject* dialog = scene.createObject("DialogUpgrade");
+    PlayerManager::instane->dialogUpgrade = dialog->addComponent<DialogUpgrade>();
+    pan->transform().setPosition({0.0f, 0.0f, -10.0f});
+    hud().moveToBuildingDone(stage.building->transform());
+    EXPECT_EQ(pan->transform().position(), (eng::Vec3{0.0f, 0.0f, -10.0f}));
+    EXPECT_TRUE(controller->panEnabled());
+    CameraManager::targetPan.reset();
+}
+
+} // namespace
