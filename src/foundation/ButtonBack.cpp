@@ -8,8 +8,11 @@
 
 void ButtonBack::onClick()
 {
-    if (!sceneName.empty()) eng::AppServices::current().loadScene(sceneName);
-    if (isExit) ExitApp::showExitQuestion();
+    // Loading a scene ends this one, and this button with it: read the fields first.
+    const std::string scene = sceneName;
+    const bool askToExit = isExit;
+    if (!scene.empty()) eng::AppServices::current().loadScene(scene);
+    if (askToExit) ExitApp::showExitQuestion();
 }
 
 void ButtonBack::update()
