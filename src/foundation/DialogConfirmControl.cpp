@@ -87,16 +87,19 @@ void DialogConfirmControl::onConfirmPostYes()
     // Cleared before the action, so an action that opens another modal dialog keeps its flag
     // and one that does not quit leaves the buildings and the back key working.
     SettingLoad::isShowingDialogConfirm = false;
+    const eng::Ref<DialogConfirmControl> self = this;
     if (actionYes) actionYes();
-    closeWithFade();
+    // An action that loads another scene takes this dialog with it.
+    if (self) closeWithFade();
 }
 
 void DialogConfirmControl::onConfirmPostNo()
 {
     if (closing_) return;
+    const eng::Ref<DialogConfirmControl> self = this;
     if (actionNo) actionNo();
     SettingLoad::isShowingDialogConfirm = false;
-    closeWithFade();
+    if (self) closeWithFade();
 }
 
 void DialogConfirmControl::onClose() { onConfirmPostNo(); }
