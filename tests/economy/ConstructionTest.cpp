@@ -283,6 +283,31 @@ TEST_F(ConstructionTest, CompletionCountsForTheMissionOnItsKind)
     }
 }
 
+TEST_F(ConstructionTest, CameraFollowsAFinishedBuildingOnlyWithTheSettingAndNoTutorial)
+{
+    struct Case {
+        bool setting;
+        bool tutorial;
+        bool moves;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        resetStatics();
+        int moves = 0;
+        EconomyLinks::focusCameraAfterBuild = [&] { return c.setting; };
+        EconomyLinks::moveToBuildingDone = [&](eng::GameObject* building) {
+            EXPECT_EQ(building, site.object);
+            ++moves;
+        };
+        load("1", 0, 3, {1});
+        Tutorial::isTutorialRunning = c.tutorial;
+        site.control->startBuilding();
+        host.advance(4.0, 0.25);
+        ASSERT_EQ(site.bean->level, 1);
+        EXPECT_EQ(moves, c.moves ? 1 : 0) << c.setting << c.tutorial;
+        eng::SaveFile::deleteKey("House1");
+    }
+}
+
 TEST(BuildingTimeUnlockText, FormChangesAtOneMinuteAndOneHour)
 {
     const std::pair<double, const char*> cases[] = {
