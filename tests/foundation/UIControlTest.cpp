@@ -58,6 +58,9 @@ TEST_F(UIControlTest, RewardIsCreditedOnceWhenItsIconArrives)
     EXPECT_TRUE(icons().empty());
     EXPECT_EQ(PlayerManager::coin, 6000);
     EXPECT_EQ(stage.creditsOf("coin"), 1);
+    // The trails left behind at the counter fade out after their own time.
+    stage.host.advance(1.0);
+    EXPECT_EQ(hud().effectLayer->childCount(), 0);
 }
 
 TEST_F(UIControlTest, GoldFliesToTheCoinIconAndCreditsGold)
