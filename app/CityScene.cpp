@@ -7,7 +7,9 @@
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
+#include "foundation/DialogTemplates.h"
 #include "foundation/EventManager.h"
+#include "foundation/ExitApp.h"
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
@@ -62,6 +64,7 @@ void buildCityScene(eng::Scene& scene) {
     settings->addComponent<AudioMasterManager>();
     settings->addComponent<FrameRateManager>();
     scene.createObject("Tutorial")->addComponent<Tutorial>();
+    scene.createObject("ExitApp")->addComponent<ExitApp>();
 
     buildCamera(scene);
 
@@ -79,6 +82,7 @@ void buildCityScene(eng::Scene& scene) {
 
 void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
+    registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
