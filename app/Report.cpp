@@ -1,9 +1,13 @@
 #include "Report.h"
 
+#include "economy/BuildingBean.h"
 #include "economy/PlayerManager.h"
 
 #include "platform/Log.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/Presentation.h"
+#include "platform/SaveFile.h"
 #include "platform/Scene.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +42,31 @@ std::string buildReport(const eng::Scene* scene) {
     caps["electric"] = PM::electric;
     doc["capacities"] = caps;
     doc["hallLevel"] = PM::hallLevel;
+    nlohmann::ordered_json buildings = nlohmann::ordered_json::array();
+    nlohmann::ordered_json constructions = nlohmann::ordered_json::array();
+    if (scene) {
+        for (BuildingBean* b : scene->findObjectsOfType<BuildingBean>(true)) {
+            nlohmann::ordered_json entry;
+            entry["id"] = b->idBuilding;
+            entry["tag"] = b->gameObject()->tag();
+            entry["level"] = b->level;
+            buildings.push_back(entry);
+            if (b->isConstructionRunning()) {
+                nlohmann::ordered_json c;
+                c["id"] = b->idBuilding;
+                c["end"] = eng::SaveFile::load(b->buildingTimeEndKey(), eng::DateTime{}).toString();
+                constructions.push_back(c);
+            }
+        }
+    }
+    doc["buildings"] = buildings;
+    doc["constructions"] = constructions;
     nlohmann::ordered_json live;
     live["objects"] = scene ? scene->objectCount() : 0;
     live["components"] = scene ? scene->componentCount() : 0;
     live["routines"] = scene ? scene->routineCount() : 0;
+    eng::Presentation* presentation = eng::Presentation::current();
+    live["tweens"] = presentation ? presentation->tweens().activeCount() : 0;
     doc["live"] = live;
     return doc.dump(2);
 }

@@ -140,6 +140,15 @@ TEST_F(ScriptedRunTest, TheProgramsReportAfterAScriptedRunAndItsRepeatability) {
     EXPECT_TRUE(doc["capacities"].contains("workerAll"));
     EXPECT_GT(doc["live"]["objects"].get<int>(), 0);
     EXPECT_TRUE(doc["live"].contains("routines"));
+    EXPECT_TRUE(doc["live"].contains("tweens"));
+    // One record per building site, the hall built at level 1, nothing under construction.
+    ASSERT_TRUE(doc["buildings"].is_array());
+    EXPECT_EQ(doc["buildings"].size(), 21u);
+    bool hall = false;
+    for (const auto& b : doc["buildings"])
+        if (b["id"] == "CityHall") hall = b["tag"] == "CityHall" && b["level"] == 1;
+    EXPECT_TRUE(hall);
+    EXPECT_TRUE(doc["constructions"].empty());
 }
 
 TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {
