@@ -9,11 +9,16 @@
 
 std::string CoinZone::groupedText(int coin)
 {
-    std::string digits = std::to_string(coin);
+    const std::string digits = std::to_string(coin);
     if (coin < 1000) return digits;
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
-    return digits;
+    // Built forward rather than by insert(), which GCC 12 at -O2 flags with a false -Wrestrict.
+    std::string grouped;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) grouped += '.';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 void CoinZone::start() { fill(); }
