@@ -102,8 +102,8 @@ struct RunEnd {
                 return 1;
             }
         }
-        engine.sendPause(true);
-        engine.sendQuit();
+        // The report shows what the exit events saved, with the scene still standing.
+        engine.sendExitEvents();
         if (!o.report.empty() && !writeReport(o.report, engine.scene())) return 1;
         return 0;
     }

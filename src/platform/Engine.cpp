@@ -144,11 +144,17 @@ void Engine::sendQuit() {
     flushStores();
 }
 
+void Engine::sendExitEvents() {
+    if (exitSent_) return;
+    exitSent_ = true;
+    sendPause(true);
+    sendQuit();
+}
+
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    sendPause(true);
-    sendQuit();
+    sendExitEvents();
     unloadScene();
     flushStores();
 }

@@ -71,7 +71,10 @@ public:
     void sendPause(bool paused);
     void sendFocus(bool focused);
     void sendQuit();
-    // Normal exit: pause(true), quit, then the scene is torn down and files are written.
+    // The app is leaving: pause(true), then quit, once however often it is asked.
+    void sendExitEvents();
+    // Normal exit: the exit events (unless sent already), then the scene is torn down and
+    // files are written.
     void shutdown();
     void requestQuit() { quitRequested_ = true; }
     // Tests: the process dies here; the destructor then runs no step and writes nothing.
@@ -108,6 +111,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool exitSent_ = false;
     bool crashed_ = false;
     Engine* previous_ = nullptr;
 };

@@ -267,3 +267,15 @@ TEST_F(Fixture, SceneLoadAskedDuringAFrameHappensAtItsEnd) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(Fixture, ExitEventsAreSentOnceBeforeTheTeardown) {
+    host.load([&](Scene& s) { s.createObject("A")->addComponent<Probe>(&j, "a"); });
+    host.frame();
+    j.clear();
+    host.engine().sendExitEvents();
+    host.engine().sendExitEvents();
+    host.shutdown();
+    EXPECT_EQ(j.lines, (Lines{"a.pause(true)", "a.quit", "a.disable", "a.destroy"}));
+}
+} // namespace
