@@ -155,17 +155,26 @@ TEST_F(PlayerManagerTest, PauseAndQuitWriteTheFourteenStocksAndResumeWritesNothi
         EXPECT_EQ(written, std::set<std::string>(keys.begin(), keys.end()));
     };
 
+    // Every write, in order, as the save file sees it.
+    std::vector<std::string> order;
+    eng::KeyValueStore::setWriteObserver([&](const std::string&, const std::string& key) { order.push_back(key); });
+
     save().clear();
     setAll(100);
     host.pause(true);
     expectSaved(100);
+    EXPECT_EQ(order, keys);
 
+    order.clear();
     setAll(200);
     host.pause(false);
     expectSaved(100);
+    EXPECT_TRUE(order.empty());
 
     host.quit();
     expectSaved(200);
+    EXPECT_EQ(order, keys);
+    eng::KeyValueStore::setWriteObserver(nullptr);
 }
 
 TEST_F(PlayerManagerTest, ItemNamesRoundTripExactly)
