@@ -104,8 +104,7 @@ eng::Routine DialogBuilding::hideAfterSlide(float seconds)
 {
     co_await eng::waitSeconds(seconds);
     closing_ = false;
-    SettingLoad::isShowingDialogConfirm = false;
-    if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
+    Funstion::DialogClose();
     gameObject()->setActive(false);
 }
 

@@ -52,8 +52,7 @@ eng::Routine DialogManager::closeAfterPick()
 void DialogManager::onClose()
 {
     pickPending_ = false;
-    SettingLoad::isShowingDialogConfirm = false;
-    if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
+    Funstion::DialogClose();
     gameObject()->setActive(false);
 }
 

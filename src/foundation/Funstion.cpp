@@ -1,5 +1,8 @@
 #include "foundation/Funstion.h"
 
+#include "foundation/SettingLoad.h"
+#include "foundation/UIControl.h"
+
 #include "foundation/CameraManager.h"
 #include "economy/Tutorial.h"
 
@@ -195,4 +198,10 @@ std::string Funstion::formatGeneral(float value)
     const auto e = text.find('e');
     if (e != std::string::npos) text[e] = 'E';
     return text;
+}
+
+void Funstion::DialogClose()
+{
+    SettingLoad::isShowingDialogConfirm = false;
+    if (UIControl* hud = UIControl::instane.get()) hud->removeLocation();
 }

@@ -40,6 +40,8 @@ public:
     static void EffectBuilingUpgrade(eng::Transform& transform);
     // Moves the camera's pan target 2 units below the building, unless the tutorial runs.
     static void centerBuildingTarget(const eng::Transform& target);
+    // What every dialog does as it closes: the modal flag off, the location marker gone.
+    static void DialogClose();
     // The same, 1.5 units to the left, for while the building list covers part of the screen.
     static void centerBuildingTarget_DialogBuiling(const eng::Transform& target);
 
