@@ -64,20 +64,13 @@ std::size_t Scene::componentCount() const {
     return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; }));
 }
 
-GameObject* Scene::instantiate(const Template& tpl, GameObject* parent) {
-    if (!tpl) {
-        Log::warning("Instantiate of an empty template");
-        return nullptr;
-    }
-    ++buildDepth_;
-    GameObject* root = tpl.buildInto(*this, parent);
-    --buildDepth_;
-    if (!root) return nullptr;
-    if (buildDepth_ == 0) activateTree(root);
-    return root;
-}
+GameObject* Scene::instantiate(const Template& tpl, GameObject* parent) { return instantiateAt(tpl, parent, nullptr); }
 
 GameObject* Scene::instantiate(const Template& tpl, Vec3 worldPosition, GameObject* parent) {
+    return instantiateAt(tpl, parent, &worldPosition);
+}
+
+GameObject* Scene::instantiateAt(const Template& tpl, GameObject* parent, const Vec3* worldPosition) {
     if (!tpl) {
         Log::warning("Instantiate of an empty template");
         return nullptr;
@@ -86,7 +79,8 @@ GameObject* Scene::instantiate(const Template& tpl, Vec3 worldPosition, GameObje
     GameObject* root = tpl.buildInto(*this, parent);
     --buildDepth_;
     if (!root) return nullptr;
-    root->transform().setPosition(worldPosition);
+    if (worldPosition) root->transform().setPosition(*worldPosition);
+    // A template built inside another builder wakes with the outer tree.
     if (buildDepth_ == 0) activateTree(root);
     return root;
 }

@@ -85,6 +85,8 @@ private:
         double due = 0.0;
     };
 
+    GameObject* instantiateAt(const Template& tpl, GameObject* parent, const Vec3* worldPosition);
+
     // Object bookkeeping.
     void adopt(GameObject* object, GameObject* parent);
     void addRoot(GameObject* object) { roots_.push_back(object); }
