@@ -23,7 +23,51 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
+#include <string>
+
 namespace {
+
+using Item = PlayerManager::GameItem;
+
+// Where an item's picture lives: building kinds show their building, the builder its own icon,
+// every other item the icon named after it.
+std::string itemSpritePath(Item item)
+{
+    switch (item) {
+    case Item::worker: return "icon/builder";
+    case Item::hall: return "building/cityhall_4";
+    case Item::iconbank: return "building/Bank";
+    case Item::iconhouse: return "building/House";
+    case Item::iconfarm: return "building/Farming";
+    case Item::iconhigh: return "building/HouseResident";
+    case Item::iconwoodb: return "building/Lumber";
+    case Item::iconcoffee: return "building/Coffee";
+    case Item::iconpark: return "building/Park";
+    case Item::iconsupermarket: return "building/SuperMarket";
+    case Item::iconsawhill: return "building/SawHill";
+    case Item::iconpowerplant: return "building/PowerPlant";
+    case Item::iconminer: return "building/MineFactory";
+    case Item::iconwonder:
+    case Item::iconwonder2: return "building/Wonder";
+    case Item::iconschool: return "building/School";
+    case Item::iconhotel: return "building/Hotel";
+    case Item::iconoilpumb: return "building/OilPumb";
+    case Item::iconboltfactory: return "building/BoltFactory";
+    case Item::iconSailboatFactory: return "building/SailboatFactory";
+    case Item::iconTrawlerFactory: return "building/TrawlerFactory";
+    case Item::iconCruieShipFactory: return "building/CruiseShipFactory";
+    case Item::iconCagoShipFactory: return "building/CargoShipFactory";
+    default: return "icon/" + std::string(PlayerManager::gameItemName(item));
+    }
+}
+
+// The item pictures the player state hands to dialogs, counters and effects, by item value.
+void loadItemSprites(PlayerManager& player)
+{
+    player.ListGameItemSprite.clear();
+    for (int i = 0; i < kGameItemCount; ++i)
+        player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
+}
 
 // Grass under the whole town, drawn below everything else.
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
@@ -58,7 +102,7 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();

@@ -7,6 +7,7 @@
 #include "economy/BuildingUnlockControl.h"
 #include "economy/EconomyScene.h"
 #include "foundation/Nofi.h"
+#include "foundation/PowerPlantCheck.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -24,6 +25,8 @@ constexpr int kGroundOrder = 0;
 constexpr int kBuildingOrder = 10;
 constexpr int kMarkerOrder = 30;
 
+// Positions are those of the economy's site grid (2.5 units, the hall in the middle), so
+// these three kinds take the places the plain sites would otherwise fill.
 struct SiteData {
     std::string tag;
     std::string id;
@@ -103,17 +106,17 @@ eng::Template CityBuildingSites::artTemplate(const std::string& name, const std:
 }
 
 void CityBuildingSites::addGroundAndParts(eng::Scene& scene, BuildingParrent& kind, const std::string& artPath,
-                                          int parts, eng::Vec2 spacing)
+                                          int parts)
 {
     eng::GameObject* go = kind.gameObject();
     eng::GameObject* mask = art(scene, "Mask", artPath + "_ground", go, {}, kGroundOrder);
     mask->setActive(false);
     kind.mask = mask;
-    // Parts in rows of three, rising as they are added.
+    // Each part's picture covers the whole site and draws its piece in its own place, later
+    // parts in front of earlier ones.
     for (int i = 0; i < parts; ++i) {
         const std::string n = std::to_string(i);
-        const eng::Vec3 at{spacing.x * static_cast<float>(i % 3 - 1), spacing.y * static_cast<float>(i / 3), 0.0f};
-        eng::GameObject* part = art(scene, "Part" + n, artPath + "_" + n, go, at, kBuildingOrder + i);
+        eng::GameObject* part = art(scene, "Part" + n, artPath + "_" + n, go, {}, kBuildingOrder + i);
         part->setActive(false);
         kind.listUnlockByLevel.emplace_back(part);
     }
@@ -136,7 +139,7 @@ CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* c
                         .id = "CityHall",
                         .hallLevel = 1,
                         .level = 1,
-                        .position = {-3.2f, 2.0f, 0.0f},
+                        .position = {0.0f, 0.0f, 0.0f},
                         .name = WordIDs::CityHall,
                         .description = WordIDs::CityHall,
                         .outputTitle = WordIDs::Builder,
@@ -156,13 +159,15 @@ PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObjec
                         .id = "PowerPlant",
                         .hallLevel = 2,
                         .level = BuildingBean::kLevelLocked,
-                        .position = {0.0f, 2.0f, 0.0f},
+                        .position = {5.0f, 2.5f, 0.0f},
                         .name = WordIDs::PowerPlant,
                         .description = WordIDs::Electric,
                         .outputTitle = WordIDs::Electric,
                         .icon = GameItem::iconpowerplant};
     auto* plant = makeSite<PowerPlant>(scene, levelGroup(scene, city, data.hallLevel), data);
-    addGroundAndParts(scene, *plant, "building/powerplant", kPowerPlantParts, {0.4f, 0.3f});
+    addGroundAndParts(scene, *plant, "building/powerplant", kPowerPlantParts);
+    // The hint that brings the camera here when no electricity is free.
+    plant->gameObject()->addComponent<PowerPlantCheck>();
     return plant;
 }
 
@@ -172,13 +177,13 @@ Park* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* city)
                         .id = "Park1",
                         .hallLevel = 9,
                         .level = BuildingBean::kLevelLocked,
-                        .position = {-3.2f, -7.6f, 0.0f},
+                        .position = {-5.0f, -2.5f, 0.0f},
                         .name = WordIDs::Park,
                         .description = WordIDs::GenerateMoreMoney,
                         .outputTitle = WordIDs::Production,
                         .icon = GameItem::iconpark};
     auto* park = makeSite<Park>(scene, levelGroup(scene, city, data.hallLevel), data);
-    addGroundAndParts(scene, *park, "building/park", kParkParts, {0.5f, 0.4f});
+    addGroundAndParts(scene, *park, "building/park", kParkParts);
     eng::GameObject* go = park->gameObject();
     eng::GameObject* marker = scene.createObject("Nofi", go);
     marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});

@@ -1,5 +1,5 @@
 // Builds the city hall, the power plant and the park on the City scene: each site with its
-// record, its kind, its construction control, a tap collider and placeholder art, in the
+// record, its kind, its construction control, a tap collider and its art, in the
 // same layout and with the same site templates as the economy's other building sites.
 #pragma once
 
@@ -43,8 +43,7 @@ private:
     static Park* buildPark(eng::Scene& scene, eng::GameObject* city);
     // The ground shown once built, and the parts that stack up, all hidden until the level
     // shows them.
-    static void addGroundAndParts(eng::Scene& scene, BuildingParrent& kind, const std::string& artPath, int parts,
-                                  eng::Vec2 spacing);
+    static void addGroundAndParts(eng::Scene& scene, BuildingParrent& kind, const std::string& artPath, int parts);
     // An object drawing the sprite at path (a labelled placeholder until the art exists).
     static eng::GameObject* art(eng::Scene& scene, const std::string& name, const std::string& path,
                                 eng::GameObject* parent, eng::Vec3 localPosition, int order);

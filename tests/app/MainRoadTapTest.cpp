@@ -1,0 +1,272 @@
+// The main road played by taps in the real City scene from a fresh save: the hall to level 2
+// on the starting coin, the power plant found through the building list and built; then, with
+// the stocks the later producers would earn, the hall up to level 9, the park built and earning
+// coin; and the same city after a quit and a restart.
+#include "CityScene.h"
+
+#include "buildings/BuildingLinks.h"
+#include "buildings/CityHall.h"
+#include "buildings/Park.h"
+#include "buildings/PowerPlant.h"
+#include "economy/BuildingBean.h"
+#include "economy/BuildingTimeUnlock.h"
+#include "economy/BuildingUnlockControl.h"
+#include "economy/DialogUpgrade.h"
+#include "economy/EconomyTestScene.h"
+#include "economy/ItemCanReload.h"
+#include "economy/PlayerManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/ItemEffect.h"
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/headless/TapHelper.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PM = PlayerManager;
+
+// Game time per frame while waiting: the engine caps a frame at a third of a second.
+constexpr double kWaitFrame = 0.25;
+constexpr eng::Vec2 kScreen{540.0f, 960.0f};
+
+std::string textOf(eng::GameObject* go)
+{
+    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
+    return t ? t->text() : std::string();
+}
+
+class MainRoadTapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::Log::setStderr(false);
+        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        resetStatics();
+        registerGameContent();
+        startGame();
+    }
+    void TearDown() override { resetStatics(); }
+
+    static void resetStatics()
+    {
+        economytest::resetStatics();
+        BuildingLinks::reset();
+    }
+    void startGame()
+    {
+        eng::PresentationOptions options;
+        options.headless = true;
+        eng::Presentation::install(host.engine(), options);
+        ASSERT_TRUE(host.load("City"));
+        host.frames(2);
+    }
+    void restartGame()
+    {
+        host.quit();
+        host.shutdown();
+        resetStatics();
+        host.restart();
+        startGame();
+    }
+
+    eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
+    BuildingBean& bean(const std::string& path) { return *site(path)->getComponent<BuildingBean>(); }
+    DialogUpgrade& dialog() { return *PM::instane->dialogUpgrade.get(); }
+    eng::GameObject* hud(const std::string& path) { return host.scene().find(path.empty() ? "HUD" : "HUD/" + path); }
+
+    static bool onScreen(eng::Vec2 p) { return p.x > 20 && p.x < kScreen.x - 20 && p.y > 20 && p.y < kScreen.y - 20; }
+
+    // A tap where the player sees the object; fails the test when it is off screen.
+    void tap(eng::GameObject* go)
+    {
+        ASSERT_NE(go, nullptr);
+        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
+        ASSERT_TRUE(onScreen(at)) << go->name() << " at " << at.x << "," << at.y;
+        eng::TapHelper::tapAt(host, at);
+    }
+    // The building list brings the camera to the site of a tag; then the list is closed.
+    void findWithList(const std::string& tag)
+    {
+        tap(hud("BtnBuilding"));
+        host.advance(1.0);
+        tap(hud("DialogBuilding/grid/" + tag));
+        // The camera pans to the site; the HUD is tapped once it rests.
+        host.advance(1.5);
+        tap(hud("DialogBuilding/ButtonClose"));
+        host.advance(1.5);
+        ASSERT_FALSE(hud("DialogBuilding")->activeSelf());
+    }
+    // Taps the site and waits out the dialog's opening guard.
+    void openDialog(const std::string& path)
+    {
+        tap(site(path));
+        host.advance(0.5);
+        ASSERT_TRUE(dialog().gameObject()->activeSelf()) << path;
+        ASSERT_EQ(dialog().buildingBean.get(), &bean(path));
+    }
+    void pressUpgrade() { tap(hud("DialogUpgrade/Panel/ButtonUpgrade")); }
+    void build(const std::string& path)
+    {
+        openDialog(path);
+        pressUpgrade();
+        ASSERT_FALSE(dialog().gameObject()->activeSelf()) << path;
+    }
+    BuildingTimeUnlock* countdown(const std::string& path)
+    {
+        eng::GameObject* go = site(path)->find("BuildingTimeUnlock");
+        return go ? go->getComponent<BuildingTimeUnlock>() : nullptr;
+    }
+    void waitBuilt(const std::string& path, int level)
+    {
+        const BuildingBean& b = bean(path);
+        const auto& times = site(path)->getComponent<BuildingUnlockControl>()->ListTime();
+        host.advance(times.at(static_cast<std::size_t>(b.level)) + 2.0, kWaitFrame);
+        host.advance(2.0);
+        ASSERT_EQ(b.level, level) << path;
+    }
+    // Closes the app for the construction's length and comes back to it.
+    void waitBuiltAway(const std::string& path, int level)
+    {
+        const BuildingBean& b = bean(path);
+        const auto& times = site(path)->getComponent<BuildingUnlockControl>()->ListTime();
+        host.pause(true);
+        host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
+        host.pause(false);
+        host.advance(8.0, kWaitFrame);
+        ASSERT_EQ(b.level, level) << path;
+    }
+    static void grant(PM::GameItem item, int amount)
+    {
+        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
+    }
+    bool toastSays(const std::string& words)
+    {
+        for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
+            for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
+                if (text->text().find(words) != std::string::npos) return true;
+        return false;
+    }
+
+    eng::TestHost host;
+};
+
+TEST_F(MainRoadTapTest, SitesKeepApartAndTheViewStartsOnTheHall)
+{
+    std::vector<eng::GameObject*> sites;
+    for (BuildingBean* b : host.scene().findObjectsOfType<BuildingBean>(true)) sites.push_back(b->gameObject());
+    ASSERT_EQ(sites.size(), 21u);
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        const eng::Vec3 a = sites[i]->transform().position();
+        const eng::Vec2 size = sites[i]->getComponent<eng::BoxCollider2D>()->size();
+        for (std::size_t j = i + 1; j < sites.size(); ++j) {
+            const eng::Vec3 b = sites[j]->transform().position();
+            const bool apart = std::abs(a.x - b.x) >= size.x || std::abs(a.y - b.y) >= size.y;
+            EXPECT_TRUE(apart) << sites[i]->name() << " overlaps " << sites[j]->name();
+        }
+    }
+    const eng::Vec2 hall = eng::TapHelper::screenPointOf(*site("1/CityHall"));
+    EXPECT_NEAR(hall.x, kScreen.x / 2, 1.0f);
+    EXPECT_NEAR(hall.y, kScreen.y / 2, 1.0f);
+}
+
+TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)
+{
+    // The hall's dialog: name and level, ten seconds, what level 2 brings, the coin cell.
+    EXPECT_EQ(PM::hallLevel, 1);
+    EXPECT_EQ(PM::coin, 2000);
+    EXPECT_FALSE(hud("UIPanel")->activeSelf());
+    openDialog("1/CityHall");
+    EXPECT_EQ(textOf(dialog().title->gameObject()), "City Hall Lv. 1");
+    EXPECT_EQ(textOf(dialog().timeUpgradeTxt->gameObject()), "00:10");
+    EXPECT_EQ(dialog().outputPanel->transform().childCount(), 5);
+    const auto cells = dialog().upgradePanel->getComponentsInChildren<ItemCanReload>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_NE(textOf(cells[0]->txt->gameObject()).find("1.0K"), std::string::npos);
+
+    // Paid from the starting coin; the countdown runs down second by second.
+    pressUpgrade();
+    EXPECT_EQ(PM::coin, 1000);
+    ASSERT_NE(countdown("1/CityHall"), nullptr);
+    host.advance(3.0, kWaitFrame);
+    const std::string left = textOf(countdown("1/CityHall")->txt->gameObject());
+    EXPECT_TRUE(left == "6s" || left == "7s") << left;
+    const int freeBuilders = PM::worker;
+    host.advance(7.5, kWaitFrame);
+    ASSERT_EQ(bean("1/CityHall").level, 2);
+    EXPECT_EQ(PM::hallLevel, 2);
+    EXPECT_TRUE(toastSays("City Hall")) << "no completion toast";
+    EXPECT_FALSE(host.scene().findObjectsOfType<ItemEffect>().empty()) << "no builder flying home";
+    host.advance(3.0);
+    EXPECT_EQ(PM::worker, freeBuilders + 1 + 1); // its builder back, and the one level 2 adds
+    EXPECT_EQ(bean("2/PowerPlant").level, 0);
+
+    // The power plant, found through the building list; its first step costs 2000.
+    grant(PM::GameItem::coin, 2000 - PM::coin);
+    findWithList("PowerPlant");
+    build("2/PowerPlant");
+    waitBuilt("2/PowerPlant", 1);
+    EXPECT_EQ(PM::electric, 20 + 20);
+
+    // The hall on to level 9 with what later producers would earn.
+    for (PM::GameItem item : {PM::GameItem::coin, PM::GameItem::food, PM::GameItem::wood, PM::GameItem::woodboard,
+                              PM::GameItem::stone, PM::GameItem::bolt, PM::GameItem::gold, PM::GameItem::people,
+                              PM::GameItem::electric})
+        grant(item, 100000000);
+    findWithList("CityHall");
+    build("1/CityHall");
+    waitBuilt("1/CityHall", 3);
+    EXPECT_TRUE(hud("UIPanel")->activeSelf()) << "counters hidden at hall level 3";
+    EXPECT_FALSE(textOf(hud("UIPanel/Zonecoin/Text")).empty());
+    for (int next = 4; next <= 9; ++next) {
+        findWithList("CityHall");
+        build("1/CityHall");
+        waitBuiltAway("1/CityHall", next);
+        ASSERT_EQ(PM::hallLevel, next);
+    }
+    EXPECT_EQ(PM::workerAll, 5 + 2);
+
+    // The park: built by taps, then one cycle takes its food and wood and pays coin.
+    ASSERT_EQ(bean("9/Park1").level, 0);
+    findWithList("Park");
+    build("9/Park1");
+    waitBuilt("9/Park1", 1);
+    const int coin = PM::coin;
+    const int food = PM::food;
+    const int wood = PM::wood;
+    host.advance(15.0, kWaitFrame);
+    EXPECT_EQ(PM::coin, coin + 80);
+    EXPECT_EQ(PM::food, food - 8);
+    EXPECT_EQ(PM::wood, wood - 4);
+
+    const int electricUse = PM::electricUse;
+    const int foodBefore = PM::food;
+    restartGame();
+    EXPECT_EQ(PM::hallLevel, 9);
+    EXPECT_EQ(bean("1/CityHall").level, 9);
+    EXPECT_EQ(bean("2/PowerPlant").level, 1);
+    EXPECT_EQ(bean("9/Park1").level, 1);
+    EXPECT_EQ(PM::workerAll, 5 + 2);
+    EXPECT_EQ(PM::worker, 5 + 2);
+    EXPECT_EQ(PM::electric, 20 + 90);
+    EXPECT_EQ(PM::electricUse, electricUse);
+    // The park's first cycle of the new run is due at once.
+    host.advance(1.5, kWaitFrame);
+    EXPECT_EQ(PM::food, foodBefore - 8);
+    EXPECT_TRUE(hud("UIPanel")->activeSelf());
+}
+
+} // namespace
