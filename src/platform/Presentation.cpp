@@ -1,8 +1,10 @@
 #include "platform/Presentation.h"
 
 #include "platform/AppServices.h"
+#include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/DebugOverlay.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -84,6 +86,8 @@ void Presentation::drawFrame(Renderer& r) {
         for (const Item& item : visible) item.renderer->draw(ctx);
     }
     ui_.draw(r);
+    // Developer labels sit above everything the player sees.
+    DebugOverlay::current().draw(r);
 }
 
 Renderer& Presentation::renderOffscreen() {
@@ -119,6 +123,8 @@ void Presentation::beginFrame() {
 void Presentation::afterLateUpdate() {
     tweens_.update(Time::deltaTime(), Time::unscaledDeltaTime());
     physics_.stepTriggers();
+    // Positioned sounds are heard from where the camera looks.
+    if (const Camera* cam = Camera::main()) AudioMixer::current().setListenerPosition(cam->transform().position());
 }
 
 void Presentation::render() {
