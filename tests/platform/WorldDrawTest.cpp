@@ -224,10 +224,11 @@ TEST(WorldDraw, ShippedArtLoadsAsRealSprites) {
         const eng::Sprite* s = eng::ResourceImages::load(path);
         EXPECT_FALSE(s->isPlaceholder()) << path;
         EXPECT_GT(s->size().x, 0.3f) << path;
-        // Something is drawn in the middle row.
+        // Something is drawn (a site's part may cover only a corner of its picture).
         const auto* tex = s->texture().get();
         bool opaque = false;
-        for (int x = 0; x < tex->width() && !opaque; ++x) opaque = (tex->pixel(x, tex->height() / 2) & 0xff) > 200;
+        for (int y = 0; y < tex->height() && !opaque; ++y)
+            for (int x = 0; x < tex->width() && !opaque; ++x) opaque = (tex->pixel(x, y) & 0xff) > 200;
         EXPECT_TRUE(opaque) << path;
         ++count;
     }
