@@ -1,5 +1,6 @@
 #include "platform/CameraController2D.h"
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -126,15 +127,21 @@ void CameraController2D::handlePan(Camera& cam) {
 void CameraController2D::lateUpdate() {
     Camera* cam = camera();
     if (!cam) return;
-    handleZoom(*cam);
-    handlePan(*cam);
+    step(*cam);
+    // Late updates that run after this one read HUD positions that match the moved view.
+    Canvas::followCameras();
+}
+
+void CameraController2D::step(Camera& cam) {
+    handleZoom(cam);
+    handlePan(cam);
     if (targets_.empty() && !panTarget_) {
         const Vec3 p = transform().position();
-        const Vec2 at = clampView(p.xy(), cam->orthographicSize());
+        const Vec2 at = clampView(p.xy(), cam.orthographicSize());
         transform().setPosition({at.x, at.y, p.z});
         return;
     }
-    const Vec2 want = clampView(goal() + offset_, cam->orthographicSize());
+    const Vec2 want = clampView(goal() + offset_, cam.orthographicSize());
     const Vec3 p = transform().position();
     const float dt = Time::deltaTime();
     const float k = smoothTime_ <= 0.0f ? 1.0f : 1.0f - std::exp(-dt * 3.0f / smoothTime_);

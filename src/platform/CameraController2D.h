@@ -52,6 +52,8 @@ private:
     Vec2 clampView(Vec2 centre, float size) const;
     void handleZoom(Camera& cam);
     void handlePan(Camera& cam);
+    // Zoom, pan and the follow of the targets for one frame.
+    void step(Camera& cam);
 
     std::vector<Ref<GameObject>> targets_;
     Ref<GameObject> panTarget_;

@@ -40,33 +40,41 @@ float Canvas::scaleFactor() const {
     return std::pow(2.0f, lw + (lh - lw) * match_);
 }
 
-void Canvas::layout() {
+void Canvas::followCamera() {
+    if (mode_ != CanvasMode::CameraSpace) return;
+    Camera* cam = camera();
+    if (!cam) return;
     RectTransform* rt = RectTransform::of(gameObject());
-    if (mode_ == CanvasMode::CameraSpace) {
-        if (Camera* cam = camera()) {
-            const Vec2 screen = Camera::screenSize();
-            const float s = scaleFactor();
-            rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rt->setPivot({0.5f, 0.5f});
-            rt->setSizeDelta({screen.x / s, screen.y / s});
-            const Vec3 c = cam->transform().position();
-            transform().setPosition({c.x, c.y, c.z + planeDistance_});
-            // One UI unit covers s pixels, and one world unit covers pixelsPerUnit pixels.
-            float scale = s / cam->pixelsPerUnit();
-            if (const Transform* parent = transform().parent()) {
-                const float ps = parent->lossyScale().y;
-                if (ps != 0.0f) scale /= ps;
-            }
-            transform().setLocalScale(scale);
-            transform().setRotationZ(0.0f);
-        }
+    const Vec2 screen = Camera::screenSize();
+    const float s = scaleFactor();
+    rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->setPivot({0.5f, 0.5f});
+    rt->setSizeDelta({screen.x / s, screen.y / s});
+    const Vec3 c = cam->transform().position();
+    transform().setPosition({c.x, c.y, c.z + planeDistance_});
+    // One UI unit covers s pixels, and one world unit covers pixelsPerUnit pixels.
+    float scale = s / cam->pixelsPerUnit();
+    if (const Transform* parent = transform().parent()) {
+        const float ps = parent->lossyScale().y;
+        if (ps != 0.0f) scale /= ps;
     }
+    transform().setLocalScale(scale);
+    transform().setRotationZ(0.0f);
+}
+
+void Canvas::layout() {
+    followCamera();
     layoutTree(gameObject());
 }
 
 void Canvas::forceUpdateCanvases() {
     for (Canvas* c : Registry<Canvas>::all())
         if (c->gameObject() && c->isActiveAndEnabled()) c->layout();
+}
+
+void Canvas::followCameras() {
+    for (Canvas* c : Registry<Canvas>::all())
+        if (c->gameObject() && c->isActiveAndEnabled()) c->followCamera();
 }
 
 } // namespace eng

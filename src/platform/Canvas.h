@@ -38,11 +38,17 @@ public:
     void layout();
     // Runs the layout of every canvas now (before reading a layout just changed).
     static void forceUpdateCanvases();
+    // Puts every camera-mode canvas back in front of its camera without a layout pass: run
+    // after anything moves or zooms a camera, so HUD world positions match the view in the
+    // same frame.
+    static void followCameras();
 
 protected:
     void awake() override;
 
 private:
+    void followCamera();
+
     CanvasMode mode_ = CanvasMode::CameraSpace;
     Vec2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.5f;

@@ -122,6 +122,9 @@ void Presentation::beginFrame() {
 
 void Presentation::afterLateUpdate() {
     tweens_.update(Time::deltaTime(), Time::unscaledDeltaTime());
+    // The camera moved in late update or by a tween: the HUD catches up now, not at the next
+    // frame's layout, so what reads HUD world positions between frames sees the current view.
+    Canvas::followCameras();
     physics_.stepTriggers();
     // Positioned sounds are heard from where the camera looks.
     if (const Camera* cam = Camera::main()) AudioMixer::current().setListenerPosition(cam->transform().position());
