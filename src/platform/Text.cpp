@@ -5,6 +5,7 @@
 #include "platform/RichText.h"
 #include "platform/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -43,6 +44,32 @@ float Text::preferredHeight() const {
     return TextLayout::layout(params(1.0f, size.x, 0.0f)).height;
 }
 
+TextLayoutParams Text::fitted(TextLayoutParams p) const {
+    if (!shrinkToFit_) return p;
+    p.wrap = false;
+    const auto fits = [&p](const TextLayoutResult& r) {
+        return r.width <= p.boxWidth + 0.5f && r.height <= p.boxHeight + 0.5f;
+    };
+    TextLayoutResult r = TextLayout::layout(p);
+    if (fits(r) || r.width <= 0.0f || r.height <= 0.0f) return p;
+    // Glyph sizes are whole pixels, so the proportional guess can land a little too big.
+    const float smallest = 1.0f / std::max(p.scale, 1e-6f);
+    float size = p.fontSize * std::min(p.boxWidth / r.width, p.boxHeight / r.height);
+    for (int tries = 0; tries < 8; ++tries) {
+        p.fontSize = std::max(size, smallest);
+        r = TextLayout::layout(p);
+        if (fits(r) || p.fontSize <= smallest) break;
+        size = p.fontSize * 0.95f;
+    }
+    return p;
+}
+
+float Text::fittedFontSize() const {
+    if (!shrinkToFit_ || !gameObject()) return fontSize_;
+    const Vec2 size = RectTransform::of(gameObject())->size();
+    return fitted(params(1.0f, size.x, size.y)).fontSize;
+}
+
 std::string Text::visibleText() const { return richText_ ? RichText::strip(text_) : text_; }
 
 void Text::drawUi(const UiDrawContext& ctx) {
@@ -58,7 +85,7 @@ void Text::drawUi(const UiDrawContext& ctx) {
     // Colour goes in whole (rich-text colours keep their own); alpha is applied at draw time.
     p.color = Color{c.r, c.g, c.b, 1.0f};
     if (!hasCache_ || !sameLayout(p, cachedParams_)) {
-        cached_ = TextLayout::layout(p);
+        cached_ = TextLayout::layout(fitted(p));
         cachedParams_ = p;
         hasCache_ = true;
     }

@@ -27,6 +27,15 @@ public:
     void setBold(bool b) { bold_ = b; }
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s) { lineSpacing_ = s; }
+    // Shrink to fit: the text keeps its own line breaks (no wrapping) and is drawn at the
+    // largest size up to fontSize() at which it fits its rectangle.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void setShrinkToFit(bool on) {
+        shrinkToFit_ = on;
+        hasCache_ = false;
+    }
+    // The size the text is drawn at in its rectangle, in its own units.
+    float fittedFontSize() const;
 
     // Size the text needs, in its own units (unwrapped width; height at the current width).
     float preferredWidth() const;
@@ -38,6 +47,8 @@ public:
 
 private:
     TextLayoutParams params(float scale, float boxWidth, float boxHeight) const;
+    // Params for drawing in a box of that many pixels: shrunk to fit when asked.
+    TextLayoutParams fitted(TextLayoutParams p) const;
 
     std::string text_;
     float fontSize_ = 28.0f;
@@ -46,6 +57,7 @@ private:
     bool richText_ = true;
     bool bold_ = false;
     float lineSpacing_ = 1.0f;
+    bool shrinkToFit_ = false;
     // Last layout, reused while nothing that shapes it changes.
     TextLayoutParams cachedParams_;
     TextLayoutResult cached_;
