@@ -33,6 +33,16 @@ constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
 
+// The price area: four cells, their spacers and the layout's spacing fill one row of 800;
+// the spacer after the fourth cell still fits, the fifth cell starts the second row.
+constexpr eng::Vec2 kPriceAreaSize{800.0f, 140.0f};
+constexpr float kPriceSpacing = 6.0f;
+constexpr eng::Vec2 kCostCellSize{180.0f, 64.0f};
+constexpr float kCostSpaceWidth = 8.0f;
+constexpr float kCostTextSize = 26.0f;
+// The building list: narrow enough to leave the guided building in view beside it.
+constexpr eng::Vec2 kListSize{560.0f, 1500.0f};
+
 eng::GameObject* uiBox(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
 {
     eng::GameObject* go = s.createObject(name, parent);
@@ -79,13 +89,15 @@ eng::GameObject* row(eng::Scene& s, const std::string& name, eng::GameObject* pa
 }
 
 // An icon and a text side by side: the output rows and the need/have cells.
-eng::Template iconAndText(const std::string& name, eng::Vec2 size)
+// With `fitText` the text shrinks rather than run out of its place.
+eng::Template iconAndText(const std::string& name, eng::Vec2 size, float fontSize = 32, bool fitText = false)
 {
-    return eng::Template(name, [name, size](eng::Scene& s, eng::GameObject* parent) {
+    return eng::Template(name, [name, size, fontSize, fitText](eng::Scene& s, eng::GameObject* parent) {
         eng::GameObject* go = uiBox(s, name, parent, {0, 0}, size);
         uiImage(s, "icon", go, {-size.x / 2 + size.y / 2, 0}, {size.y, size.y});
-        eng::Text* txt = uiText(s, "txt", go, {size.y / 2, 0}, {size.x - size.y, size.y}, 32);
+        eng::Text* txt = uiText(s, "txt", go, {size.y / 2, 0}, {size.x - size.y, size.y}, fontSize);
         txt->setAlignment(eng::TextAnchor::MiddleLeft);
+        txt->setShrinkToFit(fitText);
         return go;
     });
 }
@@ -135,12 +147,18 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
     uiButton(s, "managerButton", dialog->itemManager->gameObject(), {0, 0}, {760, 130}, {1, 1, 1, 0},
              [ref] { if (ref) ref->onManagerClick(); });
-    eng::GameObject* automatic = uiImage(s, "automaticPanel", panel, {0, -260}, {400, 60}, kManagerOff)->gameObject();
+    // The automatic bar belongs to the manager row: a building that takes no manager, or is not
+    // built yet, shows neither.
+    eng::GameObject* automatic =
+        uiImage(s, "automaticPanel", dialog->itemManager->gameObject(), {0, -110}, {400, 60}, kManagerOff)->gameObject();
     uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
     dialog->automaticPanel = automatic;
 
-    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -400}, {800, 120});
-    dialog->upgradePanel = row(s, "upgradePanel", priceArea, {0, 0}, {800, 120}, true, 4);
+    // Up to four cells a row, the rest on a second row, so the longest prices stay on the panel.
+    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -400}, {kPriceAreaSize});
+    eng::GameObject* cells = row(s, "upgradePanel", priceArea, {0, 0}, {kPriceAreaSize}, true, kPriceSpacing);
+    cells->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
+    dialog->upgradePanel = cells;
     eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -400}, {800, 120}, 40)->gameObject();
     max->getComponent<eng::Text>()->setText("MAX");
     max->setActive(false);
@@ -152,7 +170,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     uiButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
 
     dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
-    const eng::Template cellLayout = iconAndText("CostCell", {250, 70});
+    const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
         auto* cell = go->addComponent<ItemCanReload>();
@@ -161,7 +179,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         return go;
     });
     dialog->arrow = spacer("Arrow", {760, 12});
-    dialog->space = spacer("Space", {16, 70});
+    dialog->space = spacer("Space", {kCostSpaceWidth, kCostCellSize.y});
     root->setActive(false);
     return dialog;
 }
@@ -188,18 +206,25 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
 
 DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
 {
-    eng::GameObject* root = uiImage(s, "DialogBuilding", hud, {DialogBuilding::kHiddenX, 0}, {600, 1500}, kPaper)
-                                ->gameObject();
+    // The panel hangs from its left edge: the slide's x values are where that edge goes, so
+    // shown it starts a little in from the screen's left side, and closing slides it out to
+    // the left.
+    eng::GameObject* root = uiBox(s, "DialogBuilding", hud, {0, 0}, {kListSize});
+    eng::RectTransform* rect = eng::RectTransform::of(root);
+    rect->setPivot({0.0f, 0.5f});
+    rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
+    root->addComponent<eng::Image>()->setColor(kPaper);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
-    dialog->grid = row(s, "grid", root, {0, -30}, {560, 1400}, false, 6);
-    uiButton(s, "ButtonClose", root, {260, 710}, {70, 70}, kStop, [ref] { if (ref) ref->onClose(); });
+    dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);
+    uiButton(s, "ButtonClose", root, {kListSize.x / 2 - 40, 710}, {70, 70}, kStop, [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
-        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {540, 60}, {1, 1, 1, 1})->gameObject();
+        constexpr float w = kListSize.x - 60;
+        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
         go->addComponent<ShrinkButton>();
-        uiImage(sc, "icon", go, {-240, 0}, {56, 56});
-        uiText(sc, "name", go, {-60, 0}, {300, 60}, 22);
-        uiText(sc, "des", go, {170, 0}, {180, 60}, 18);
+        uiImage(sc, "icon", go, {-w / 2 + 30, 0}, {56, 56});
+        uiText(sc, "name", go, {-w / 2 + 200, 0}, {280, 60}, 22);
+        uiText(sc, "des", go, {w / 2 - 90, 0}, {170, 60}, 18);
         return go;
     });
     root->setActive(false);
@@ -220,6 +245,8 @@ EconomyDialogs::Built EconomyDialogs::build(eng::Scene& scene, eng::GameObject* 
         if (list) list->onShow();
     });
     built.listButton->addComponent<BtnBuilding>();
+    // The open list covers its own button.
+    built.buildingList->transform().setAsLastSibling();
 
     if (auto* player = scene.findObjectOfType<PlayerManager>()) {
         player->buildingManager = built.registry;

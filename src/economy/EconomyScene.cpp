@@ -184,9 +184,12 @@ eng::GameObject* extraZone(eng::Scene& s, eng::GameObject* row, G item, int inde
     eng::GameObject* zone = s.createObject("Zone" + name, row);
     rect(zone, {-450.0f + 180.0f * static_cast<float>(index), 0.0f}, {170.0f, 60.0f});
     eng::GameObject* icon = s.createObject("Icon", zone);
-    rect(icon, {-55, 0}, {50, 50});
+    rect(icon, {-62, 0}, {44, 44});
     icon->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("icon/" + name));
-    text(s, "Text", zone, {25, 0}, {110, 50}, 28)->setAlignment(eng::TextAnchor::MiddleLeft);
+    eng::Text* count = text(s, "Text", zone, {22, 0}, {124, 50}, 28);
+    count->setAlignment(eng::TextAnchor::MiddleLeft);
+    // A free/total pair of large figures ("999999/94") gets smaller rather than wrap.
+    count->setShrinkToFit(true);
     return zone;
 }
 

@@ -222,8 +222,10 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
         eng::RectTransform::of(zone)->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         eng::Image* icon = UiParts::image(scene, "Icon", zone, {-60.0f, 0.0f}, {70.0f, 70.0f}, kTextWhite);
         icon->setSprite(itemSprite(zones[i].item));
-        UiParts::label(scene, "Text", zone, {35.0f, 0.0f}, {130.0f, 70.0f}, 36.0f, kTextWhite, "0")
-            ->setAlignment(eng::TextAnchor::MiddleLeft);
+        eng::Text* count = UiParts::label(scene, "Text", zone, {35.0f, 0.0f}, {130.0f, 70.0f}, 36.0f, kTextWhite, "0");
+        count->setAlignment(eng::TextAnchor::MiddleLeft);
+        // Large counts ("900.00 M") get smaller rather than break onto a second line.
+        count->setShrinkToFit(true);
         control->*zones[i].field = icon->gameObject();
         if (zones[i].item == Item::diamond) control->diamondZone = zone;
     }

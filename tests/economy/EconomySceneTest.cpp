@@ -33,10 +33,7 @@ protected:
         host.load([](eng::Scene& scene) {
             addBus(scene);
             scene.createObject("PlayerManager")->addComponent<PlayerManager>();
-            eng::GameObject* camera = scene.createObject("Main Camera");
-            camera->setTag("MainCamera");
-            camera->transform().setLocalPosition({0, 0, -10});
-            camera->addComponent<eng::Camera>()->setOrthographicSize(8.0f);
+            addMainCamera(scene);
             eng::GameObject* hud = scene.createObject("HUD");
             HudBuilder::buildHud(scene, hud);
             EconomyScene::buildHudCounters(scene, hud);

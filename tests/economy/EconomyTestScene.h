@@ -15,6 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/SettingLoad.h"
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -117,5 +118,16 @@ inline ItemZone* addCounter(eng::Scene& scene, GameItem item, eng::GameObject* p
 }
 
 inline void addBus(eng::Scene& scene) { scene.createObject("EventManager")->addComponent<EventManager>(); }
+
+// The main camera the HUD canvas follows, looking at the origin.
+inline eng::Camera* addMainCamera(eng::Scene& scene, float size = 8.0f)
+{
+    eng::GameObject* camera = scene.createObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform().setLocalPosition({0, 0, -10});
+    auto* cam = camera->addComponent<eng::Camera>();
+    cam->setOrthographicSize(size);
+    return cam;
+}
 
 } // namespace economytest
