@@ -2,6 +2,7 @@
 // every registered template (toasts, bubbles, markers, effects) built once into it, log no
 // missing sprite.
 #include "CityScene.h"
+#include "buildings/BuildingsTestScene.h"
 
 #include "buildings/BuildingLinks.h"
 #include "economy/EconomyTestScene.h"
@@ -43,11 +44,7 @@ protected:
     }
     void TearDown() override { resetStatics(); }
 
-    static void resetStatics()
-    {
-        economytest::resetStatics();
-        BuildingLinks::reset();
-    }
+    static void resetStatics() { buildingstest::resetStatics(); }
     static std::vector<std::string> missingLines()
     {
         std::vector<std::string> lines;

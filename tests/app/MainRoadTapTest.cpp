@@ -3,6 +3,7 @@
 // the stocks the later producers would earn, the hall up to level 9, the park built and earning
 // coin; and the same city after a quit and a restart.
 #include "CityScene.h"
+#include "buildings/BuildingsTestScene.h"
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
@@ -61,11 +62,7 @@ protected:
     }
     void TearDown() override { resetStatics(); }
 
-    static void resetStatics()
-    {
-        economytest::resetStatics();
-        BuildingLinks::reset();
-    }
+    static void resetStatics() { buildingstest::resetStatics(); }
     void startGame()
     {
         eng::PresentationOptions options;

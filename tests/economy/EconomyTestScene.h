@@ -27,9 +27,11 @@
 
 namespace economytest {
 
-inline void resetStatics()
+// Puts every player static back to the value it holds before any save file is read.
+inline void resetPlayerStatics()
 {
     PlayerManager::activeItemMisson = false;
+    PlayerManager::cityLevelSuper = 0;
     PlayerManager::coin = 100;
     PlayerManager::worker = 2;
     PlayerManager::workerAll = 2;
@@ -37,8 +39,14 @@ inline void resetStatics()
                    &PlayerManager::iron, &PlayerManager::people, &PlayerManager::peopleuse, &PlayerManager::electric,
                    &PlayerManager::electricUse, &PlayerManager::woodboard, &PlayerManager::happy, &PlayerManager::stone,
                    &PlayerManager::gold, &PlayerManager::ruby, &PlayerManager::diamond, &PlayerManager::oil,
-                   &PlayerManager::bolt})
+                   &PlayerManager::bolt, &PlayerManager::hallLevel})
         *v = 0;
+}
+
+// The statics as a scene with a hall at level 1 starts, and the shared flags cleared.
+inline void resetStatics()
+{
+    resetPlayerStatics();
     PlayerManager::hallLevel = 1;
     MissonPanel::currentMission.reset();
     OfflineManager::dialogOfflineShowing = false;

@@ -1,4 +1,5 @@
 // The player's state: load and save of the stocks, the item names and the look-ups.
+#include "economy/EconomyTestScene.h"
 #include "economy/PlayerManager.h"
 
 #include "foundation/EventManager.h"
@@ -44,25 +45,10 @@ PlayerManager::Manager manager(int id, std::string name)
     return m;
 }
 
-// Puts every static back to the value it holds before any save file is read.
-void resetPlayerStatics()
-{
-    PlayerManager::activeItemMisson = false;
-    PlayerManager::cityLevelSuper = 0;
-    PlayerManager::coin = 100;
-    PlayerManager::worker = 2;
-    PlayerManager::workerAll = 2;
-    for (int* v : {&PlayerManager::car, &PlayerManager::ship, &PlayerManager::wood, &PlayerManager::food,
-                   &PlayerManager::iron, &PlayerManager::people, &PlayerManager::peopleuse, &PlayerManager::electric,
-                   &PlayerManager::electricUse, &PlayerManager::woodboard, &PlayerManager::happy, &PlayerManager::stone,
-                   &PlayerManager::gold, &PlayerManager::ruby, &PlayerManager::diamond, &PlayerManager::oil,
-                   &PlayerManager::bolt, &PlayerManager::hallLevel})
-        *v = 0;
-}
 
 class PlayerManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetPlayerStatics(); }
+    void SetUp() override { economytest::resetPlayerStatics(); }
     void TearDown() override { eng::Random::setSource(nullptr); }
 
     // A city scene with the bus and the player state; setup fills scene data before it wakes.
