@@ -69,7 +69,8 @@ bool Engine::loadScene(const std::string& name) {
 }
 
 void Engine::loadScene(SceneBuilder builder, const std::string& name) {
-    if (inFrame_) {
+    // While steps run (a frame, or app events) the scene they iterate must stay: switch after.
+    if (inFrame_ || dispatching_) {
         pendingLoad_ = [this, builder = std::move(builder), name] { doLoad(builder, name); };
         return;
     }
@@ -87,9 +88,12 @@ void Engine::doLoad(SceneBuilder builder, std::string name) {
     unloadScene();
     scene_ = std::make_unique<Scene>(this, std::move(name));
     time_.levelLoadTime = time_.gameTime;
+    dispatching_ = true;
     scene_->build(builder);
     // The cold-start resume: what a return to the app does, once at load.
     scene_->sendPause(false);
+    dispatching_ = false;
+    runPendingLoad();
 }
 
 void Engine::frame() {
@@ -121,26 +125,40 @@ void Engine::frame() {
         s->runDestroys(time_.gameTime);
     }
     inFrame_ = false;
-    if (pendingLoad_) {
-        auto load = std::move(pendingLoad_);
-        pendingLoad_ = nullptr;
-        load();
-    }
+    runPendingLoad();
     if (saves_->anyDirty()) saves_->flushAll();
     for (auto& m : modules_) m->endFrame();
 }
 
+void Engine::dispatch(void (Scene::*send)(bool), bool value) {
+    if (scene_) {
+        dispatching_ = true;
+        (scene_.get()->*send)(value);
+        dispatching_ = false;
+    }
+    runPendingLoad();
+}
+
+void Engine::runPendingLoad() {
+    if (!pendingLoad_ || inFrame_ || dispatching_) return;
+    auto load = std::move(pendingLoad_);
+    pendingLoad_ = nullptr;
+    load();
+}
+
 void Engine::sendPause(bool paused) {
-    if (scene_) scene_->sendPause(paused);
+    dispatch(&Scene::sendPause, paused);
     if (paused) flushStores();
 }
 
-void Engine::sendFocus(bool focused) {
-    if (scene_) scene_->sendFocus(focused);
-}
+void Engine::sendFocus(bool focused) { dispatch(&Scene::sendFocus, focused); }
 
 void Engine::sendQuit() {
-    if (scene_) scene_->sendQuit();
+    if (scene_) {
+        dispatching_ = true;
+        scene_->sendQuit();
+        dispatching_ = false;
+    }
     flushStores();
 }
 

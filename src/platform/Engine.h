@@ -98,6 +98,8 @@ public:
 
 private:
     void doLoad(SceneBuilder builder, std::string name);
+    void dispatch(void (Scene::*send)(bool), bool value);
+    void runPendingLoad();
     void unloadScene();
 
     EngineConfig config_;
@@ -109,6 +111,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::function<void()> pendingLoad_;
     bool inFrame_ = false;
+    bool dispatching_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool exitSent_ = false;

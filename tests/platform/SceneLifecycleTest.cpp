@@ -279,3 +279,41 @@ TEST_F(Fixture, ExitEventsAreSentOnceBeforeTheTeardown) {
     EXPECT_EQ(j.lines, (Lines{"a.pause(true)", "a.quit", "a.disable", "a.destroy"}));
 }
 } // namespace
+
+namespace {
+// Loads another scene from inside a step that the engine runs outside a frame.
+class Loader : public eng::Component {
+public:
+    bool onPause = false;
+    bool onWake = false;
+
+protected:
+    void awake() override {
+        if (onWake) eng::Engine::current().loadScene([](Scene& s) { s.createObject("FromWake"); }, "FromWake");
+    }
+    void onApplicationPause(bool paused) override {
+        if (onPause && paused) eng::Engine::current().loadScene([](Scene& s) { s.createObject("FromPause"); }, "FromPause");
+    }
+};
+
+TEST_F(Fixture, ASceneLoadAskedDuringAppEventsOrWakeHappensOnceTheyEnd) {
+    host.load([&](Scene& s) {
+        s.createObject("A")->addComponent<Probe>(&j, "a");
+        s.createObject("L")->addComponent<Loader>()->onPause = true;
+        s.createObject("B")->addComponent<Probe>(&j, "b");
+    });
+    host.frame();
+    j.clear();
+    host.pause(true);
+    // Every component heard the pause before the old scene went away.
+    EXPECT_EQ(j.lines, (Lines{"a.pause(true)", "b.pause(true)", "a.disable", "a.destroy", "b.disable", "b.destroy"}));
+    EXPECT_EQ(host.scene().name(), "FromPause");
+
+    host.load([&](Scene& s) {
+        s.createObject("L")->addComponent<Loader>()->onWake = true;
+        s.createObject("C")->addComponent<Probe>(&j, "c");
+    });
+    EXPECT_EQ(host.scene().name(), "FromWake");
+    EXPECT_NE(host.scene().find("FromWake"), nullptr);
+}
+} // namespace
