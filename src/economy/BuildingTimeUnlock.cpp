@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,7 @@ void BuildingTimeUnlock::continueBuilding(float effectScale, bool atStart)
         return;
     }
     if (atStart) raiseWorker(gameObject(), -1);
+    reanchorIfClockWentBack(isActive ? travelTime_Second : -1.0);
     const eng::DateTime now = eng::DateTime::now();
     const eng::DateTime start = eng::SaveFile::load(bean->buildingTimeStartKey(), now);
     travelTime_Second = secondsLeftFromSave();
@@ -93,6 +95,18 @@ void BuildingTimeUnlock::continueBuilding(float effectScale, bool atStart)
     gameObject()->setActive(true);
     startEffect(effectScale);
     setTitle();
+}
+
+void BuildingTimeUnlock::reanchorIfClockWentBack(double knownLeft)
+{
+    const eng::DateTime now = eng::DateTime::now();
+    const eng::DateTime start = eng::SaveFile::load(buildingBean->buildingTimeStartKey(), now);
+    if (now >= start) return;
+    const eng::DateTime end = eng::SaveFile::load(buildingBean->buildingTimeEndKey(), now);
+    const double length = std::max(0.0, (end - start).totalSeconds());
+    const double left = knownLeft < 0.0 ? length : std::min(knownLeft, length);
+    eng::SaveFile::save(buildingBean->buildingTimeStartKey(), now.addSeconds(left - length));
+    eng::SaveFile::save(buildingBean->buildingTimeEndKey(), now.addSeconds(left));
 }
 
 double BuildingTimeUnlock::secondsLeftFromSave() const
@@ -138,6 +152,7 @@ void BuildingTimeUnlock::onApplicationPause(bool)
 {
     BuildingBean* bean = buildingBean.get();
     if (!bean || !bean->isConstructionRunning()) return;
+    reanchorIfClockWentBack(isActive ? travelTime_Second : -1.0);
     travelTime_Second = secondsLeftFromSave();
     refreshDisplay();
 }

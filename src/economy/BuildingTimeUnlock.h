@@ -56,4 +56,7 @@ private:
     void stopEffect();
     // end - now from the save file, kOverdueSeconds once the end has passed.
     double secondsLeftFromSave() const;
+    // A wall clock set back before the start would stretch the construction past its own
+    // length: the saved start and end move to now, keeping what is left (at most the whole length).
+    void reanchorIfClockWentBack(double knownLeft);
 };

@@ -1,7 +1,8 @@
 // The main road played by taps in the real City scene from a fresh save: the hall to level 2
 // on the starting coin, the power plant found through the building list and built; then, with
 // the stocks the later producers would earn, the hall up to level 9, the park built and earning
-// coin; and the same city after a quit and a restart.
+// coin; and the same city after a quit and a restart. Constructions left running across quits,
+// with the wall clock moved on or set back.
 #include "CityScene.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -264,6 +265,75 @@ TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)
     host.advance(1.5, kWaitFrame);
     EXPECT_EQ(PM::food, foodBefore - 8);
     EXPECT_TRUE(hud("UIPanel")->activeSelf());
+}
+
+
+// Two constructions left running across quits: one reopened before its end, one after, and
+// builders counted from the hall each time, never lost, never twice.
+TEST_F(MainRoadTapTest, ConstructionsLeftRunningResumeWithTheirBuildersAcrossRestarts)
+{
+    grant(PM::GameItem::coin, 100000);
+    ASSERT_EQ(PM::workerAll, 1 + 2);
+    build("1/CityHall");   // 10 s
+    build("1/Lumber1");    // 10 s
+    build("1/OilPumb1");   // 10 s
+    EXPECT_EQ(PM::worker, 0);
+    host.advance(2.0, kWaitFrame);
+
+    restartGame();
+    EXPECT_EQ(PM::worker, 0);
+    EXPECT_EQ(PM::workerAll, 3);
+    ASSERT_NE(countdown("1/CityHall"), nullptr);
+    ASSERT_NE(countdown("1/Lumber1"), nullptr);
+    ASSERT_NE(countdown("1/OilPumb1"), nullptr);
+    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 10.0);
+
+    // Away past every end: all three finish shortly after the next start.
+    host.quit();
+    host.shutdown();
+    resetStatics();
+    host.clock().advanceWall(60.0);
+    host.restart();
+    startGame();
+    EXPECT_EQ(PM::worker, 0);
+    host.advance(10.0, kWaitFrame);
+    EXPECT_EQ(bean("1/CityHall").level, 2);
+    EXPECT_EQ(bean("1/Lumber1").level, 1);
+    EXPECT_EQ(bean("1/OilPumb1").level, 1);
+    EXPECT_EQ(PM::workerAll, 2 + 2);
+    EXPECT_EQ(PM::worker, PM::workerAll);
+
+    restartGame();
+    EXPECT_EQ(PM::hallLevel, 2);
+    EXPECT_EQ(bean("1/Lumber1").level, 1);
+    EXPECT_EQ(bean("2/PowerPlant").level, 0) << "the hall's level opens its sites after a restart";
+    EXPECT_EQ(PM::worker, 4);
+    EXPECT_EQ(PM::workerAll, 4);
+}
+
+// The wall clock set back while the app was closed: the construction still takes no longer
+// than it was started for.
+TEST_F(MainRoadTapTest, AClockSetBackNeverMakesAConstructionLongerThanItsTime)
+{
+    grant(PM::GameItem::coin, 100000);
+    build("1/Lumber1"); // 10 s
+    host.advance(3.0, kWaitFrame);
+    host.quit();
+    host.shutdown();
+    resetStatics();
+    host.clock().advanceWall(-3600.0);
+    host.restart();
+    startGame();
+    ASSERT_NE(countdown("1/Lumber1"), nullptr);
+    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 10.0);
+    // A pause and resume with the clock still behind does not start it over.
+    host.advance(5.0, kWaitFrame);
+    host.pause(true);
+    host.pause(false);
+    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 6.0);
+    host.advance(8.0, kWaitFrame);
+    EXPECT_EQ(bean("1/Lumber1").level, 1);
+    EXPECT_EQ(PM::worker, PM::workerAll);
 }
 
 } // namespace
