@@ -417,6 +417,10 @@ DialogUpgrade::ClickResult DialogUpgrade::upgradeClick()
                                    std::string(PlayerManager::gameItemName(cost.item)), -cost.number);
     if (EconomyLinks::playSound) EconomyLinks::playSound(kBuildSound);
     control->startBuilding();
+    // The construction's times reach the save file at once; the stocks that paid for it go
+    // with them, so an app killed before its next pause neither refunds the price nor keeps
+    // the construction unpaid.
+    if (PlayerManager* player = PlayerManager::instane.get()) player->save();
     if (canClose) {
         onClose();
     } else if (!closePending_) {

@@ -156,6 +156,8 @@ public:
 
     void initTechUpgrade();
     void initListProduct();
+    // Writes the fourteen stocks.
+    void save() const;
 
     // The key under which every manager record's level is read.
     static constexpr std::string_view managerLevelKey = "ManagerManager";
@@ -170,6 +172,5 @@ protected:
 
 private:
     void load();
-    void save() const;
     void onClear(eng::GameObject* obj, std::string param, int param2);
 };

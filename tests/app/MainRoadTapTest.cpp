@@ -336,4 +336,19 @@ TEST_F(MainRoadTapTest, AClockSetBackNeverMakesAConstructionLongerThanItsTime)
     EXPECT_EQ(PM::worker, PM::workerAll);
 }
 
+// An app killed without a pause or a quit right after an upgrade: the price stays paid along
+// with the construction it bought.
+TEST_F(MainRoadTapTest, AnAppKilledAfterAnUpgradeKeepsItsPricePaid)
+{
+    build("1/CityHall");
+    EXPECT_EQ(PM::coin, 1000);
+    host.advance(1.0, kWaitFrame);
+    host.crash();
+    resetStatics();
+    host.restart();
+    startGame();
+    ASSERT_NE(countdown("1/CityHall"), nullptr);
+    EXPECT_EQ(PM::coin, 1000);
+}
+
 } // namespace
