@@ -432,6 +432,8 @@ void Scene::destroyComponentNow(Component* c) {
     disableComponent(c);
     if (c->woken_) c->onDestroy();
     c->destroyed_ = true;
+    // Routines started by its disable or destroy step die with it too.
+    stopRoutinesOf(c);
     GameObject* g = c->gameObject_;
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) {

@@ -107,6 +107,38 @@ TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
     EXPECT_EQ(host.scene().routineCount(), 0u);
 }
 
+// Starts a routine in its own disable or destroy step.
+struct LastWordProbe : Probe {
+    bool inDisable = false;
+    using Probe::Probe;
+    void onDisable() override {
+        Probe::onDisable();
+        if (inDisable) startRoutine(ticker());
+    }
+    void onDestroy() override {
+        Probe::onDestroy();
+        if (!inDisable) startRoutine(ticker());
+    }
+};
+
+// When only that component is destroyed, such a routine must end with it instead of
+// resuming on a deleted owner.
+TEST_F(RoutineTest, RoutinesStartedByADestroyedComponentsLastStepsEndWithIt) {
+    for (const bool inDisable : {true, false}) {
+        SCOPED_TRACE(inDisable ? "from disable" : "from destroy");
+        GameObject* g = host.scene().createObject("Host");
+        auto* q = g->addComponent<LastWordProbe>(&j, "q");
+        q->inDisable = inDisable;
+        host.frame();
+        host.scene().destroy(q);
+        host.frames(3);
+        EXPECT_EQ(host.scene().routineCount(), 0u);
+        // Deactivating the object walks the routines' owners: none may be the deleted one.
+        g->setActive(false);
+        host.frame();
+    }
+}
+
 TEST_F(RoutineTest, RoutineOnAnInactiveObjectDoesNotStart) {
     p->gameObject()->setActive(false);
     EXPECT_EQ(p->startRoutine(p->ticker()), 0u);
