@@ -79,7 +79,11 @@ void Engine::loadScene(SceneBuilder builder, const std::string& name) {
 
 void Engine::unloadScene() {
     if (!scene_) return;
+    // Disable and destroy steps may ask for a scene: it waits until this one is gone.
+    const bool wasDispatching = dispatching_;
+    dispatching_ = true;
     scene_->teardown();
+    dispatching_ = wasDispatching;
     for (auto& m : modules_) m->onSceneUnloaded();
     scene_.reset();
 }

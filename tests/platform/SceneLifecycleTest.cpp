@@ -286,8 +286,12 @@ class Loader : public eng::Component {
 public:
     bool onPause = false;
     bool onWake = false;
+    bool onDestroyed = false;
 
 protected:
+    void onDestroy() override {
+        if (onDestroyed) eng::Engine::current().loadScene([](Scene& s) { s.createObject("FromDestroy"); }, "FromDestroy");
+    }
     void awake() override {
         if (onWake) eng::Engine::current().loadScene([](Scene& s) { s.createObject("FromWake"); }, "FromWake");
     }
@@ -315,5 +319,45 @@ TEST_F(Fixture, ASceneLoadAskedDuringAppEventsOrWakeHappensOnceTheyEnd) {
     });
     EXPECT_EQ(host.scene().name(), "FromWake");
     EXPECT_NE(host.scene().find("FromWake"), nullptr);
+}
+
+// A destroy step that asks for a scene while its own scene is torn down (by a load, at the
+// frame's end, or on exit) must not pull that scene away from under the teardown.
+TEST_F(Fixture, ASceneLoadAskedWhileASceneIsTornDownWaitsForTheTeardown) {
+    const auto withLoader = [&](Scene& s) {
+        s.createObject("A")->addComponent<Probe>(&j, "a");
+        s.createObject("L")->addComponent<Loader>()->onDestroyed = true;
+        s.createObject("B")->addComponent<Probe>(&j, "b");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"load outside a frame", [&] { host.load([](Scene& s) { s.createObject("Next"); }, "Next"); }},
+        {"load at a frame's end", [&] {
+             host.engine().loadScene([](Scene& s) { s.createObject("Next"); }, "Next");
+             host.frame();
+         }},
+        {"load by name", [&] {
+             eng::SceneRegistry::registerScene("AfterTeardown", [](Scene& s) { s.createObject("Next"); });
+             host.load(std::string("AfterTeardown"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.load(withLoader);
+        host.frame();
+        j.clear();
+        c.replace();
+        // The whole old scene got its steps, then the scene asked last came in whole.
+        EXPECT_EQ(j.lines, (Lines{"a.disable", "a.destroy", "b.disable", "b.destroy"}));
+        EXPECT_EQ(host.scene().name(), "FromDestroy");
+        EXPECT_NE(host.scene().find("FromDestroy"), nullptr);
+    }
+    // On exit nothing more is loaded.
+    host.load(withLoader);
+    host.frame();
+    host.shutdown();
 }
 } // namespace
