@@ -111,6 +111,11 @@ bool fromJson(const nlohmann::json& j, KeyValueStore::Value& out) {
         return true;
     case KeyValueStore::Type::Float:
     case KeyValueStore::Type::Double:
+        // JSON has no spelling for NaN or infinity: they are written as null.
+        if (v.is_null()) {
+            out.data = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
         if (!v.is_number()) return false;
         out.data = v.get<double>();
         return true;
@@ -129,7 +134,9 @@ bool fromJson(const nlohmann::json& j, KeyValueStore::Value& out) {
 std::string dumpEntries(const std::map<std::string, KeyValueStore::Value>& values) {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& [k, v] : values) entries[k] = toJson(v);
-    return entries.dump();
+    // Text that is not valid UTF-8 (cut inside a character) is written with U+FFFD in its place
+    // rather than failing every write.
+    return entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 } // namespace
 

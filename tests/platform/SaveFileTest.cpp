@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 using eng::KeyValueStore;
@@ -166,6 +168,37 @@ TEST_F(SaveFileTest, AWriteInterruptedAtAnyStepLeavesOldOrNewData) {
         EXPECT_TRUE(coin == 100 || coin == 200) << coin;
         if (step < 4) EXPECT_EQ(coin, 100);
         else EXPECT_EQ(coin, 200);
+    }
+}
+
+// A value the file format cannot spell as it is must neither stop the writes nor make the
+// next start throw the whole file (and, a write later, its backup) away.
+TEST_F(SaveFileTest, AnOddValueCostsNoOtherData) {
+    struct OddCase {
+        const char* name;
+        std::function<void()> save;
+    };
+    const OddCase cases[] = {
+        {"float not a number", [] { SaveFile::save("odd", std::numeric_limits<float>::quiet_NaN()); }},
+        {"double infinity", [] { SaveFile::save("odd", std::numeric_limits<double>::infinity()); }},
+        {"text cut inside a character", [] { SaveFile::save("odd", std::string("Caf\xc3")); }},
+    };
+    int coin = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFile::save("coin", ++coin);
+        c.save();
+        EXPECT_NO_THROW(host.frame());
+        EXPECT_NO_THROW(host.frame()); // the second write makes the first one the backup
+        EXPECT_FALSE(SaveFile::store()->dirty());
+        eng::Log::clearCaptured();
+        host.restart();
+        host.load([](eng::Scene&) {});
+        EXPECT_EQ(SaveFile::store()->loadedFrom(), KeyValueStore::LoadSource::Main);
+        EXPECT_FALSE(eng::Log::contains("Save file"));
+        EXPECT_EQ(SaveFile::load("coin", 0), coin);
+        EXPECT_EQ(SaveFile::load("odd", 1.5f), 1.5f); // no usable number: the default
+        SaveFile::deleteKey("odd");
     }
 }
 
