@@ -11,7 +11,10 @@ class TimeSpan {
 public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t micros) : micros_(micros) {}
-    static constexpr TimeSpan fromSeconds(double s) { return TimeSpan(static_cast<std::int64_t>(s * 1e6)); }
+    // Rounded to the nearest microsecond: 4.1 minutes is 246 s, not a hair below it.
+    static constexpr TimeSpan fromSeconds(double s) {
+        return TimeSpan(static_cast<std::int64_t>(s * 1e6 + (s < 0 ? -0.5 : 0.5)));
+    }
     static constexpr TimeSpan fromMinutes(double m) { return fromSeconds(m * 60.0); }
     static constexpr TimeSpan fromHours(double h) { return fromSeconds(h * 3600.0); }
 

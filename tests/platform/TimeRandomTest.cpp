@@ -31,6 +31,26 @@ TEST(DateTimeTest, SpansSplitIntoPartsTruncatedTowardZero) {
     EXPECT_EQ(static_cast<int>(d.totalHours()), 26);
 }
 
+// Decimal spans are not exact in binary; a span must still land on the nearest microsecond,
+// not one below it (which shows a whole minute as the second before it).
+TEST(DateTimeTest, DecimalSpansLandOnTheNearestMicrosecond) {
+    struct SpanCase {
+        eng::TimeSpan span;
+        std::int64_t micros;
+    };
+    const SpanCase cases[] = {
+        {eng::TimeSpan::fromSeconds(8.2), 8200000},
+        {eng::TimeSpan::fromSeconds(-8.2), -8200000},
+        {eng::TimeSpan::fromMinutes(4.1), 246000000},
+        {eng::TimeSpan::fromHours(2.05), 7380000000},
+        {eng::TimeSpan::fromHours(-1.13), -4068000000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.span.micros(), c.micros);
+    EXPECT_EQ(eng::TimeSpan::fromMinutes(4.1).seconds(), 6);
+    const eng::DateTime t = eng::DateTime::fromCivil(2026, 1, 1, 10, 0, 0);
+    EXPECT_EQ(t.addHours(2.05).toString(), "2026-01-01 12:03:00");
+}
+
 TEST(DateTimeTest, NowFollowsTheSimulatedWallClock) {
     eng::TestHost host;
     const eng::DateTime t0 = eng::DateTime::now();
