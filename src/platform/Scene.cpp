@@ -465,14 +465,26 @@ void Scene::destroyNow(GameObject* object) {
                 }
             }
     if (!object) return;
+    // Objects the steps made in (or moved into) the tree had no steps yet: they go the same way.
+    std::vector<GameObject*> now;
+    postOrder(object, now);
+    std::vector<Ref<GameObject>> late;
+    for (GameObject* g : now)
+        if (std::find(order.begin(), order.end(), g) == order.end() && std::find(order.begin(), order.end(), g->parent()) != order.end())
+            late.push_back(g);
+    for (auto& ref : late)
+        if (GameObject* g = ref.get()) destroyNow(g);
     // Routines started by the destroy steps die too.
     stopRoutinesUnder(object);
     if (engine_) engine_->notifyObjectDestroyed(object);
-    if (GameObject* p = object->parent()) {
-        auto& sib = p->transform_.children_;
-        sib.erase(std::find(sib.begin(), sib.end(), &object->transform_));
-    } else {
-        removeRoot(object);
+    // Each object leaves the place it is in now: a step may have moved one out of the tree.
+    for (GameObject* g : order) {
+        if (GameObject* p = g->parent()) {
+            auto& sib = p->transform_.children_;
+            sib.erase(std::find(sib.begin(), sib.end(), &g->transform_));
+        } else {
+            removeRoot(g);
+        }
     }
     for (GameObject* g : order) deleteObject(g);
 }

@@ -361,3 +361,38 @@ TEST_F(Fixture, ASceneLoadAskedWhileASceneIsTornDownWaitsForTheTeardown) {
     host.shutdown();
 }
 } // namespace
+
+namespace {
+// Destroy steps that move a child out of the dying tree (it has had its own steps: children
+// go first), or make a new one inside it: all of them go, the new one with its steps, and
+// nothing left in the scene points at a deleted object.
+TEST_F(Fixture, ObjectsMovedOrMadeByDestroyStepsFollowTheTreeTheyEndIn) {
+    struct Case {
+        const char* name;
+        bool movesChild;
+    };
+    for (const Case c : {Case{"child moved to the root", true}, Case{"child made under the dying object", false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* dying = nullptr;
+        host.load([&](Scene& s) {
+            dying = s.createObject("Dying");
+            s.createObject("Kept", dying)->addComponent<Probe>(&j, "kept");
+            auto* p = dying->addComponent<Probe>(&j, "dying");
+            p->onDestroyed = [&, moves = c.movesChild](Probe& self) {
+                if (moves) self.gameObject()->find("Kept")->transform().setParent(nullptr);
+                else self.scene().createObject("Late", self.gameObject())->addComponent<Probe>(&j, "late");
+            };
+        });
+        host.frame();
+        host.scene().destroy(dying);
+        host.frame();
+        host.frames(2);
+        EXPECT_EQ(host.scene().find("Dying"), nullptr);
+        EXPECT_EQ(host.scene().find("Kept"), nullptr);
+        EXPECT_EQ(host.scene().objectCount(), 0u);
+        EXPECT_EQ(j.with("kept.destroy").size(), 1u);
+        EXPECT_EQ(j.with("late.destroy").size(), c.movesChild ? 0u : 1u);
+        j.clear();
+    }
+}
+} // namespace
