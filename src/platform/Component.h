@@ -4,6 +4,8 @@
 #include "platform/Routine.h"
 #include "platform/Object.h"
 
+#include <cstdint>
+
 namespace eng {
 
 class GameObject;
@@ -63,6 +65,8 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    // The frame in which onEnable last ran inside a frame: per-frame steps resume the frame after.
+    std::uint64_t enabledInFrame_ = 0;
 };
 
 } // namespace eng

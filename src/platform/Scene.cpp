@@ -133,6 +133,7 @@ void Scene::wakeAndEnable(Component* c) {
 void Scene::enableComponent(Component* c) {
     if (c->enableCalled_) return;
     c->enableCalled_ = true;
+    c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.push_back(c);
@@ -226,26 +227,29 @@ void Scene::runStarts() {
 }
 
 void Scene::runFixedUpdate() {
+    const std::uint64_t frame = Time::frameCount();
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_) c->fixedUpdate();
+        if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->fixedUpdate();
     }
 }
 
 void Scene::runUpdate() {
+    const std::uint64_t frame = Time::frameCount();
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_) c->update();
+        if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->update();
     }
 }
 
 void Scene::runLateUpdate() {
+    const std::uint64_t frame = Time::frameCount();
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_) c->lateUpdate();
+        if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->lateUpdate();
     }
 }
 

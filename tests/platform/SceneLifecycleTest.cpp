@@ -396,3 +396,24 @@ TEST_F(Fixture, ObjectsMovedOrMadeByDestroyStepsFollowTheTreeTheyEndIn) {
     }
 }
 } // namespace
+
+namespace {
+TEST_F(Fixture, AComponentReEnabledDuringUpdateStepsAgainFromTheNextFrame) {
+    Probe* first = nullptr;
+    Probe* later = nullptr;
+    host.load([&](Scene& s) {
+        first = s.createObject("First")->addComponent<Probe>(&j, "first");
+        later = s.createObject("Later")->addComponent<Probe>(&j, "later", true);
+    });
+    host.frame();
+    later->setEnabled(false);
+    first->onUpdate = [&](Probe&) { later->setEnabled(true); };
+    j.clear();
+    host.frame(0.01);
+    EXPECT_EQ(j.lines, (Lines{"later.enable"}));
+    first->onUpdate = nullptr;
+    host.frame(0.01);
+    EXPECT_EQ(j.with("later.update").size(), 1u);
+    EXPECT_EQ(j.with("later.late").size(), 1u);
+}
+} // namespace
