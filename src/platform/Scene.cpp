@@ -314,6 +314,13 @@ void Scene::finishRoutine(RoutineRecord& rec) {
         for (auto& r : routines_)
             if (r->id == rec.parent && !r->dead) r->childDone = true;
     }
+    // A child awaited by a routine that ends (stopped, or its object deactivated) ends too.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& child = *routines_[i];
+        if (child.parent != rec.id || child.dead) continue;
+        if (child.running) child.stopRequested = true;
+        else finishRoutine(child);
+    }
 }
 
 void Scene::stopRoutine(RoutineId id) {

@@ -157,6 +157,35 @@ struct SelfStopper : eng::Component {
     }
 };
 
+// Deactivates its own object, then awaits a child: the child must not live on.
+struct DeactivateThenAwait : eng::Component {
+    int ticks = 0;
+    eng::Routine child() {
+        for (;;) {
+            co_await eng::nextFrame();
+            ++ticks;
+        }
+    }
+    eng::Routine run() {
+        co_await eng::nextFrame();
+        gameObject()->setActive(false);
+        co_await child();
+    }
+};
+
+TEST_F(RoutineTest, AChildAwaitedByAStoppedRoutineEndsWithIt) {
+    auto* d = host.scene().createObject("Deact")->addComponent<DeactivateThenAwait>();
+    d->startRoutine(d->run());
+    host.frames(4);
+    EXPECT_EQ(d->ticks, 0);
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+    // Stopping a parent that waits on a child ends the child as well.
+    p->startRoutine(p->parent(10.0));
+    ASSERT_EQ(host.scene().routineCount(), 2u);
+    p->stopAllRoutines();
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObject) {
     auto* s = host.scene().createObject("Self")->addComponent<SelfStopper>();
     s->startRoutine(s->run());
