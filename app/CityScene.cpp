@@ -115,7 +115,6 @@ void buildCityScene(eng::Scene& scene) {
     eng::GameObject* city = scene.createObject("City");
     buildGround(scene, city);
     CityBuildingSites::build(scene, city);
-    EconomyScene::buildBuildingSites(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
