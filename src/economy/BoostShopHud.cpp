@@ -261,8 +261,7 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
     boost->panel1 = offer;
     eng::GameObject* countdown = UiParts::box(scene, "Countdown", boostObject, {0, 0}, {230, 120});
-    picture(scene, "Icon", countdown, {-80, 16}, {56, 56}, sprite("ui/boost_bolt"));
-    boost->timeTxt = text(scene, "Time", countdown, {28, 16}, {150, 50}, 30, kWhite, {}, true);
+    boost->timeTxt = text(scene, "Time", countdown, {0, 16}, {206, 54}, 34, kWhite, {}, true);
     boost->progress = boostBar(scene, countdown, {0, -30}, {190, 22});
     countdown->setActive(false);
     boost->panel2 = countdown;
