@@ -98,6 +98,22 @@ eng::GameObject* dialogRoot(eng::Scene& s, const char* name, eng::GameObject* pa
     return root;
 }
 
+// A dialog's panel with its title in the header band and the close button beside it.
+struct Framed {
+    eng::GameObject* panel = nullptr;
+    eng::GameObject* close = nullptr;
+};
+Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const std::string& art,
+                   const std::string& title, float titleSize, std::function<void()> onClose)
+{
+    Framed framed;
+    framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
+    const float header = size.y / 2 - 75;
+    text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, title, true);
+    framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));
+    return framed;
+}
+
 // A bar of the booster's colours; the caller sets its range.
 eng::Slider* boostBar(eng::Scene& s, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
 {
@@ -114,9 +130,9 @@ eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, "DialogBoost", parent);
     auto* dialog = root->addComponent<DialogBoost>();
     const eng::Ref<DialogBoost> ref = dialog;
-    eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, {860, 940}, sprite("ui/dialog_boost"))->gameObject();
-    text(s, "Title", panel, {0, 395}, {640, 90}, 50, kWhite, "Income Booster", true);
-    closeButton(s, "ButtonClose", panel, {372, 395}, [ref] { if (ref) ref->onClose(); });
+    eng::GameObject* panel = framedPanel(s, root, {860, 940}, "ui/dialog_boost", "Income Booster", 50, [ref] {
+                                 if (ref) ref->onClose();
+                             }).panel;
     picture(s, "Icon", panel, {0, 215}, {220, 220}, sprite("ui/boost_bolt"));
     text(s, "Description", panel, {0, 60}, {760, 60}, 38, kInk, "Doubles the income of your city", true);
     text(s, "Hint", panel, {0, -5}, {760, 50}, 30, kInk, "Each activation adds 30 minutes, up to 3 hours");
@@ -130,7 +146,7 @@ eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
 // The free-spin entry: the wheel, its title, and a button that reads Claim or the wait.
 FreeShop* buildFreeShop(eng::Scene& s, eng::GameObject* panel)
 {
-    eng::GameObject* card = picture(s, "FreeShop", panel, {0, 450}, {900, 260}, sprite("ui/spin_card"))->gameObject();
+    eng::GameObject* card = picture(s, "FreeShop", panel, {0, 430}, {900, 260}, sprite("ui/spin_card"))->gameObject();
     auto* entry = card->addComponent<FreeShop>();
     const eng::Ref<FreeShop> ref = entry;
     picture(s, "Wheel", card, {-335, 0}, {200, 200}, sprite("ui/wheel"));
@@ -170,18 +186,17 @@ eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, DialogShop::kName, parent);
     auto* shop = root->addComponent<DialogShop>();
     const eng::Ref<DialogShop> ref = shop;
-    eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, {980, 1500}, sprite("ui/dialog_shop"))->gameObject();
-    text(s, "Title", panel, {0, 675}, {400, 100}, 58, kWhite, "Shop", true);
-    closeButton(s, "ButtonClose", panel, {420, 675}, [ref] { if (ref) ref->onClose(); });
+    eng::GameObject* panel =
+        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", "Shop", 58, [ref] { if (ref) ref->onClose(); }).panel;
     // The diamonds held, in the header, while the HUD's own counter hides.
-    picture(s, "DiamondIcon", panel, {-400, 675}, {70, 70}, itemSprite(Item::diamond));
-    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 675}, {170, 70}, 42, kWhite, "0", true);
+    picture(s, "DiamondIcon", panel, {-400, 645}, {70, 70}, itemSprite(Item::diamond));
+    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 645}, {170, 70}, 42, kWhite, "0", true);
     shop->diamondTxt->setAlignment(eng::TextAnchor::MiddleLeft);
 
     buildFreeShop(s, panel);
     for (std::size_t i = 0; i < BoostShopHud::kPacks.size(); ++i) {
         const float x = i % 2 == 0 ? -230.0f : 230.0f;
-        const float y = 150.0f - 320.0f * static_cast<float>(i / 2);
+        const float y = 130.0f - 320.0f * static_cast<float>(i / 2);
         buildPack(s, panel, BoostShopHud::kPacks[i], {x, y});
     }
     return root;
@@ -192,9 +207,11 @@ eng::GameObject* buildDialogRandomItem(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, DialogRandomItem::kName, parent);
     auto* wheel = root->addComponent<DialogRandomItem>();
     const eng::Ref<DialogRandomItem> ref = wheel;
-    eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, {860, 1100}, sprite("ui/dialog_wheel"))->gameObject();
-    text(s, "Title", panel, {0, 475}, {600, 90}, 52, kWhite, "Free Spin", true);
-    wheel->btnClose = closeButton(s, "ButtonClose", panel, {372, 475}, [ref] { if (ref) ref->onCloseClick(); });
+    const Framed framed = framedPanel(s, root, {860, 1100}, "ui/dialog_wheel", "Free Spin", 52, [ref] {
+        if (ref) ref->onCloseClick();
+    });
+    eng::GameObject* panel = framed.panel;
+    wheel->btnClose = framed.close;
     picture(s, "Rays", panel, {0, 140}, {600, 600}, sprite("ui/rays"));
     eng::GameObject* item = UiParts::box(s, "ItemPanel", panel, {0, 140}, {400, 400});
     wheel->ItemPanel = item;
