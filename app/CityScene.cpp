@@ -1,6 +1,7 @@
 #include "CityScene.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
@@ -121,11 +122,13 @@ void buildCityScene(eng::Scene& scene) {
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
     EconomyDialogs::build(scene, hud);
+    BoostShopHud::build(scene, hud);
 }
 
 void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    BoostShopHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
