@@ -13,6 +13,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/ShellDialogs.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -122,11 +123,13 @@ void buildCityScene(eng::Scene& scene) {
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
     EconomyDialogs::build(scene, hud);
+    ShellDialogs::buildHudButtons(scene, hud);
 }
 
 void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    ShellDialogs::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
