@@ -122,8 +122,9 @@ void buildCityScene(eng::Scene& scene) {
     hud->addComponent<eng::Canvas>();
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
-    EconomyDialogs::build(scene, hud);
+    // The shell's buttons before the economy's dialogs, which cover them when shown.
     ShellDialogs::buildHudButtons(scene, hud);
+    EconomyDialogs::build(scene, hud);
 }
 
 void registerGameContent() {
