@@ -99,6 +99,32 @@ DialogShape dialogShape(eng::Scene& s, const char* name, eng::GameObject* parent
     return shape;
 }
 
+// The close button in the panel's top right corner.
+eng::GameObject* closeButton(eng::Scene& s, const DialogShape& shape, std::function<void()> onClose)
+{
+    const eng::Vec2 size = eng::RectTransform::of(shape.panel)->sizeDelta();
+    return button(s, "ButtonClose", shape.panel, {size.x / 2 - 65, size.y / 2 - 75}, {96, 96}, art("button_close"),
+                  std::move(onClose));
+}
+
+// A bold title in the panel's header band, and the close button beside it.
+void header(eng::Scene& s, const DialogShape& shape, WordIDs title, std::function<void()> onClose)
+{
+    const eng::Vec2 size = eng::RectTransform::of(shape.panel)->sizeDelta();
+    localized(s, "Title", shape.panel, {-30, size.y / 2 - 100}, {size.x - 220, 100}, 54, title)->setBold(true);
+    closeButton(s, shape, std::move(onClose));
+}
+
+// The rows' parent: a column from the top.
+eng::GameObject* column(eng::Scene& s, eng::GameObject* panel, eng::Vec2 at, eng::Vec2 size, float spacing)
+{
+    eng::GameObject* grid = UiParts::box(s, "grid", panel, at, size);
+    auto* layout = grid->addComponent<eng::VerticalLayoutGroup>();
+    layout->setSpacing(spacing);
+    layout->setChildAlignment(eng::TextAnchor::UpperCenter);
+    return grid;
+}
+
 template <class T>
 std::function<void()> call(T* component, void (T::*operation)())
 {
@@ -128,13 +154,8 @@ eng::GameObject* buildLanguage(eng::Scene& s, eng::GameObject* parent)
 {
     DialogShape shape = dialogShape(s, "DialogLanguage", parent, {820, 1200}, "panel_language");
     auto* dialog = shape.root->addComponent<DialogLanguage>();
-    localized(s, "Title", shape.panel, {-30, 500}, {600, 100}, 54, WordIDs::Language)->setBold(true);
-    button(s, "ButtonClose", shape.panel, {345, 525}, {96, 96}, art("button_close"), call(dialog, &DialogLanguage::Close));
-    eng::GameObject* grid = UiParts::box(s, "grid", shape.panel, {0, -110}, {680, 900});
-    auto* column = grid->addComponent<eng::VerticalLayoutGroup>();
-    column->setSpacing(16);
-    column->setChildAlignment(eng::TextAnchor::UpperCenter);
-    dialog->grid = grid;
+    header(s, shape, WordIDs::Language, call(dialog, &DialogLanguage::Close));
+    dialog->grid = column(s, shape.panel, {0, -110}, {680, 900}, 16);
     dialog->itemsPrelad = eng::Template("Language", buildLanguageRow);
     dialog->itemColorDefault = art("row_language");
     dialog->itemColorSelected = art("row_language_selected");
@@ -159,8 +180,7 @@ eng::GameObject* buildMap(eng::Scene& s, eng::GameObject* parent)
 {
     DialogShape shape = dialogShape(s, DialogMap::kName, parent, {860, 1300}, "panel_map");
     auto* dialog = shape.root->addComponent<DialogMap>();
-    localized(s, "Title", shape.panel, {-30, 550}, {620, 100}, 54, WordIDs::Maps)->setBold(true);
-    button(s, "ButtonClose", shape.panel, {365, 575}, {96, 96}, art("button_close"), call(dialog, &DialogMap::onClose));
+    header(s, shape, WordIDs::Maps, call(dialog, &DialogMap::onClose));
     eng::GameObject* list = UiParts::box(s, "ZelMain", shape.panel, {0, -60}, {720, 1000});
     auto* zel = list->addComponent<ZelMain>();
     eng::GameObject* grid = UiParts::box(s, "grid", list, {0, 0}, {720, 1000});
@@ -186,7 +206,7 @@ eng::GameObject* buildRate(eng::Scene& s, eng::GameObject* parent)
     shape.root->addComponent<eng::CanvasGroup>();
     auto* dialog = shape.root->addComponent<DialogRate>();
     const eng::Ref<DialogRate> ref = dialog;
-    button(s, "ButtonClose", shape.panel, {365, 465}, {96, 96}, art("button_close"), call(dialog, &DialogRate::Close));
+    closeButton(s, shape, call(dialog, &DialogRate::Close));
     dialog->star_Unselect = art("star_off");
     dialog->star_Selected = art("star_on");
 
@@ -254,13 +274,8 @@ eng::GameObject* buildApps(eng::Scene& s, eng::GameObject* parent)
     DialogShape shape = dialogShape(s, DialogApps2::kName, parent, {860, 1400}, "panel_apps");
     auto* dialog = shape.root->addComponent<DialogApps2>();
     dialog->tBannerList = s.createObject("TLBannerList", shape.root)->addComponent<TLBannerList>();
-    localized(s, "Title", shape.panel, {-30, 600}, {620, 100}, 54, WordIDs::MoreGames)->setBold(true);
-    button(s, "ButtonClose", shape.panel, {365, 625}, {96, 96}, art("button_close"), call(dialog, &DialogApps2::hide));
-    eng::GameObject* grid = UiParts::box(s, "grid", shape.panel, {0, -90}, {760, 1120});
-    auto* column = grid->addComponent<eng::VerticalLayoutGroup>();
-    column->setSpacing(12);
-    column->setChildAlignment(eng::TextAnchor::UpperCenter);
-    dialog->grid = grid;
+    header(s, shape, WordIDs::MoreGames, call(dialog, &DialogApps2::hide));
+    dialog->grid = column(s, shape.panel, {0, -90}, {760, 1120}, 12);
     dialog->ItemPrelad = eng::Template("App", buildAppRow);
     return shape.root;
 }
