@@ -209,11 +209,12 @@ TEST_F(StoreLinksTest, RateDialogStarsLeadToTheStoreOrToFeedback)
         load();
         DialogRate::Show();
         host.frames(2);
-        auto* rate = dialog<DialogRate>(DialogRate::kName);
-        ASSERT_NE(rate, nullptr);
+        // A high rating closes the dialog: hold it by a handle that notices.
+        const eng::Ref<DialogRate> rate = dialog<DialogRate>(DialogRate::kName);
+        ASSERT_TRUE(rate);
         tap("DialogRate/Frame/Panel/panelRate/Star" + std::to_string(c.stars));
-        EXPECT_EQ(rate ? rate->starNumber : 0, c.stars);
         if (c.opensStore) {
+            EXPECT_FALSE(rate);
             EXPECT_EQ(services().openedUrls(),
                       std::vector<std::string>{StoreSettings::current().storeAppPagePrefix + kOwn});
             EXPECT_EQ(eng::Prefs::getInt(DialogRate::kRatedKey), 1);
@@ -221,6 +222,8 @@ TEST_F(StoreLinksTest, RateDialogStarsLeadToTheStoreOrToFeedback)
             EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
             continue;
         }
+        ASSERT_TRUE(rate);
+        EXPECT_EQ(rate->starNumber, c.stars);
         EXPECT_TRUE(services().openedUrls().empty());
         EXPECT_EQ(eng::Prefs::getInt(DialogRate::kRatedKey), 0);
         EXPECT_FALSE(rate->panelRate->activeSelf());
