@@ -144,9 +144,9 @@ eng::GameObject* buildLoading(eng::Scene& s, eng::GameObject* parent)
 
 eng::GameObject* buildLanguageRow(eng::Scene& s, eng::GameObject* parent)
 {
-    eng::GameObject* row = picture(s, "Language", parent, {0, 0}, {680, 120}, art("row_language"))->gameObject();
+    eng::GameObject* row = picture(s, "Language", parent, {0, 0}, {680, 108}, art("row_language"))->gameObject();
     row->addComponent<ShrinkButton>();
-    label(s, "text", row, {-30, 0}, {540, 100}, 46)->setShrinkToFit(true);
+    label(s, "text", row, {-30, 3}, {540, 90}, 44)->setShrinkToFit(true);
     return row;
 }
 
@@ -155,7 +155,7 @@ eng::GameObject* buildLanguage(eng::Scene& s, eng::GameObject* parent)
     DialogShape shape = dialogShape(s, "DialogLanguage", parent, {820, 1200}, "panel_language");
     auto* dialog = shape.root->addComponent<DialogLanguage>();
     header(s, shape, WordIDs::Language, call(dialog, &DialogLanguage::Close));
-    dialog->grid = column(s, shape.panel, {0, -110}, {680, 900}, 16);
+    dialog->grid = column(s, shape.panel, {0, -100}, {680, 920}, 12);
     dialog->itemsPrelad = eng::Template("Language", buildLanguageRow);
     dialog->itemColorDefault = art("row_language");
     dialog->itemColorSelected = art("row_language_selected");

@@ -87,6 +87,14 @@ TEST_F(ShellDialogsTest, LanguagePickerListsTheLanguagesAndMarksTheCurrentOne)
         EXPECT_EQ(language()->grid->child(static_cast<int>(i))->name(), languages[i].name);
     }
     expectHighlighted("English");
+    // Every row stands inside the list's area of the panel.
+    host.frame();
+    const eng::RectF area = eng::RectTransform::of(language()->grid.get())->screenRect();
+    for (int i = 0; i < language()->grid->childCount(); ++i) {
+        const eng::RectF row = eng::RectTransform::of(language()->grid->child(i))->screenRect();
+        EXPECT_GE(row.y, area.y - 0.5f) << i;
+        EXPECT_LE(row.y + row.h, area.y + area.h + 0.5f) << i;
+    }
 }
 
 TEST_F(ShellDialogsTest, PickingALanguageSwitchesTextsRaisesTheEventAndIsKeptAcrossARestart)
