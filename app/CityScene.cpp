@@ -14,6 +14,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/ShellDialogs.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -121,6 +122,8 @@ void buildCityScene(eng::Scene& scene) {
     hud->addComponent<eng::Canvas>();
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
+    // The shell's buttons before the economy's dialogs, which cover them when shown.
+    ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
 }
@@ -130,5 +133,6 @@ void registerGameContent() {
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
     BoostShopHud::registerTemplates();
+    ShellDialogs::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }

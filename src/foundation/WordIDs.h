@@ -89,4 +89,18 @@ enum class WordIDs : int {
     Tut6 = 259,
     Tut7 = 260,
     Tut8 = 261,
+    // The language picker, the map list, the rate dialog and the more-apps list.
+    Language = 700,
+    Maps = 701,
+    RateTitle = 702,
+    RateMessage = 703,
+    FeedbackTitle = 704,
+    FeedbackHint = 705,
+    FeedbackTooHard = 706,
+    FeedbackTooSlow = 707,
+    FeedbackBug = 708,
+    FeedbackMoreBuildings = 709,
+    Send = 710,
+    MoreGames = 711,
+    OpenStore = 712,
 };
