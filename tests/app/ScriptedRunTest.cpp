@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -110,6 +111,20 @@ TEST_F(ScriptedRunTest, ABadLineStopsBeforeTheFirstFrame) {
     EXPECT_EQ(runGame(options(script)), 2);
     EXPECT_TRUE(g_events.empty());
     EXPECT_FALSE(fs::exists(dir / "data" / "SaveFile.es3"));
+}
+
+// A folder or a missing file in place of the script: refused before the first frame.
+TEST_F(ScriptedRunTest, AScriptThatCannotBeReadIsRefused) {
+    fs::create_directories(dir / "folder");
+    for (const fs::path& bad : {dir / "folder", dir / "missing.txt"}) {
+        eng::Log::clearCaptured();
+        EXPECT_EQ(runGame(options(bad.string())), 2) << bad;
+        EXPECT_TRUE(g_events.empty()) << bad;
+        EXPECT_FALSE(fs::exists(dir / "data" / "SaveFile.es3")) << bad;
+    }
+    std::string error;
+    EXPECT_FALSE(eng::InputScript::load((dir / "folder").string(), error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 std::string readFile(const fs::path& p) {
