@@ -3,6 +3,7 @@
 #include "buildings/CityBuildingSites.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
+#include "economy/ManagerRoster.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -102,7 +103,9 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
+    auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*player);
+    ManagerRoster::fill(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -128,5 +131,6 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    ManagerRoster::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }

@@ -70,9 +70,9 @@ eng::GameObject* buildToastTwoRow(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = toastRoot(s, parent, {900.0f, 90.0f});
     UiParts::label(s, "Title", root, {0.0f, 22.0f}, {820.0f, 40.0f}, 30.0f, kTextWhite);
     UiParts::label(s, "Content", root, {0.0f, -22.0f}, {820.0f, 40.0f}, 26.0f, kTextWhite);
-    eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, {0.8f, 0.3f, 0.3f, 1.0f});
+    eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, kTextWhite);
+    close->setSprite(eng::ResourceImages::load("ui/close"));
     close->gameObject()->addComponent<eng::Button>();
-    UiParts::label(s, "X", close->gameObject(), {0.0f, 0.0f}, {40.0f, 40.0f}, 28.0f, kTextWhite, "X");
     return root;
 }
 
@@ -93,7 +93,8 @@ eng::GameObject* buildItemEffect(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* root = UiParts::box(s, "ItemEffect", parent, {0.0f, 0.0f}, {90.0f, 90.0f});
     auto* effect = root->addComponent<ItemEffect>();
-    eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {60.0f, 60.0f}, {1.0f, 1.0f, 0.7f, 0.35f});
+    eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {70.0f, 70.0f}, kTextWhite);
+    trail->setSprite(eng::ResourceImages::load("ui/trail"));
     auto* fade = trail->gameObject()->addComponent<DelayToDestroyOnStart>();
     fade->time = 0.5f;
     fade->setEnabled(false);
@@ -130,11 +131,12 @@ eng::GameObject* buildFireWork(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = s.createObject("FireWork", parent);
     auto* particles = root->addComponent<eng::ParticleEmitter>();
     particles->setSortingOrder(kEffectOrder);
+    particles->setSprite(eng::ResourceImages::load("ui/spark"));
     particles->setStartColor({1.0f, 0.85f, 0.3f, 1.0f});
     particles->setEmissionRate(0.0f);
     particles->setStartLifetime(1.2f);
     particles->setStartSpeed(3.0f);
-    particles->setStartSize(0.15f);
+    particles->setStartSize(0.22f);
     particles->setGravity({0.0f, -2.0f});
     particles->setPlayOnAwake(true);
     particles->emit(60);
@@ -229,6 +231,14 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
         control->*zones[i].field = icon->gameObject();
         if (zones[i].item == Item::diamond) control->diamondZone = zone;
     }
+
+    // The confirm dialog's button icons and backgrounds, by the indices its callers pass.
+    for (const char* icon : {"ui/check", "ui/close", "icon/coin", "icon/diamond", "ui/upgrade", "icon/builder",
+                             "icon/tech", "ui/location", "ui/icon_exit"})
+        control->iconList.push_back(eng::ResourceImages::load(icon));
+    for (const char* bg : {"ui/button", "ui/button_green", "ui/button_grey", "ui/button_blue", "ui/button_orange",
+                           "ui/button_red"})
+        control->buttonBgList.push_back(eng::ResourceImages::load(bg));
 
     eng::GameObject* poolsObject = scene.createObject("Pools");
     Pools* pools = poolsObject->addComponent<Pools>();
