@@ -188,6 +188,8 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
         auto* cell = go->addComponent<ItemCanReload>();
+        // The cell's text shrinks to fit its one line: a price never breaks after its "/".
+        cell->skipSubText = true;
         cell->icon = go->find("icon")->getComponent<eng::Image>();
         cell->txt = go->find("txt")->getComponent<eng::Text>();
         return go;

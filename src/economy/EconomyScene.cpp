@@ -87,6 +87,7 @@ constexpr std::array<CounterSpec, 17> kCounters = {{
 }};
 
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kCounterPlate{0.08f, 0.14f, 0.22f, 0.9f};
 constexpr int kCountdownCanvasOrder = -100;
 
 std::string path(std::string_view p) { return std::string(p); }
@@ -202,6 +203,11 @@ eng::GameObject* extraZone(eng::Scene& s, eng::GameObject* row, G item, int inde
     const std::string name(PlayerManager::gameItemName(item));
     eng::GameObject* zone = s.createObject("Zone" + name, row);
     rect(zone, {-450.0f + 180.0f * static_cast<float>(index), 0.0f}, {170.0f, 60.0f});
+    // These counters stand over the map: a dark plate keeps their white figures readable on
+    // the pale grass.
+    eng::GameObject* plate = s.createObject("Backing", zone);
+    rect(plate, {0, 0}, {170.0f, 60.0f});
+    plate->addComponent<eng::Image>()->setColor(kCounterPlate);
     eng::GameObject* icon = s.createObject("Icon", zone);
     rect(icon, {-62, 0}, {44, 44});
     icon->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("icon/" + name));
@@ -263,6 +269,7 @@ eng::GameObject* EconomyScene::buildHudCounters(eng::Scene& scene, eng::GameObje
         counter->gameItem = spec.item;
         counter->needCheckVisiable = spec.needCheckVisiable;
         if (!zone) continue;
+        if (eng::GameObject* plate = zone->find("Backing")) counter->backing = plate;
         if (eng::GameObject* icon = zone->find("Icon")) {
             counter->icon = icon->getComponent<eng::Image>();
             addCoinAddAnimation(*icon);

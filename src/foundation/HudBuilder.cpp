@@ -32,7 +32,10 @@ namespace {
 
 using Item = PlayerManager::GameItem;
 
-constexpr eng::Color kToastBack{0.1f, 0.1f, 0.12f, 0.78f};
+// Opaque and near black: the red of a refusal reads at 4.5:1 or better only on such a plate.
+constexpr eng::Color kToastBack{0.03f, 0.03f, 0.04f, 1.0f};
+// Behind a floating yield text over the pale grass.
+constexpr eng::Color kCritPlate{0.06f, 0.1f, 0.08f, 0.82f};
 constexpr eng::Color kPanelBack{0.12f, 0.2f, 0.3f, 0.85f};
 constexpr eng::Color kTextWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Drawn above the buildings and their figures.
@@ -82,10 +85,16 @@ eng::GameObject* buildCritText(eng::Scene& s, eng::GameObject* parent)
     auto* crit = root->addComponent<CritTextControler>();
     eng::GameObject* panel = UiParts::box(s, "Panel", root, {0.0f, 0.0f}, {220.0f, 70.0f});
     crit->panel = panel;
+    eng::Image* plate = UiParts::image(s, "Plate", panel, {0.0f, 0.0f}, {220.0f, 70.0f}, kCritPlate);
+    plate->setSprite(eng::ResourceImages::load("ui/plate"));
+    plate->setRaycastTarget(false);
     crit->spriteRenderer = UiParts::image(s, "Icon", panel, {-70.0f, 0.0f}, {60.0f, 60.0f}, kTextWhite);
     crit->text = UiParts::label(s, "Text", panel, {35.0f, 0.0f}, {150.0f, 70.0f}, 44.0f, kTextWhite);
     crit->text->setAlignment(eng::TextAnchor::MiddleLeft);
     crit->text->setBold(true);
+    // Feedback over a building never takes the tap meant for the building.
+    crit->spriteRenderer->setRaycastTarget(false);
+    crit->text->setRaycastTarget(false);
     return root;
 }
 
