@@ -4,6 +4,7 @@
 #include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
+#include "economy/ManagerRoster.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -104,7 +105,9 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
+    auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*player);
+    ManagerRoster::fill(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -134,5 +137,6 @@ void registerGameContent() {
     EconomyScene::registerEconomyTemplates();
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
+    ManagerRoster::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }

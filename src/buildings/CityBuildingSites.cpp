@@ -204,7 +204,9 @@ BuildingParrent* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject
     addGroundAndParts(scene, *park, "building/park", kParkParts);
     eng::GameObject* go = park->gameObject();
     eng::GameObject* marker = scene.createObject("Nofi", go);
-    marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});
+    // On the park's own plot (its upper left corner, clear of the upgrade badge on the right),
+    // not over the plot above it.
+    marker->transform().setLocalPosition({-0.7f, 0.7f, 0.0f});
     auto* nofi = marker->addComponent<Nofi>();
     nofi->icon = art(scene, "Icon", "building/nofi", marker, {}, kMarkerOrder)->getComponent<eng::SpriteRenderer>();
     marker->setActive(false);
