@@ -1,4 +1,5 @@
 #include "CityScene.h"
+#include "SideScenes.h"
 
 #include "buildings/CityBuildingSites.h"
 #include "economy/EconomyDialogs.h"
@@ -13,6 +14,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SideFeatures.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -122,11 +124,14 @@ void buildCityScene(eng::Scene& scene) {
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
     EconomyDialogs::build(scene, hud);
+    SideFeatures::buildHud(scene, hud);
 }
 
 void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    SideFeatures::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
+    SideScenes::registerScenes();
 }
