@@ -93,8 +93,10 @@ void DialogRankList::SnapTo(eng::GameObject* target)
 {
     eng::Canvas::forceUpdateCanvases();
     if (!content || !target) return;
-    const float y = eng::RectTransform::of(target)->anchoredPosition().y;
-    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -y});
+    // The row's top edge, so the whole row stands at the top of the view.
+    const eng::RectTransform* row = eng::RectTransform::of(target);
+    const float top = row->anchoredPosition().y + (1.0f - row->pivot().y) * row->size().y;
+    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -top});
 }
 
 void DialogRankList::onClose()

@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+namespace {
+constexpr float kWidth = 300.0f;
+} // namespace
+
 void FrameRateCounter::start() { startRoutine(measure()); }
 
 eng::Routine FrameRateCounter::measure()
@@ -24,9 +28,10 @@ void FrameRateCounter::onEnable()
 {
     painter_ = eng::DebugOverlay::current().addPainter([this](eng::DebugOverlay& overlay) {
         eng::DebugOverlayLabel label;
-        label.x = static_cast<float>(eng::AppServices::current().screenWidth()) - 100.0f;
+        // The whole rectangle on screen at the top right, so the figure can be read.
+        label.x = static_cast<float>(eng::AppServices::current().screenWidth()) - kWidth - 10.0f;
         label.y = 10.0f;
-        label.width = 300.0f;
+        label.width = kWidth;
         label.height = 150.0f;
         label.text = fps;
         label.fontSize = 30;

@@ -39,7 +39,7 @@ public:
     eng::Ref<eng::GameObject> CoinPanel;
     eng::Ref<eng::Text> textCoinUnlock;
     eng::Color colorNormal{0.62f, 0.82f, 0.45f, 1.0f};
-    eng::Color colorLocker{0.55f, 0.55f, 0.58f, 1.0f};
+    eng::Color colorLocker{0.74f, 0.74f, 0.77f, 1.0f};
     int time = 0;
 
     void onClick();

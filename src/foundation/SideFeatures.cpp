@@ -314,36 +314,38 @@ eng::GameObject* buildRace(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = SideUi::dialogRoot(s, "DialogRaceCar", parent);
     auto* dialog = root->addComponent<DialogRaceCar>();
     eng::Ref<DialogRaceCar> ref = dialog;
-    eng::GameObject* p = panel(s, root, {960.0f, 1840.0f});
+    // Lower than the other dialogs: the top right of the screen is where the frame rate shows.
+    eng::GameObject* p = panel(s, root, {960.0f, 1640.0f});
+    eng::RectTransform::of(p)->setAnchoredPosition({0.0f, -110.0f});
 
-    eng::GameObject* reward = UiParts::box(s, "Reward", p, {0.0f, 830.0f}, {600.0f, 110.0f});
+    eng::GameObject* reward = UiParts::box(s, "Reward", p, {0.0f, 730.0f}, {600.0f, 110.0f});
     dialog->icon = SideUi::picture(s, "Icon", reward, {-150.0f, 0.0f}, {96.0f, 96.0f}, "icon/coin");
     dialog->txt = SideUi::text(s, "Text", reward, {60.0f, 0.0f}, {300.0f, 100.0f}, 56.0f);
     dialog->txt->setBold(true);
 
-    eng::GameObject* view = SideUi::picture(s, "Road", p, {0.0f, 30.0f}, {780.0f, 1500.0f}, "race/road")->gameObject();
+    eng::GameObject* view = SideUi::picture(s, "Road", p, {0.0f, 0.0f}, {780.0f, 1300.0f}, "race/road")->gameObject();
     view->addComponent<eng::RectMask>();
-    eng::GameObject* lanes = UiParts::box(s, "Lanes", view, {0.0f, 0.0f}, {780.0f, 1500.0f});
+    eng::GameObject* lanes = UiParts::box(s, "Lanes", view, {0.0f, 0.0f}, {780.0f, 1300.0f});
     dialog->road = lanes;
     dialog->carBlock = eng::Template("CarBlock", buildRaceBlock);
 
-    eng::Image* car = SideUi::picture(s, "Car", lanes, {0.0f, -560.0f}, {120.0f, 210.0f}, "race/car");
+    eng::Image* car = SideUi::picture(s, "Car", lanes, {0.0f, -520.0f}, {120.0f, 210.0f}, "race/car");
     car->setRaycastTarget(false);
     auto* collider = car->gameObject()->addComponent<eng::BoxCollider2D>(eng::Vec2{100.0f, 190.0f});
     collider->setTrigger(true);
     car->gameObject()->addComponent<CarInRaceCarGame>();
     dialog->carMain = car->gameObject();
 
-    SideUi::button(s, "ButtonLeft", p, {-330.0f, -820.0f}, {150.0f, 150.0f}, "race/left", "", [ref] {
+    SideUi::button(s, "ButtonLeft", p, {-330.0f, -720.0f}, {150.0f, 150.0f}, "race/left", "", [ref] {
         if (ref) ref->onLeft();
     });
-    SideUi::button(s, "ButtonStart", p, {0.0f, -820.0f}, {150.0f, 150.0f}, "race/flag", "", [ref] {
+    SideUi::button(s, "ButtonStart", p, {0.0f, -720.0f}, {150.0f, 150.0f}, "race/flag", "", [ref] {
         if (ref) ref->onStart();
     });
-    SideUi::button(s, "ButtonRight", p, {330.0f, -820.0f}, {150.0f, 150.0f}, "race/right", "", [ref] {
+    SideUi::button(s, "ButtonRight", p, {330.0f, -720.0f}, {150.0f, 150.0f}, "race/right", "", [ref] {
         if (ref) ref->onRight();
     });
-    SideUi::button(s, "ButtonClose", p, {430.0f, 870.0f}, {100.0f, 100.0f}, "ui/close", "", [ref] {
+    SideUi::button(s, "ButtonClose", p, {430.0f, 770.0f}, {100.0f, 100.0f}, "ui/close", "", [ref] {
         if (ref) ref->onClose();
     });
     return root;
