@@ -72,7 +72,7 @@ struct SideStage {
         ASSERT_TRUE(go->activeInHierarchy()) << path;
         eng::TapHelper::tap(host, *go);
     }
-    // The texts of the toasts now on the HUD, oldest last.
+    // The texts of the toasts now on the HUD, oldest first.
     std::vector<std::string> toasts()
     {
         std::vector<std::string> out;
