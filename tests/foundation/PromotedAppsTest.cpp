@@ -2,6 +2,7 @@
 // last good list), the tiles filled from a list served on the loopback address, store pages
 // opened through the link opener, bonus tiles, and the apps dialog.
 #include "SideFixture.h"
+#include "ScriptedRandom.h"
 
 #include "foundation/DialogApps.h"
 #include "foundation/LoadListAds.h"
@@ -297,20 +298,6 @@ TEST_F(PromotedAppsTest, ARefusedListOrNoServerLeavesTheTilesHidden)
     }
 }
 
-// Draws scripted values; every other draw is its lower bound.
-class ScriptedRandom : public eng::RandomSource {
-public:
-    std::vector<int> draws;
-    int rangeInt(int lo, int hi) override
-    {
-        if (draws.empty()) return lo;
-        const int v = draws.front();
-        draws.erase(draws.begin());
-        return v < lo ? lo : (v >= hi ? hi - 1 : v);
-    }
-    float rangeFloat(float lo, float) override { return lo; }
-};
-
 TEST_F(PromotedAppsTest, TheFirstRunShowsOnlyBonusTilesThatTakeOneTap)
 {
     eng::Prefs::deleteKey(MainMenuAds::kFirstStartPreference);
@@ -343,7 +330,7 @@ TEST_F(PromotedAppsTest, OnALaterRunAtMostOneBonusTileStandsAmongTheApps)
         menu.listBous = {{"Diamond", nullptr, 3, 9}};
     });
     until([] { return LoadListAds::isListAppLoaded; });
-    ScriptedRandom draws;
+    side_test::ScriptedRandom draws;
     // Bonus at tile 1; tile 0 and tile 1 draw 1, so it stays; the bonus amount 5.
     draws.draws = {1, 1, 1, 0, 5};
     eng::Random::setSource(&draws);
