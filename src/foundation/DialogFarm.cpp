@@ -4,7 +4,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/SideUi.h"
-#include "foundation/UIControl.h"
 
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
@@ -16,20 +15,8 @@
 
 DialogFarm* DialogFarm::Show(int index)
 {
-    UIControl* hud = UIControl::instane.get();
-    if (!hud) return nullptr;
-    eng::GameObject* root = hud->gameObject();
-    eng::GameObject* dialog = root->find(kName);
-    if (!dialog) {
-        dialog = root->scene().instantiate(eng::Resources::loadTemplate(kTemplatePath), root);
-        if (!dialog) return nullptr;
-        dialog->setName(kName);
-        dialog->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-    } else {
-        dialog->setActive(true);
-    }
-    if (index >= 0) dialog->transform().setSiblingIndex(index + 1);
-    return dialog->getComponent<DialogFarm>();
+    eng::GameObject* dialog = SideUi::showUnderHud(kName, kTemplatePath, index);
+    return dialog ? dialog->getComponent<DialogFarm>() : nullptr;
 }
 
 void DialogFarm::onEnable()

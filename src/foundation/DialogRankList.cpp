@@ -4,7 +4,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/SideUi.h"
-#include "foundation/UIControl.h"
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -15,22 +14,7 @@
 #include <string>
 #include <vector>
 
-void DialogRankList::Show(int index)
-{
-    UIControl* hud = UIControl::instane.get();
-    if (!hud) return;
-    eng::GameObject* root = hud->gameObject();
-    eng::GameObject* dialog = root->find(kName);
-    if (!dialog) {
-        dialog = root->scene().instantiate(eng::Resources::loadTemplate(kTemplatePath), root);
-        if (!dialog) return;
-        dialog->setName(kName);
-        dialog->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-    } else {
-        dialog->setActive(true);
-    }
-    if (index >= 0) dialog->transform().setSiblingIndex(index + 1);
-}
+void DialogRankList::Show(int index) { SideUi::showUnderHud(kName, kTemplatePath, index); }
 
 void DialogRankList::onEnable()
 {

@@ -1,6 +1,7 @@
 #include "foundation/SideUi.h"
 
 #include "foundation/ShrinkButton.h"
+#include "foundation/UIControl.h"
 #include "foundation/UiParts.h"
 
 #include "platform/CanvasGroup.h"
@@ -9,6 +10,7 @@
 #include "platform/RectTransform.h"
 #include "platform/ResourceImages.h"
 #include "platform/Scene.h"
+#include "platform/Template.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "platform/Tweens.h"
@@ -55,6 +57,24 @@ eng::Text* SideUi::text(eng::Scene& s, const std::string& name, eng::GameObject*
                         float fontSize, eng::Color colour, std::string str)
 {
     return UiParts::label(s, name, parent, at, size, fontSize, colour, std::move(str));
+}
+
+eng::GameObject* SideUi::showUnderHud(const char* name, const char* templatePath, int index)
+{
+    UIControl* hud = UIControl::instane.get();
+    if (!hud) return nullptr;
+    eng::GameObject* root = hud->gameObject();
+    eng::GameObject* dialog = root->find(name);
+    if (!dialog) {
+        dialog = root->scene().instantiate(eng::Resources::loadTemplate(templatePath), root);
+        if (!dialog) return nullptr;
+        dialog->setName(name);
+        dialog->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    } else {
+        dialog->setActive(true);
+    }
+    if (index >= 0) dialog->transform().setSiblingIndex(index + 1);
+    return dialog;
 }
 
 void SideUi::fadeIn(eng::GameObject& dialog)

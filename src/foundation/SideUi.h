@@ -31,6 +31,10 @@ public:
     static eng::Text* text(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
                            eng::Vec2 size, float fontSize, eng::Color colour = kInk, std::string str = {});
 
+    // The dialog named `name` under the HUD root: the one there, activated, or a new one from
+    // the template; with index 0 or more it goes just above that sibling. None without a HUD root.
+    static eng::GameObject* showUnderHud(const char* name, const char* templatePath, int index);
+
     // Opacity 0, then 1 over 0.3 s of real time (the dialog's canvas group).
     static void fadeIn(eng::GameObject& dialog);
     // Opacity to 0 over 0.3 s of real time, then the dialog is destroyed.

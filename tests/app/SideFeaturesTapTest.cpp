@@ -12,6 +12,7 @@
 #include "foundation/ItemSheepFarm.h"
 #include "foundation/LoadListAds.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SideFixture.h"
 #include "foundation/TestLib_ToastandDialog.h"
 
 #include "platform/GameObject.h"
@@ -33,11 +34,7 @@ namespace {
 constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kFarm = CommonFarming::FILECOMMON;
 
-std::string textOf(eng::GameObject* go)
-{
-    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
-    return t ? t->text() : std::string();
-}
+using side_test::textOf;
 
 class SideFeaturesTapTest : public ::testing::Test {
 protected:

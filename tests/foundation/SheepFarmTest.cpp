@@ -5,6 +5,7 @@
 
 #include "foundation/CommonFarming.h"
 #include "foundation/DialogFarm.h"
+#include "foundation/EventNames.h"
 #include "foundation/ItemSheepFarm.h"
 
 #include "platform/DateTime.h"
@@ -209,6 +210,31 @@ TEST_F(SheepFarmTest, APlacedSheepFliesFromTheStockToItsSlot)
     ASSERT_NE(flying, nullptr);
     stage.host.advance(1.5);
     EXPECT_EQ(stage.hud("DialogFarm/FlyingSheep"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheepFarmTest, TheTimeEventsRereadOrBringTheTargetForward)
+{
+    stage.load();
+    eng::SaveFile::save(ItemSheepFarm::kTimeTargetKey + std::string("0"),
+                        eng::DateTime::utcNow().addSeconds(1000.0).toIsoUtcString(), kFile);
+    eng::SaveFile::save(ItemSheepFarm::kProgressKey + std::string("0"), true, kFile);
+    open();
+    EventManager::TriggerEvent(EventNames::UpdateTargetTime, nullptr, "", 0);
+    EXPECT_NEAR(item(0).travelTime_Second, 400.0, 2.0);
+    EXPECT_NEAR(ItemSheepFarm::secondsUntil(target(0)), 400.0, 2.0);
+
+    // "UpdateTime" with "loaded" reads the saved target again; an empty slot has none.
+    item(0).travelTime_Second = 5.0;
+    EventManager::TriggerEvent(EventNames::UpdateTime, nullptr, "other", 0);
+    EXPECT_EQ(item(0).travelTime_Second, 5.0);
+    EventManager::TriggerEvent(EventNames::UpdateTime, nullptr, "loaded", 0);
+    EXPECT_NEAR(item(0).travelTime_Second, 400.0, 2.0);
+    EventManager::TriggerEvent(EventNames::UpdateTargetTime, nullptr, "", 0);
+    EXPECT_EQ(target(1), "");
 }
 
 } // namespace
