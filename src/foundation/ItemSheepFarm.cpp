@@ -81,7 +81,8 @@ void ItemSheepFarm::start()
     if (bgImage) bgImage->setColor(locked ? colorLocker : colorNormal);
     setShown(CoinPanel, locked);
     setShown(btnLock, locked);
-    setShown(btnAdd, !locked);
+    // A slot that already holds a sheep shows its countdown or collect button, not the add.
+    setShown(btnAdd, !locked && timetarget == CommonFarming::kNull);
 }
 
 void ItemSheepFarm::makeSheepImage()
