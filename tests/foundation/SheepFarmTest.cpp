@@ -131,6 +131,7 @@ TEST_F(SheepFarmTest, ASlotsLifeAcrossRestartsTimeZonesAndTheWallClock)
     EXPECT_NEAR(item(0).travelTime_Second, 3600.0 - 2.5, 2.0);
     EXPECT_TRUE(shown(item(0).btnTime));
     EXPECT_FALSE(shown(item(0).btnCollect));
+    EXPECT_FALSE(shown(item(0).btnAdd));
     EXPECT_TRUE(item(0).sheepImage);
 
     // Away for longer than the growth: grown as soon as the slot shows.
@@ -142,6 +143,7 @@ TEST_F(SheepFarmTest, ASlotsLifeAcrossRestartsTimeZonesAndTheWallClock)
     open();
     EXPECT_TRUE(shown(item(0).btnCollect));
     EXPECT_FALSE(shown(item(0).btnTime));
+    EXPECT_FALSE(shown(item(0).btnAdd));
 
     tapSlot(0, "btnCollect");
     stage.host.advance(1.0);
