@@ -204,13 +204,13 @@ ItemSheepFarm* buildSlot(eng::Scene& s, eng::GameObject* parent, int index, eng:
     item->CoinPanel = coinPanel;
     item->btnLock = SideUi::button(s, "btnLock", slot, {0.0f, 20.0f}, {100.0f, 100.0f}, "farm/lock", "", tap);
     item->btnAdd = SideUi::button(s, "btnAdd", slot, {0.0f, 10.0f}, {100.0f, 100.0f}, "farm/add", "", tap);
-    eng::GameObject* timer = SideUi::button(s, "btnTime", slot, {0.0f, -90.0f}, {190.0f, 64.0f}, "ui/btn_blue", "", {});
+    eng::GameObject* timer = SideUi::button(s, "btnTime", slot, {0.0f, -90.0f}, {190.0f, 64.0f}, "ui/side_btn_blue", "", {});
     SideUi::picture(s, "Clock", timer, {-68.0f, 2.0f}, {44.0f, 44.0f}, "farm/clock")->setRaycastTarget(false);
     item->btnTimeText = SideUi::text(s, "Text", timer, {22.0f, 2.0f}, {130.0f, 56.0f}, 30.0f, SideUi::kWhite);
     item->btnTimeText->setBold(true);
     item->btnTimeText->setShrinkToFit(true);
     item->btnTime = timer;
-    item->btnCollect = SideUi::button(s, "btnCollect", slot, {0.0f, -90.0f}, {190.0f, 64.0f}, "ui/btn_green",
+    item->btnCollect = SideUi::button(s, "btnCollect", slot, {0.0f, -90.0f}, {190.0f, 64.0f}, "ui/side_btn_green",
                                       "Collect", [ref] {
                                           if (ref) ref->collect();
                                       }, 34.0f);
@@ -398,25 +398,25 @@ TestLib_ToastandDialog* buildTestPanel(eng::Scene& s, eng::GameObject* hud)
         Action action;
     };
     const std::vector<Entry> entries = {
-        {"BtnToast", "Toast", "ui/btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToast(); }},
-        {"BtnToast2", "Toast 2", "ui/btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToast2(); }},
-        {"BtnToastTwoRow", "Toast Two Row", "ui/btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToastTwoRow(); }},
-        {"BtnAlert", "Alert", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowAleart(); }},
-        {"BtnConfirm", "Confirm", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirm(); }},
-        {"BtnConfirmIcon", "Confirm Icon", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirmIcon(); }},
-        {"BtnConfirmBig", "Confirm Big", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirmBig(); }},
-        {"BtnRate", "Rate", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogRate(); }},
-        {"BtnExit", "Exit", "ui/btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogExit(); }},
-        {"BtnTextCrit", "Text Crit", "ui/btn_orange",
+        {"BtnToast", "Toast", "ui/side_btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToast(); }},
+        {"BtnToast2", "Toast 2", "ui/side_btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToast2(); }},
+        {"BtnToastTwoRow", "Toast Two Row", "ui/side_btn_blue", [](TestLib_ToastandDialog& t) { t.onShowToastTwoRow(); }},
+        {"BtnAlert", "Alert", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowAleart(); }},
+        {"BtnConfirm", "Confirm", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirm(); }},
+        {"BtnConfirmIcon", "Confirm Icon", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirmIcon(); }},
+        {"BtnConfirmBig", "Confirm Big", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogConfirmBig(); }},
+        {"BtnRate", "Rate", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogRate(); }},
+        {"BtnExit", "Exit", "ui/side_btn_purple", [](TestLib_ToastandDialog& t) { t.onShowDialogExit(); }},
+        {"BtnTextCrit", "Text Crit", "ui/side_btn_orange",
          [centre](TestLib_ToastandDialog& t) { t.onShowTextCrit(centre.get()); }},
-        {"BtnRanking", "Ranking", "ui/btn_green", [](TestLib_ToastandDialog& t) { t.onRanking(); }},
-        {"BtnMessageFace", "Face", "ui/btn_orange",
+        {"BtnRanking", "Ranking", "ui/side_btn_green", [](TestLib_ToastandDialog& t) { t.onRanking(); }},
+        {"BtnMessageFace", "Face", "ui/side_btn_orange",
          [centre](TestLib_ToastandDialog& t) { t.onMessageFace(centre.get()); }},
-        {"BtnCoinDrop", "Coin Drop", "ui/btn_orange", [](TestLib_ToastandDialog& t) { t.onCoinDrop(); }},
-        {"BtnConfetti", "Confetti", "ui/btn_orange", [](TestLib_ToastandDialog& t) { t.onConfettiDrop(); }},
-        {"BtnApps", "Apps", "ui/btn_green", [](TestLib_ToastandDialog& t) { t.onShowDialogApps(); }},
-        {"BtnFarm", "Farm", "ui/btn_green", [](TestLib_ToastandDialog& t) { t.onShowDialogFarm(); }},
-        {"BtnRace", "Race", "ui/btn_green", [](TestLib_ToastandDialog& t) { t.onRace(); }},
+        {"BtnCoinDrop", "Coin Drop", "ui/side_btn_orange", [](TestLib_ToastandDialog& t) { t.onCoinDrop(); }},
+        {"BtnConfetti", "Confetti", "ui/side_btn_orange", [](TestLib_ToastandDialog& t) { t.onConfettiDrop(); }},
+        {"BtnApps", "Apps", "ui/side_btn_green", [](TestLib_ToastandDialog& t) { t.onShowDialogApps(); }},
+        {"BtnFarm", "Farm", "ui/side_btn_green", [](TestLib_ToastandDialog& t) { t.onShowDialogFarm(); }},
+        {"BtnRace", "Race", "ui/side_btn_green", [](TestLib_ToastandDialog& t) { t.onRace(); }},
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float x = i % 2 == 0 ? -215.0f : 215.0f;
@@ -433,7 +433,7 @@ TestLib_ToastandDialog* buildTestPanel(eng::Scene& s, eng::GameObject* hud)
     SideUi::picture(s, "Sheep", sheep, {-110.0f, 0.0f}, {100.0f, 84.0f}, "farm/sheep");
     auto* zone = sheep->addComponent<ZoneSheepUI>();
     zone->SheepTotal = SideUi::text(s, "SheepTotal", sheep, {40.0f, 0.0f}, {160.0f, 80.0f}, 44.0f, SideUi::kInk, "0");
-    eng::GameObject* login = SideUi::button(s, "BtnLogin", p, {0.0f, -620.0f}, {860.0f, 90.0f}, "ui/btn_blue", "", {});
+    eng::GameObject* login = SideUi::button(s, "BtnLogin", p, {0.0f, -620.0f}, {860.0f, 90.0f}, "ui/side_btn_blue", "", {});
     auto* loginLabel = login->addComponent<LoginButton>();
     loginLabel->txt = SideUi::text(s, "Text", login, {0.0f, 2.0f}, {820.0f, 80.0f}, 34.0f, SideUi::kWhite);
     loginLabel->btnLogin = login->getComponent<eng::Button>();
