@@ -2,6 +2,7 @@
 #include "SideScenes.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
@@ -117,13 +118,13 @@ void buildCityScene(eng::Scene& scene) {
     eng::GameObject* city = scene.createObject("City");
     buildGround(scene, city);
     CityBuildingSites::build(scene, city);
-    EconomyScene::buildBuildingSites(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
     EconomyDialogs::build(scene, hud);
+    BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
 }
 
@@ -131,6 +132,7 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    BoostShopHud::registerTemplates();
     SideFeatures::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();

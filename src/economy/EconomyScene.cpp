@@ -147,6 +147,7 @@ eng::GameObject* buildSite(eng::Scene& s, eng::GameObject* parent, const SiteSpe
 {
     eng::GameObject* go = s.createObject(spec.id, parent);
     go->setTag(spec.tag);
+    go->transform().setPosition({spec.position.x, spec.position.y, 0.0f});
     go->addComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.4f});
     auto* bean = go->addComponent<BuildingBean>();
     bean->idBuilding = spec.id;
@@ -260,8 +261,13 @@ eng::GameObject* EconomyScene::buildBuildingSites(eng::Scene& scene, eng::GameOb
         const std::string groupName = std::to_string(spec.hallLevel);
         eng::GameObject* group = sites->find(groupName);
         if (!group) group = scene.createObject(groupName, sites);
-        eng::GameObject* go = buildSite(scene, group, spec);
-        go->transform().setPosition({spec.position.x, spec.position.y, 0.0f});
+        buildSite(scene, group, spec);
     }
     return sites;
+}
+
+eng::GameObject* EconomyScene::buildPlainSite(eng::Scene& scene, eng::GameObject* group, const std::string& tag,
+                                              const std::string& id, GameItem kind, eng::Vec2 position)
+{
+    return buildSite(scene, group, SiteSpec{tag.c_str(), id.c_str(), 0, kind, position});
 }

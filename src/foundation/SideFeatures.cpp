@@ -359,6 +359,14 @@ void add(const char* path, eng::Template::Builder builder)
 
 // ---- City HUD pieces ----
 
+// Buttons of the right-hand column keep their distance from the screen's right edge.
+void onRightEdge(eng::GameObject* go, eng::Vec2 at)
+{
+    eng::RectTransform* rect = eng::RectTransform::of(go);
+    rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect->setAnchoredPosition(at);
+}
+
 MainMenuAds* buildMenu(eng::Scene& s, eng::GameObject* hud)
 {
     eng::GameObject* menu = UiParts::box(s, "MainMenuAds", hud, {-455.0f, 180.0f}, {170.0f, 560.0f});
@@ -465,8 +473,9 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
     scene.createObject("LoadListAds")->addComponent<LoadListAds>();
     built.menu = buildMenu(scene, hud);
 
-    // The right-hand column, below the counters: the rank list, then the test panel.
-    built.rankButton = SideUi::button(scene, "BtnRank", hud, {455.0f, 560.0f}, {130.0f, 130.0f}, "ui/rank_button", "", {});
+    // The right-hand column, below the booster and the shop: the rank list, then the test panel.
+    built.rankButton = SideUi::button(scene, "BtnRank", hud, {0.0f, 0.0f}, {130.0f, 130.0f}, "ui/rank_button", "", {});
+    onRightEdge(built.rankButton, {-100.0f, 220.0f});
     auto* rank = built.rankButton->addComponent<RankButton>();
     built.rankButton->getComponent<eng::Button>()->onClick().addListener([r = eng::Ref<RankButton>(rank)] {
         if (r) r->onClick();
@@ -474,11 +483,12 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
 
     built.testPanel = buildTestPanel(scene, hud);
     eng::Ref<eng::GameObject> panelObject = built.testPanel->gameObject();
-    built.testButton = SideUi::button(scene, "BtnTestPanel", hud, {455.0f, 410.0f}, {130.0f, 130.0f}, "ui/test_button", "",
+    built.testButton = SideUi::button(scene, "BtnTestPanel", hud, {0.0f, 0.0f}, {130.0f, 130.0f}, "ui/test_button", "",
                                       [panelObject] {
                                           if (!panelObject) return;
                                           panelObject->setActive(true);
                                           panelObject->transform().setAsLastSibling();
                                       });
+    onRightEdge(built.testButton, {-100.0f, 70.0f});
     return built;
 }
