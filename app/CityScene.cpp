@@ -1,4 +1,5 @@
 #include "CityScene.h"
+#include "SideScenes.h"
 
 #include "buildings/CityBuildingSites.h"
 #include "economy/BoostShopHud.h"
@@ -16,6 +17,7 @@
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/ShellDialogs.h"
+#include "foundation/SideFeatures.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -129,6 +131,7 @@ void buildCityScene(eng::Scene& scene) {
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
+    SideFeatures::buildHud(scene, hud);
 }
 
 void registerGameContent() {
@@ -138,5 +141,7 @@ void registerGameContent() {
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
+    SideFeatures::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
+    SideScenes::registerScenes();
 }
