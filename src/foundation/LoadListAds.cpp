@@ -1,5 +1,7 @@
 #include "foundation/LoadListAds.h"
 
+#include "foundation/Sevice.h"
+
 #include "platform/AppServices.h"
 #include "platform/DateTime.h"
 #include "platform/HttpClient.h"
@@ -107,8 +109,7 @@ void LoadListAds::ShuffleListAPP()
 std::string LoadListAds::appLink(const std::string& package)
 {
     if (!isValidPackage(package)) return {};
-    if (storeLink) return storeLink(package);
-    return "https://play.google.com/store/apps/details?id=" + package;
+    return Sevice::GetAppLink(package, true);
 }
 
 void LoadListAds::openStore(const std::string& package)

@@ -21,8 +21,6 @@ public:
     inline static bool isListAppLoaded = false;
     // The first loader; a later one does not replace it while it lives.
     inline static eng::Ref<LoadListAds> instane;
-    // The store page of a package; the store-link service answers it where it is installed.
-    inline static std::function<std::string(const std::string& package)> storeLink;
 
     // What a downloaded document may hold: a bigger or deeper one, or one with an entry out of
     // these bounds, is refused whole.

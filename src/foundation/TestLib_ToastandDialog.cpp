@@ -1,5 +1,7 @@
 #include "foundation/TestLib_ToastandDialog.h"
 
+#include "foundation/DialogRate.h"
+
 #include "economy/DialogRaceCar.h"
 #include "foundation/DialogApps.h"
 #include "foundation/DialogConfirm.h"
@@ -59,6 +61,7 @@ void TestLib_ToastandDialog::onShowDialogConfirmIcon()
 void TestLib_ToastandDialog::onShowDialogRate()
 {
     if (showDialogRate) showDialogRate();
+    else DialogRate::Show();
 }
 
 void TestLib_ToastandDialog::onShowTextCrit(eng::GameObject* go)

@@ -14,7 +14,7 @@ class TestLib_ToastandDialog : public eng::Component {
 public:
     // Toasts shown so far by the panel's three toast buttons.
     int count = 0;
-    // Opens the rate dialog; set where the rate dialog is installed.
+    // Replaces the rate dialog the panel opens (tests count the calls).
     inline static std::function<void()> showDialogRate;
 
     void onShowToast();

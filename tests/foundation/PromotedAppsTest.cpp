@@ -4,6 +4,7 @@
 #include "SideFixture.h"
 #include "ScriptedRandom.h"
 
+#include "foundation/Sevice.h"
 #include "foundation/DialogApps.h"
 #include "foundation/LoadListAds.h"
 #include "foundation/MainMenuAds.h"
@@ -119,7 +120,9 @@ TEST(PromotedAppsList, ValuesAreKeptAndStoreLinksOnlyForValidPackages)
     EXPECT_EQ(app.Priority(), 4);
     EXPECT_GE(loader.Appdata->id, 1);
     EXPECT_LE(loader.Appdata->id, 31);
-    EXPECT_EQ(LoadListAds::appLink("com.maker.sky"), "https://play.google.com/store/apps/details?id=com.maker.sky");
+    // A valid package opens what the store-link service gives for it on this platform.
+    EXPECT_EQ(LoadListAds::appLink("com.maker.sky"), Sevice::GetAppLink(std::string("com.maker.sky"), true));
+    EXPECT_FALSE(LoadListAds::appLink("com.maker.sky").empty());
     EXPECT_EQ(LoadListAds::appLink("com.x&y=1"), "");
     EXPECT_EQ(LoadListAds::appLink(""), "");
 }
@@ -263,7 +266,7 @@ TEST_F(PromotedAppsTest, TilesFillFromTheServedListAndOpenStorePagesThroughTheLi
     eng::TapHelper::tap(stage.host, *tile(0));
     stage.host.advance(0.7);
     EXPECT_EQ(opener->openedUrls(),
-              std::vector<std::string>(2, "https://play.google.com/store/apps/details?id=" + package));
+              std::vector<std::string>(2, Sevice::GetAppLink(package, true)));
 
     // The apps dialog lists the same apps, three to a row.
     built.testPanel->gameObject()->setActive(true);
