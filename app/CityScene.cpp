@@ -1,6 +1,7 @@
 #include "CityScene.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "city/CityLifeScene.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
@@ -127,5 +128,6 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    CityLifeScene::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
