@@ -212,7 +212,8 @@ TEST_F(WorkerSitesTest, AMineBelowLevel23DrawsNoDiamond)
     ScriptedRandom random;
     eng::Random::setSource(&random);
     town.load<MineFactory>(22);
-    // The crew's first picks and the rocks' looks are drawn at the start.
+    // The crew's first picks and, a frame later, the rocks' looks are drawn at the start.
+    town.host.frame();
     random.asked.clear();
     town.host.advance(1.9);
     EXPECT_EQ(town.changesOf("gold").at(0).param2, 17);
