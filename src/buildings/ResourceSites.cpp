@@ -1,6 +1,7 @@
 #include "buildings/ResourceSites.h"
 
 #include "buildings/BoltFactory.h"
+#include "buildings/CityMap.h"
 #include "buildings/Farming.h"
 #include "buildings/LumberFactory.h"
 #include "buildings/MineFactory.h"
@@ -21,6 +22,19 @@ constexpr int kMarkerOrder = 30;
 eng::Vec3 at(eng::Vec2 p) { return {p.x, p.y, 0.0f}; }
 
 } // namespace
+
+template <std::size_t N>
+std::vector<eng::Vec3> ResourceSites::targetPlaces(const std::array<eng::Vec2, N>& own, const CityBuildingSites::SiteData& data)
+{
+    std::vector<eng::Vec3> places;
+    for (const eng::Vec2 p : own) places.push_back(at(p));
+    for (const CityMap::Clearing& clearing : CityMap::clearings()) {
+        if (clearing.siteId != data.id) continue;
+        const eng::Vec2 centre{clearing.position.x - data.position.x, clearing.position.y - data.position.y};
+        for (const eng::Vec2 p : kClearingPlaces) places.push_back({centre.x + p.x, centre.y + p.y, 0.0f});
+    }
+    return places;
+}
 
 Nofi* ResourceSites::addMarker(eng::Scene& scene, BuildingParrent& kind)
 {
@@ -82,8 +96,9 @@ BuildingParrent* ResourceSites::buildLumber(eng::Scene& scene, eng::GameObject* 
     CityBuildingSites::addGroundAndParts(scene, *camp, "building/lumber", kParts);
     eng::GameObject* yard = addYard(scene, *camp, "Forest");
     eng::GameObject* trees = scene.createObject("Trees", yard);
-    for (std::size_t i = 0; i < kTreePlaces.size(); ++i)
-        CityLifeScene::buildTree(scene, trees, at(kTreePlaces[i]), static_cast<int>(i));
+    const std::vector<eng::Vec3> places = targetPlaces(kTreePlaces, data);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        CityLifeScene::buildTree(scene, trees, places[i], static_cast<int>(i));
     camp->trees = trees;
     camp->workers = scene.createObject("Workers", yard);
     eng::GameObject* door = scene.createObject("WorkerOutputPoint", yard);
@@ -101,7 +116,7 @@ BuildingParrent* ResourceSites::buildMine(eng::Scene& scene, eng::GameObject* gr
     CityBuildingSites::addGroundAndParts(scene, *mine, "building/mine", kParts);
     eng::GameObject* yard = addYard(scene, *mine, "Quarry");
     eng::GameObject* rocks = scene.createObject("Jewels", yard);
-    for (const eng::Vec2 place : kRockPlaces) CityLifeScene::buildJewel(scene, rocks, at(place));
+    for (const eng::Vec3& place : targetPlaces(kRockPlaces, data)) CityLifeScene::buildJewel(scene, rocks, place);
     mine->trees = rocks;
     mine->workers = scene.createObject("Workers", yard);
     eng::GameObject* tunnel = scene.createObject("WorkerOutputPoint", yard);

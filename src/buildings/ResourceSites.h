@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 
 #include <array>
+#include <vector>
 
 class BuildingParrent;
 class Nofi;
@@ -32,6 +33,19 @@ public:
                                                             {0.6f, -0.75f}}};
     static constexpr std::array<eng::Vec2, 6> kRockPlaces{
         {{-0.15f, 0.3f}, {0.35f, 0.3f}, {-0.15f, -0.2f}, {0.35f, -0.2f}, {-0.15f, -0.7f}, {0.35f, -0.7f}}};
+    // Where trees or rocks stand in the clearing the town map keeps beside a camp or a mine,
+    // from the clearing's centre: a diamond of points inside the block's roads.
+    static constexpr std::array<eng::Vec2, 11> kClearingPlaces{{{-1.8f, 0.0f},
+                                                                {-0.9f, -0.6f},
+                                                                {-0.9f, 0.0f},
+                                                                {-0.9f, 0.6f},
+                                                                {0.0f, -0.6f},
+                                                                {0.0f, 0.0f},
+                                                                {0.0f, 0.6f},
+                                                                {0.9f, -0.6f},
+                                                                {0.9f, 0.0f},
+                                                                {0.9f, 0.6f},
+                                                                {1.8f, 0.0f}}};
     // Where the crews come out: the camp's door and the mine's tunnel.
     static constexpr eng::Vec2 kCampDoor{-0.45f, 0.05f};
     static constexpr eng::Vec2 kMineTunnel{-0.55f, 0.1f};
@@ -45,6 +59,11 @@ public:
     static BuildingParrent* buildOilPump(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data);
     static BuildingParrent* buildLumber(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data);
     static BuildingParrent* buildMine(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data);
+
+    // The local points of a site's trees or rocks: its own places, then those of the clearing
+    // the town map keeps beside it (none when it has none).
+    template <std::size_t N>
+    static std::vector<eng::Vec3> targetPlaces(const std::array<eng::Vec2, N>& own, const CityBuildingSites::SiteData& data);
 
 private:
     // The shortage marker over a site, hidden.
