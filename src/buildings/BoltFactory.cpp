@@ -4,8 +4,6 @@
 #include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 #include "foundation/Nofi.h"
 
 namespace {
@@ -54,9 +52,7 @@ void BoltFactory::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     bean.listUnlock.emplace_back(14.0f, 1, 1, std::vector<Items>{{GameItem::wood, 0}, {GameItem::coin, 0}},
@@ -76,8 +72,7 @@ void BoltFactory::initList()
         std::vector<Items>{{GameItem::wood, -last}, {GameItem::stone, -60 * u}, {GameItem::coin, -1200 * u}},
         std::vector<Items>{{GameItem::bolt, last}});
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 25, 5));
+    ProductionCycle::setListTime(*this, kMaxLevel, 25, 5);
 }
 
 void BoltFactory::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -90,10 +85,9 @@ void BoltFactory::start()
 
 void BoltFactory::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    valueSX = row ? ProductionCycle::numberAt(row->listOutput, 0) : 0;
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
+    if (!row) return;
+    valueSX = ProductionCycle::numberAt(row->listOutput, 0);
     buildingBean->setValuePerMinus(valueSX);
 }
 
@@ -105,9 +99,8 @@ void BoltFactory::BuildingUpgrade(eng::GameObject*, std::string, int)
 void BoltFactory::update()
 {
     BuildingParrent::update();
-    if (!buildingBean || buildingBean->level <= 0) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct)) return;
+    const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2);
+    if (!row) return;
     if (ProductionCycle::checkInputs(nofi.get(), row->listInput)) startRoutine(runUpdateItem(row->listInput));
 }
 

@@ -4,8 +4,6 @@
 #include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 
 namespace {
 
@@ -52,9 +50,7 @@ void Farming::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     bean.listUnlock.emplace_back(14.0f, 1, 1, std::vector<Items>{}, std::vector<Items>{{GameItem::food, 0}});
@@ -69,8 +65,7 @@ void Farming::initList()
     bean.listUnlock.emplace_back(times.back(), bean.listUnlock.back().machines, 1, std::vector<Items>{},
                                  std::vector<Items>{{GameItem::food, foodAt(kMaxLevel - 1, u) + 10}});
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 6, 4));
+    ProductionCycle::setListTime(*this, kMaxLevel, 6, 4);
 }
 
 void Farming::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -88,10 +83,9 @@ int Farming::paidFood() const
 
 void Farming::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    valueSX = row ? ProductionCycle::numberAt(row->listOutput, 0) : 0;
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
+    if (!row) return;
+    valueSX = ProductionCycle::numberAt(row->listOutput, 0);
     buildingBean->setValuePerMinus(paidFood());
 }
 
@@ -103,8 +97,7 @@ void Farming::BuildingUpgrade(eng::GameObject*, std::string, int)
 void Farming::update()
 {
     BuildingParrent::update();
-    if (!buildingBean || buildingBean->level <= 0) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct - ProductionCycle::techValue(kTimeTech))) return;
+    const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech));
+    if (!row) return;
     ProductionCycle::post(gameObject(), GameItem::food, paidFood() * BtnBoost::boostActive);
 }

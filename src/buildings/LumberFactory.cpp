@@ -6,12 +6,8 @@
 #include "buildings/WorkerCrew.h"
 #include "city/Tree.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 
-#include "platform/Time.h"
 
-#include <cmath>
 
 namespace {
 
@@ -52,9 +48,7 @@ void LumberFactory::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     bean.listUnlock.emplace_back(15.0f, 1, 1, std::vector<Items>{}, std::vector<Items>{{GameItem::wood, 0}});
@@ -68,8 +62,7 @@ void LumberFactory::initList()
     bean.listUnlock.emplace_back(times.back(), bean.listUnlock.back().machines, 1, std::vector<Items>{},
                                  std::vector<Items>{{GameItem::wood, woodAt(kMaxLevel - 1, u) + 10}});
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 6, 4));
+    ProductionCycle::setListTime(*this, kMaxLevel, 6, 4);
 }
 
 void LumberFactory::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -84,11 +77,9 @@ eng::GameObject* LumberFactory::getRandomTree() const { return WorkerCrew::pickF
 
 void LumberFactory::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
     if (!row) return;
     valueSX = ProductionCycle::numberAt(row->listOutput, 0);
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
     WorkerCrew::hire(scene(), workers.get(), workerOutputPoint.get(), workerPrelab, row->machines, maxWorkerLimited,
                      [this] { return getRandomTree(); });
     buildingBean->setValuePerMinus(valueSX +
@@ -104,14 +95,9 @@ void LumberFactory::update()
 {
     BuildingParrent::update();
     if (!buildingBean || buildingBean->level <= 0) return;
-    const float now = eng::Time::timeSinceLevelLoad();
-    if (now >= static_cast<float>(time)) {
-        time = static_cast<int>(std::floor(now)) + kRetargetPeriod;
-        retarget();
-    }
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct - ProductionCycle::techValue(kTimeTech))) return;
-    payCycle();
+    // The re-targeting of a frame comes before its cycle.
+    if (WorkerCrew::takeDue(time, kRetargetPeriod)) retarget();
+    if (ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech))) payCycle();
 }
 
 void LumberFactory::retarget()

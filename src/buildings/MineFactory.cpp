@@ -5,13 +5,9 @@
 #include "buildings/WorkerCrew.h"
 #include "city/Jewel.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 
 #include "platform/Random.h"
-#include "platform/Time.h"
 
-#include <cmath>
 
 namespace {
 
@@ -65,9 +61,7 @@ void MineFactory::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     // Every row: one input, coin; three outputs in this order: stone, gold, diamond.
@@ -83,8 +77,7 @@ void MineFactory::initList()
     // The last row takes the amounts of level 52 and the machines of the row before it.
     bean.listUnlock.push_back(row(times.back(), bean.listUnlock.back().machines, kMaxLevel + 1));
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 30, 5));
+    ProductionCycle::setListTime(*this, kMaxLevel, 30, 5);
 }
 
 void MineFactory::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -99,14 +92,12 @@ eng::GameObject* MineFactory::getRandomJewel() const { return WorkerCrew::pickFr
 
 void MineFactory::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
     if (!row) return;
     valueSX_Coin = ProductionCycle::numberAt(row->listInput, 0);
     valueSX_Stone = ProductionCycle::numberAt(row->listOutput, 0);
     valueSX_Gold = ProductionCycle::numberAt(row->listOutput, 1);
     valueSX_Diamon = ProductionCycle::numberAt(row->listOutput, 2);
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
     WorkerCrew::hire(scene(), workers.get(), workerOutputPoint.get(), workerPrelab, row->machines, -1,
                      [this] { return getRandomJewel(); });
 }
@@ -120,14 +111,9 @@ void MineFactory::update()
 {
     BuildingParrent::update();
     if (!buildingBean || buildingBean->level <= 0) return;
-    const float now = eng::Time::timeSinceLevelLoad();
-    if (now >= static_cast<float>(time)) {
-        time = static_cast<int>(std::floor(now)) + kRetargetPeriod;
-        retarget();
-    }
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct)) return;
-    startRoutine(payout());
+    // The re-targeting of a frame comes before its cycle.
+    if (WorkerCrew::takeDue(time, kRetargetPeriod)) retarget();
+    if (ProductionCycle::dueRow(*this, time2)) startRoutine(payout());
 }
 
 void MineFactory::retarget()

@@ -4,8 +4,6 @@
 #include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 
 namespace {
 
@@ -37,9 +35,7 @@ void OilPumpMachine::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     bean.listUnlock.emplace_back(15.0f, 1, 1, std::vector<Items>{}, std::vector<Items>{{GameItem::oil, 0}});
@@ -50,8 +46,7 @@ void OilPumpMachine::initList()
     bean.listUnlock.emplace_back(times.back(), bean.listUnlock.back().machines, 1, std::vector<Items>{},
                                  std::vector<Items>{{GameItem::oil, u * (kMaxLevel + 1)}});
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 10, 3));
+    ProductionCycle::setListTime(*this, kMaxLevel, 10, 3);
 }
 
 void OilPumpMachine::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -64,10 +59,9 @@ void OilPumpMachine::start()
 
 void OilPumpMachine::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    valueSX = row ? ProductionCycle::numberAt(row->listOutput, 0) : 0;
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
+    if (!row) return;
+    valueSX = ProductionCycle::numberAt(row->listOutput, 0);
     buildingBean->setValuePerMinus(valueSX);
 }
 
@@ -79,8 +73,7 @@ void OilPumpMachine::BuildingUpgrade(eng::GameObject*, std::string, int)
 void OilPumpMachine::update()
 {
     BuildingParrent::update();
-    if (!buildingBean || buildingBean->level <= 0) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct)) return;
+    const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2);
+    if (!row) return;
     ProductionCycle::post(gameObject(), GameItem::oil, valueSX * BtnBoost::boostActive);
 }

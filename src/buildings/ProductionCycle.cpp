@@ -120,3 +120,32 @@ bool ProductionCycle::checkInputs(Nofi* marker, const std::vector<BuildingBean::
     hideShortage(marker);
     return true;
 }
+
+void ProductionCycle::beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int))
+{
+    bean.listUpgrade.clear();
+    bean.listUnlock.clear();
+    for (int k = 0; k < rows; ++k) bean.listUpgrade.push_back(priceAt(k));
+}
+
+void ProductionCycle::setListTime(BuildingParrent& building, int rows, int start, int per)
+{
+    if (auto* control = building.getComponent<BuildingUnlockControl>())
+        control->setListTime(Funstion::getListTime(rows + 3, start, per));
+}
+
+const BuildingBean::BUnlock* ProductionCycle::refreshRow(BuildingParrent& building, int step)
+{
+    if (!refreshBuilt(building)) return nullptr;
+    showStackedParts(building, building.buildingBean->level, step);
+    return building.buildingBean->currentRow();
+}
+
+const BuildingBean::BUnlock* ProductionCycle::dueRow(BuildingParrent& building, float& nextDue, float timeOff)
+{
+    BuildingBean* bean = building.buildingBean.get();
+    if (!bean || bean->level <= 0) return nullptr;
+    const BuildingBean::BUnlock* row = bean->currentRow();
+    if (!row || !takeDue(nextDue, row->timeProduct - timeOff)) return nullptr;
+    return row;
+}

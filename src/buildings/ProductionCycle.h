@@ -57,6 +57,17 @@ public:
     // The first steps of a refresh: mask and other object by the level; false below level 1,
     // where the refresh stops.
     static bool refreshBuilt(BuildingParrent& building);
+    // The first steps of every kind's table build: both lists cleared, then price rows
+    // 0 .. rows - 1 from priceAt.
+    static void beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int));
+    // The construction times of the kind's control: getListTime(rows + 3, start, per).
+    static void setListTime(BuildingParrent& building, int rows, int start, int per);
+    // The refresh of a built producer: mask and other object, then its stacked parts; the row
+    // of its level, or none below level 1 (where only mask and other object are set).
+    static const BuildingBean::BUnlock* refreshRow(BuildingParrent& building, int step);
+    // The row of a built building whose cycle is due now (cycle time less timeOff); none
+    // otherwise.
+    static const BuildingBean::BUnlock* dueRow(BuildingParrent& building, float& nextDue, float timeOff = 0.0f);
     // A finished construction: the level saved, the kind's refresh, the drop-in of the part at
     // level / step, and the build place and trees cleared.
     static void upgrade(BuildingParrent& building, const std::function<void()>& refresh, int step);

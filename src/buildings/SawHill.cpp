@@ -4,8 +4,6 @@
 #include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
-#include "economy/BuildingUnlockControl.h"
-#include "foundation/Funstion.h"
 #include "foundation/Nofi.h"
 
 namespace {
@@ -56,9 +54,7 @@ void SawHill::initList()
 {
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
-    bean.listUpgrade.clear();
-    bean.listUnlock.clear();
-    for (int k = 0; k < kMaxLevel; ++k) bean.listUpgrade.push_back(priceAt(k));
+    ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
 
     const int u = BuildingTables::baseUnit();
     bean.listUnlock.emplace_back(13.0f, 1, 1, std::vector<Items>{{GameItem::wood, 0}, {GameItem::coin, 0}},
@@ -76,8 +72,7 @@ void SawHill::initList()
                                  std::vector<Items>{{GameItem::wood, -last}, {GameItem::coin, -20 * u * (kMaxLevel + 1)}},
                                  std::vector<Items>{{GameItem::woodboard, last}});
 
-    if (auto* control = getComponent<BuildingUnlockControl>())
-        control->setListTime(Funstion::getListTime(kMaxLevel + 3, 25, 6));
+    ProductionCycle::setListTime(*this, kMaxLevel, 25, 6);
 }
 
 void SawHill::OnClick(int button) { BuildingParrent::OnClick(button); }
@@ -95,10 +90,9 @@ int SawHill::paidBoards() const
 
 void SawHill::activeListLevel()
 {
-    if (!ProductionCycle::refreshBuilt(*this)) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    valueSX = row ? ProductionCycle::numberAt(row->listOutput, 0) : 0;
-    ProductionCycle::showStackedParts(*this, buildingBean->level, kPartStep);
+    const BuildingBean::BUnlock* row = ProductionCycle::refreshRow(*this, kPartStep);
+    if (!row) return;
+    valueSX = ProductionCycle::numberAt(row->listOutput, 0);
     buildingBean->setValuePerMinus(paidBoards());
 }
 
@@ -110,9 +104,8 @@ void SawHill::BuildingUpgrade(eng::GameObject*, std::string, int)
 void SawHill::update()
 {
     BuildingParrent::update();
-    if (!buildingBean || buildingBean->level <= 0) return;
-    const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct - ProductionCycle::techValue(kTimeTech))) return;
+    const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech));
+    if (!row) return;
     if (ProductionCycle::checkInputs(nofi.get(), row->listInput)) startRoutine(runUpdateItem(row->listInput));
 }
 

@@ -3,9 +3,11 @@
 #include "city/Worker.h"
 
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 int WorkerCrew::hire(eng::Scene& scene, eng::GameObject* workers, eng::GameObject* outputPoint,
                      const eng::Template& prelab, int wanted, int cap, const Picker& pick)
@@ -33,4 +35,12 @@ void WorkerCrew::retarget(eng::GameObject* workers, const Picker& pick)
         // Only an idle worker takes the pick, so a busy crew costs no search.
         if (worker && !worker->hasTarget()) worker->setTarget(pick());
     }
+}
+
+bool WorkerCrew::takeDue(int& next, int period)
+{
+    const float now = eng::Time::timeSinceLevelLoad();
+    if (now < static_cast<float>(next)) return false;
+    next = static_cast<int>(std::floor(now)) + period;
+    return true;
 }

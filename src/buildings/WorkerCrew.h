@@ -25,6 +25,10 @@ public:
     // Each idle worker of the crew, in order, gets a fresh pick (a busy one keeps its target).
     static void retarget(eng::GameObject* workers, const Picker& pick);
 
+    // The periodic idiom in whole seconds: due once the seconds since the scene loaded reach
+    // next, which then becomes their whole part plus period.
+    static bool takeDue(int& next, int period);
+
     // A child of parent whose Target has two points or more and is unclaimed, drawn at random
     // among them; none when there is no such child.
     template <class Target> static eng::GameObject* pickFree(const eng::GameObject* parent)

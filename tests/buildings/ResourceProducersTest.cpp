@@ -362,3 +362,20 @@ TEST_F(ResourceProducersTest, AnUpgradeSavesTheLevelStacksThePartsAndClearsTheSi
     EXPECT_EQ(farm.valueSX, 12);
     EXPECT_TRUE(farm.mask->activeSelf());
 }
+
+TEST_F(ResourceProducersTest, AKindWithoutPartsRefreshesAndUpgradesWithoutADropIn)
+{
+    Farming* farm = nullptr;
+    town.host.load([&](eng::Scene& scene) {
+        town.city.build(scene);
+        farm = scene.findObjectOfType<Farming>(true);
+        farm->buildingBean->level = 1;
+        farm->listUnlockByLevel.clear();
+    });
+    town.host.frame();
+    farm->buildingBean->level = 2;
+    EventManager::TriggerEvent("Farming1", nullptr, "", 0);
+    town.host.advance(1.0);
+    EXPECT_EQ(eng::SaveFile::load("Farming1", 0), 2);
+    EXPECT_EQ(farm->valueSX, 8);
+}
