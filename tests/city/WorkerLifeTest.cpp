@@ -1,6 +1,7 @@
 // Workers, trees, jewel rocks, the wood truck and town figures on the simulated clock, with a
 // scripted random source: the chop and regrowth state machines, released targets, tweens that
 // never drift, the truck's loading stop and the figures' looks.
+#include "buildings/ResourceTestScene.h"
 #include "city/CityLifeScene.h"
 #include "city/Jewel.h"
 #include "city/Tree.h"
@@ -21,22 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 namespace {
 
-class ScriptedRandom : public eng::RandomSource {
-public:
-    std::deque<int> ints;
-    int rangeInt(int lo, int hi) override
-    {
-        if (ints.empty()) return lo;
-        const int v = ints.front();
-        ints.pop_front();
-        return v < lo || v >= hi ? lo : v;
-    }
-    float rangeFloat(float lo, float) override { return lo; }
-};
+using buildingstest::ScriptedRandom;
 
 class WorkerLifeTest : public ::testing::Test {
 protected:
