@@ -285,3 +285,28 @@ TEST_F(WorkerSitesTest, IdleWorkersTakeTheFreeTreesInChildOrderAndTheRestWait)
     EXPECT_EQ(workers[2]->target.get(), trees[2]->gameObject());
     EXPECT_FALSE(workers[3]->hasTarget());
 }
+
+TEST_F(WorkerSitesTest, MineOutputsByLevelWithoutTechsOrBooster)
+{
+    // Level -> coin, stone, gold, diamond posted in the first cycle (none where 0), a draw of 0.
+    const std::vector<std::tuple<int, int, int, int, int>> cases = {
+        {1, -8, 8, 0, 0}, {5, -40, 40, 4, 0}, {50, -400, 400, 40, 2}, {51, -416, 416, 41, 2}};
+    for (const auto& [level, coin, stone, gold, diamond] : cases) {
+        resetResourceStatics();
+        town.host.shutdown();
+        town.host.restart();
+        ScriptedRandom random;
+        eng::Random::setSource(&random);
+        town.load<MineFactory>(level, [&] { random.ints = {0}; });
+        // The draws of the crew's first picks are taken first; the diamond draw comes last.
+        random.ints.assign(64, 0);
+        town.host.advance(2.0);
+        EXPECT_EQ(town.changesOf("coin").at(0).param2, coin) << level;
+        EXPECT_EQ(town.changesOf("stone").at(0).param2, stone) << level;
+        const auto g = town.changesOf("gold");
+        const auto d = town.changesOf("diamond");
+        EXPECT_EQ(g.empty() ? 0 : g[0].param2, gold) << level;
+        EXPECT_EQ(d.empty() ? 0 : d[0].param2, diamond) << level;
+        eng::Random::setSource(nullptr);
+    }
+}
