@@ -3,6 +3,8 @@
 
 #include "buildings/CityBuildingSites.h"
 #include "economy/BoostShopHud.h"
+#include "buildings/CityMap.h"
+#include "city/CityLifeScene.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
@@ -28,6 +30,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -74,12 +77,13 @@ void loadItemSprites(PlayerManager& player)
         player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
 }
 
-// Grass under the whole town, drawn below everything else.
+// Grass under the whole map, drawn below everything else.
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
     eng::GameObject* ground = scene.createObject("Ground", city);
     const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
-    for (int y = -8; y <= 8; ++y) {
-        for (int x = -8; x <= 8; ++x) {
+    const eng::Bounds2D area = CityMap::bounds();
+    for (int y = static_cast<int>(std::floor(area.min.y)); y <= static_cast<int>(std::ceil(area.max.y)); ++y) {
+        for (int x = static_cast<int>(std::floor(area.min.x)); x <= static_cast<int>(std::ceil(area.max.x)); ++x) {
             eng::GameObject* tile = scene.createObject("Grass", ground);
             tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
             auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
@@ -97,7 +101,7 @@ void buildCamera(eng::Scene& scene) {
     auto* controller = camera->addComponent<eng::CameraController2D>();
     controller->addTarget(&target->transform());
     controller->setZoomLimits(3.0f, 10.0f);
-    controller->setBounds(eng::Bounds2D{{-8.0f, -8.0f}, {8.0f, 8.0f}});
+    controller->setBounds(CityMap::bounds());
     camera->addComponent<CameraManager>();
 }
 
@@ -142,6 +146,7 @@ void registerGameContent() {
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    CityLifeScene::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }

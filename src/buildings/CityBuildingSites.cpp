@@ -3,6 +3,7 @@
 #include "buildings/CityHall.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
+#include "buildings/ResourceSites.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/EconomyScene.h"
@@ -35,10 +36,16 @@ struct KindEntry {
     CityBuildingSites::KindBuilder build;
 };
 
-const std::array<KindEntry, 3> kKinds = {{
+const std::array<KindEntry, 9> kKinds = {{
     {"CityHall", CityBuildingSites::buildCityHall},
     {"PowerPlant", CityBuildingSites::buildPowerPlant},
     {"Park", CityBuildingSites::buildPark},
+    {"Lumber", ResourceSites::buildLumber},
+    {"MineFactory", ResourceSites::buildMine},
+    {"BoltFactory", ResourceSites::buildBoltFactory},
+    {"SawHill", ResourceSites::buildSawHill},
+    {"Farming", ResourceSites::buildFarming},
+    {"OilPumb", ResourceSites::buildOilPump},
 }};
 
 CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)

@@ -8,6 +8,7 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
+#include "buildings/CityMap.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
 #include "economy/BuildingBean.h"
@@ -173,7 +174,7 @@ TEST_F(MainRoadTapTest, SitesKeepApartAndTheViewStartsOnTheHall)
 {
     std::vector<eng::GameObject*> sites;
     for (BuildingBean* b : host.scene().findObjectsOfType<BuildingBean>(true)) sites.push_back(b->gameObject());
-    ASSERT_EQ(sites.size(), 21u);
+    ASSERT_EQ(sites.size(), CityMap::sites().size());
     for (std::size_t i = 0; i < sites.size(); ++i) {
         const eng::Vec3 a = sites[i]->transform().position();
         const eng::Vec2 size = sites[i]->getComponent<eng::BoxCollider2D>()->size();

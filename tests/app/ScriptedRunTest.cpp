@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "Options.h"
+#include "buildings/CityMap.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
@@ -263,7 +264,7 @@ TEST_F(ScriptedRunTest, TheProgramsReportAfterAScriptedRunAndItsRepeatability) {
     EXPECT_TRUE(doc["live"].contains("tweens"));
     // One record per building site, the hall built at level 1, nothing under construction.
     ASSERT_TRUE(doc["buildings"].is_array());
-    EXPECT_EQ(doc["buildings"].size(), 21u);
+    EXPECT_EQ(doc["buildings"].size(), CityMap::sites().size());
     bool hall = false;
     for (const auto& b : doc["buildings"])
         if (b["id"] == "CityHall") hall = b["tag"] == "CityHall" && b["level"] == 1;
