@@ -2,6 +2,8 @@
 
 #include "buildings/CityBuildingSites.h"
 #include "buildings/CityMap.h"
+#include "city/RoadNetwork.h"
+#include "city/TrafficScene.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
@@ -105,7 +107,9 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
+    auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*player);
+    TrafficScene::fillCarTemplates(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -117,7 +121,10 @@ void buildCityScene(eng::Scene& scene) {
 
     eng::GameObject* city = scene.createObject("City");
     buildGround(scene, city);
+    // The roads before the sites: the sites' machines drive out onto them.
+    RoadNetwork::build(scene, city);
     CityBuildingSites::build(scene, city);
+    TrafficScene::buildDecorations(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -130,5 +137,6 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    TrafficScene::registerTrafficTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
