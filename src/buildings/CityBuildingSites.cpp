@@ -1,6 +1,7 @@
 #include "buildings/CityBuildingSites.h"
 
 #include "buildings/CityHall.h"
+#include "buildings/CycleSites.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
 #include "buildings/ResourceSites.h"
@@ -47,6 +48,12 @@ const KindEntry kKinds[] = {
     {"SawHill", ResourceSites::buildSawHill},
     {"Farming", ResourceSites::buildFarming},
     {"OilPumb", ResourceSites::buildOilPump},
+    {"House", CycleSites::buildHouse},
+    {"HouseResident", CycleSites::buildHighRise},
+    {"School", CycleSites::buildSchool},
+    {"Hotel", CycleSites::buildHotel},
+    {"Coffee", CycleSites::buildCoffee},
+    {"Wonder", CycleSites::buildWonder},
 };
 
 CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)

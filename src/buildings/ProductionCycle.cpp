@@ -10,6 +10,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SaveFile.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 
 #include <cmath>
@@ -81,6 +82,34 @@ void ProductionCycle::dropInPart(const BuildingParrent& building, int index)
 }
 
 void ProductionCycle::saveLevel(const BuildingBean& bean) { eng::SaveFile::save(bean.levelKey(), bean.level); }
+
+void ProductionCycle::saveStocks(std::initializer_list<GameItem> items)
+{
+    for (GameItem item : items) {
+        switch (item) {
+        case GameItem::people:
+            eng::SaveFile::save<int>("people", PlayerManager::people);
+            eng::SaveFile::save<int>("peopleuse", PlayerManager::peopleuse);
+            break;
+        case GameItem::electric: eng::SaveFile::save<int>("electricUse", PlayerManager::electricUse); break;
+        default: break;
+        }
+    }
+}
+
+eng::GameObject* ProductionCycle::swapModel(BuildingParrent& building, eng::Ref<eng::GameObject>& shown,
+                                            const std::vector<eng::Template>& models, int index)
+{
+    if (eng::GameObject* old = shown.get()) building.scene().destroy(old);
+    shown = nullptr;
+    if (models.empty()) return nullptr;
+    const int last = static_cast<int>(models.size()) - 1;
+    const eng::Template& model = models[static_cast<std::size_t>(index < 0 ? 0 : (index > last ? last : index))];
+    if (!model) return nullptr;
+    eng::GameObject* made = building.scene().instantiate(model, building.gameObject());
+    shown = made;
+    return made;
+}
 
 float ProductionCycle::techValue(int row)
 {

@@ -5,8 +5,12 @@
 #include "economy/BuildingBean.h"
 #include "economy/GameItem.h"
 
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace eng {
@@ -49,6 +53,15 @@ public:
 
     // The level written under the building's id, as a finished construction leaves it.
     static void saveLevel(const BuildingBean& bean);
+    // The stocks an upgrade changed, written with its level: residents and free electricity
+    // are only ever added when an upgrade finishes, so a crash before the next pause would
+    // lose them for good.
+    static void saveStocks(std::initializer_list<GameItem> items);
+
+    // The swapped model: the one shown is destroyed and a copy of models[min(index, count - 1)]
+    // is made under the building; none when the kind has no models.
+    static eng::GameObject* swapModel(BuildingParrent& building, eng::Ref<eng::GameObject>& shown,
+                                      const std::vector<eng::Template>& models, int index);
 
     // The current value of a tech row; 0 when the catalogue lacks the row.
     static float techValue(int row);
