@@ -25,6 +25,12 @@ constexpr int kModelOrder = 10;
 constexpr eng::Vec2 kFigureStart{-1.2f, -1.1f};
 constexpr eng::Vec2 kSecondGuestStart{-0.9f, -1.35f};
 
+// Seconds a car of the site drives before it leaves the town (the machines add their techs):
+// about one cycle of a house's machine, so a car or two of each house is on the roads.
+constexpr int kHouseCarTrip = 30;
+constexpr int kHighRiseCarTrip = 40;
+constexpr int kSchoolCarTrip = 40;
+
 // The car machine of a site, on the road its block touches; none off the town map.
 BankMachine* addMachine(eng::Scene& scene, BuildingParrent& kind, const std::string& id)
 {
@@ -78,6 +84,7 @@ BuildingParrent* CycleSites::buildHouseOf(eng::Scene& scene, eng::GameObject* gr
     data.outputTitle = WordIDs::Production;
     auto* house = CityBuildingSites::makeSite<House>(scene, group, data);
     house->isHR = highRise;
+    house->buildingBean->levelOfSkill = highRise ? kHighRiseCarTrip : kHouseCarTrip;
     const std::string art = highRise ? "building/highrise" : "building/house";
     house->baseFool = addGround(scene, *house, art + "_ground", "BaseFool");
     house->listUnlockByLevelPrelab = models(highRise ? "HighRise" : "House", art, kHouseModels);
@@ -100,6 +107,7 @@ BuildingParrent* CycleSites::buildSchool(eng::Scene& scene, eng::GameObject* gro
 {
     data.outputTitle = WordIDs::Production;
     auto* school = CityBuildingSites::makeSite<School>(scene, group, data);
+    school->buildingBean->levelOfSkill = kSchoolCarTrip;
     school->mask = addGround(scene, *school, "building/school_ground", "Mask");
     school->listUnlockByLevelPrelab = models("School", "building/school", kSchoolModels);
     school->nofi = ResourceSites::addMarker(scene, *school);
