@@ -15,6 +15,7 @@
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
 
+#include "platform/CameraController2D.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -171,6 +172,26 @@ TEST_F(EconomyClosesTapTest, HousesFarmAndLumberCampPayForThePowerPlantAndTheHal
         if (!car->canCoin && car->coin == 4) ++houseCars;
     EXPECT_GE(houseCars, 1);
     {
+        // The player follows a house car and taps it: its coin times the hall level and one.
+        Car* car = nullptr;
+        for (Car* c : host.scene().findObjectsOfType<Car>())
+            if (!c->canCoin && c->coin == 4 && !c->gameObject()->isDestroying()) car = c;
+        ASSERT_NE(car, nullptr);
+        while (!car->clickAble) host.frame();
+        auto* controller = host.scene().find("Main Camera")->getComponent<eng::CameraController2D>();
+        const eng::Vec3 p = car->transform().position();
+        controller->moveTo({p.x, p.y});
+        controller->snap();
+        host.frame();
+        const int coin = PM::coin;
+        eng::TapHelper::tap(host, *car->gameObject());
+        EXPECT_FALSE(car->clickAble);
+        host.advance(3.0);
+        // The bonus, and a house cycle or two that fell in those seconds.
+        EXPECT_GE(PM::coin - coin, 4 * (2 + 1));
+        EXPECT_LE(PM::coin - coin, 4 * (2 + 1) + 2 * 4);
+    }
+    {
         // A minute of play: coin comes from the two houses alone, 4 a cycle every 15 s each.
         const int coin = PM::coin;
         host.advance(60.0, kWaitFrame);
@@ -197,14 +218,14 @@ TEST_F(EconomyClosesTapTest, HousesFarmAndLumberCampPayForThePowerPlantAndTheHal
                                  std::to_string(PM::food) + ", people " + std::to_string(PM::peopleuse) + "/" +
                                  std::to_string(PM::people) + ", electric " + std::to_string(PM::electricUse) + "/" +
                                  std::to_string(PM::electric));
-    // About two hours of play: the hall's 10000 coin leave 8; the camp and the farm have
+    // About two hours of play: the hall's 10000 coin leave 4; the camp and the farm have
     // piled up far more wood and food than the hall asked for; one of the two residents
     // works at the hall; the plant's 20 and the hall's 10 a level make 50 of electricity, 45
     // of it free after the camp, the houses, the farm and the hall took theirs.
-    EXPECT_NEAR(minutes, 127.1, 0.5);
-    EXPECT_EQ(PM::coin, 8);
-    EXPECT_EQ(PM::wood, 2956);
-    EXPECT_EQ(PM::food, 1512);
+    EXPECT_NEAR(minutes, 127.1, 0.5) << minutes;
+    EXPECT_EQ(PM::coin, 4);
+    EXPECT_EQ(PM::wood, 2940);
+    EXPECT_EQ(PM::food, 1504);
     EXPECT_EQ(PM::peopleuse, 1);
     EXPECT_EQ(PM::people, 2);
     EXPECT_EQ(PM::electricUse, 45);
