@@ -51,17 +51,7 @@ void CoffeeBuilding::initList()
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
     ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
-    const int u = BuildingTables::baseUnit();
-    bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{{GameItem::food, 0}},
-                                 std::vector<Items>{{GameItem::coin, 0}});
-    const std::vector<float> times = BuildingTables::cycleTimes(11.0f, 0.1f, kMaxLevel);
-    for (int L = 1; L <= kMaxLevel; ++L) {
-        const int amountLevel = L < kMaxLevel ? L : kMaxLevel + 1;
-        const int machines = L < kMaxLevel ? BuildingTables::machinesAt(L, 8) : bean.listUnlock.back().machines;
-        bean.listUnlock.emplace_back(times[static_cast<std::size_t>(L - 1)], machines, 1,
-                                     std::vector<Items>{{GameItem::food, -u * amountLevel}},
-                                     std::vector<Items>{{GameItem::coin, 5 * u * amountLevel}});
-    }
+    ProductionCycle::appendFoodForCoinRows(bean, kMaxLevel, 11.0f, 0.1f, 8, 1, 5, false);
     ProductionCycle::setListTime(*this, kMaxLevel, 10, 4);
 }
 

@@ -39,17 +39,7 @@ void Hotel::initList()
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
     ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
-    const int u = BuildingTables::baseUnit();
-    bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{{GameItem::food, 0}},
-                                 std::vector<Items>{{GameItem::coin, 0}});
-    const std::vector<float> times = BuildingTables::cycleTimes(30.0f, 0.2f, kMaxLevel);
-    for (int L = 1; L <= kMaxLevel; ++L) {
-        const int amountLevel = L < kMaxLevel ? L : kMaxLevel + 1;
-        const int machines = L < kMaxLevel ? BuildingTables::machinesAt(L, 4) : bean.listUnlock.back().machines;
-        bean.listUnlock.emplace_back(times[static_cast<std::size_t>(L - 1)], machines, 1,
-                                     std::vector<Items>{{GameItem::food, -u * amountLevel}},
-                                     std::vector<Items>{{GameItem::coin, 6 * u * amountLevel}});
-    }
+    ProductionCycle::appendFoodForCoinRows(bean, kMaxLevel, 30.0f, 0.2f, 4, 1, 6, false);
     ProductionCycle::setListTime(*this, kMaxLevel, 20, 5);
 }
 

@@ -1,5 +1,6 @@
 #include "buildings/ProductionCycle.h"
 
+#include "buildings/BuildingTables.h"
 #include "economy/BuildingParrent.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/PlayerManager.h"
@@ -155,6 +156,28 @@ void ProductionCycle::beginTables(BuildingBean& bean, int rows, BuildingBean::BU
     bean.listUpgrade.clear();
     bean.listUnlock.clear();
     for (int k = 0; k < rows; ++k) bean.listUpgrade.push_back(priceAt(k));
+}
+
+void ProductionCycle::appendFoodForCoinRows(BuildingBean& bean, int rows, float firstTime, float step, int divisor,
+                                            int foodPerLevel, int coinPerLevel, bool withCar)
+{
+    using Items = BuildingBean::Items;
+    const auto outputs = [withCar](int car, int coin) {
+        std::vector<Items> out;
+        if (withCar) out.emplace_back(GameItem::car, car);
+        out.emplace_back(GameItem::coin, coin);
+        return out;
+    };
+    const int u = BuildingTables::baseUnit();
+    bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{{GameItem::food, 0}}, outputs(0, 0));
+    const std::vector<float> times = BuildingTables::cycleTimes(firstTime, step, rows);
+    for (int L = 1; L <= rows; ++L) {
+        const int amountLevel = L < rows ? L : rows + 1;
+        const int machines = L < rows ? BuildingTables::machinesAt(L, divisor) : bean.listUnlock.back().machines;
+        bean.listUnlock.emplace_back(times[static_cast<std::size_t>(L - 1)], machines, 1,
+                                     std::vector<Items>{{GameItem::food, -foodPerLevel * u * amountLevel}},
+                                     outputs(1, coinPerLevel * u * amountLevel));
+    }
 }
 
 void ProductionCycle::setListTime(BuildingParrent& building, int rows, int start, int per)

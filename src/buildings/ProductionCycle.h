@@ -73,6 +73,13 @@ public:
     // The first steps of every kind's table build: both lists cleared, then price rows
     // 0 .. rows - 1 from priceAt.
     static void beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int));
+    // Production rows 0 .. rows of a kind that eats food for coin: row 0 all nothing, rows
+    // 1 .. rows - 1 by the rule (food foodPerLevel x u x L, coin coinPerLevel x u x L, machines
+    // L / divisor + 1, times from firstTime down by step), and the last row with the rule's
+    // amounts one level on and the machines of the row before it. withCar puts a car before
+    // the coin in the outputs.
+    static void appendFoodForCoinRows(BuildingBean& bean, int rows, float firstTime, float step, int divisor,
+                                      int foodPerLevel, int coinPerLevel, bool withCar);
     // The construction times of the kind's control: getListTime(rows + 3, start, per).
     static void setListTime(BuildingParrent& building, int rows, int start, int per);
     // The refresh of a built producer: mask and other object, then its stacked parts; the row

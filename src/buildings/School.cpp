@@ -40,18 +40,7 @@ void School::initList()
     if (!buildingBean) return;
     BuildingBean& bean = *buildingBean;
     ProductionCycle::beginTables(bean, kMaxLevel, priceAt);
-    const int u = BuildingTables::baseUnit();
-    bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{{GameItem::food, 0}},
-                                 std::vector<Items>{{GameItem::car, 0}, {GameItem::coin, 0}});
-    const std::vector<float> times = BuildingTables::cycleTimes(30.0f, 0.3f, kMaxLevel);
-    for (int L = 1; L <= kMaxLevel; ++L) {
-        // The last row takes the rule's amounts one level on and keeps the machines before it.
-        const int amountLevel = L < kMaxLevel ? L : kMaxLevel + 1;
-        const int machines = L < kMaxLevel ? BuildingTables::machinesAt(L, 5) : bean.listUnlock.back().machines;
-        bean.listUnlock.emplace_back(times[static_cast<std::size_t>(L - 1)], machines, 1,
-                                     std::vector<Items>{{GameItem::food, -5 * u * amountLevel}},
-                                     std::vector<Items>{{GameItem::car, 1}, {GameItem::coin, 20 * u * amountLevel}});
-    }
+    ProductionCycle::appendFoodForCoinRows(bean, kMaxLevel, 30.0f, 0.3f, 5, 5, 20, true);
     ProductionCycle::setListTime(*this, kMaxLevel, 15, 5);
 }
 

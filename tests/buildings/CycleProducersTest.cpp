@@ -1,6 +1,7 @@
 // The school, the wonder, the hotel and the coffee shop: their tables against rows worked out
 // by hand, and their cycles on the simulated clock with shortages, techs, models and parts.
 #include "CycleTestScene.h"
+#include "TableChecks.h"
 
 #include "buildings/CoffeeBuilding.h"
 #include "buildings/Hotel.h"
@@ -16,53 +17,13 @@ using namespace buildingstest;
 namespace {
 
 using G = GameItem;
-using Row = std::vector<std::pair<GameItem, int>>;
+using Row = TableRow;
 
 class CycleProducersTest : public ::testing::Test {
 protected:
     void SetUp() override { resetResourceStatics(); }
     void TearDown() override { resetResourceStatics(); }
 };
-
-struct PriceCase {
-    int k;
-    Row want;
-};
-
-void expectPrices(BuildingBean::BUpgrade (*priceAt)(int), const std::vector<PriceCase>& cases, const char* kind)
-{
-    for (const PriceCase& c : cases) EXPECT_EQ(pairs(priceAt(c.k).listItem), c.want) << kind << " row " << c.k;
-}
-
-struct ProductionCase {
-    int level;
-    float time;
-    int machines;
-    Row inputs;
-    Row outputs;
-};
-
-void expectProduction(const BuildingBean& bean, std::size_t rows, const std::vector<ProductionCase>& cases,
-                      const char* kind)
-{
-    ASSERT_EQ(bean.listUnlock.size(), rows + 1) << kind;
-    ASSERT_EQ(bean.listUpgrade.size(), rows) << kind;
-    for (const ProductionCase& c : cases) {
-        const BuildingBean::BUnlock& row = bean.listUnlock.at(static_cast<std::size_t>(c.level));
-        EXPECT_FLOAT_EQ(row.timeProduct, c.time) << kind << " level " << c.level;
-        EXPECT_EQ(row.machines, c.machines) << kind << " level " << c.level;
-        EXPECT_EQ(pairs(row.listInput), c.inputs) << kind << " level " << c.level;
-        EXPECT_EQ(pairs(row.listOutput), c.outputs) << kind << " level " << c.level;
-    }
-}
-
-void expectListTime(BuildingParrent& kind, std::size_t count, std::vector<int> head, int last)
-{
-    const auto& times = kind.getComponent<BuildingUnlockControl>()->ListTime();
-    ASSERT_EQ(times.size(), count);
-    EXPECT_EQ(std::vector<int>(times.begin(), times.begin() + static_cast<long>(head.size())), head);
-    EXPECT_EQ(times.back(), last);
-}
 
 } // namespace
 
@@ -97,14 +58,14 @@ TEST_F(CycleProducersTest, SchoolTables)
                     {G::gold, 2600}}}},
                  "school");
     School& school = town.loadSite<School>("School1", 1);
-    expectProduction(*school.buildingBean, 51,
+    expectProduction(*school.buildingBean,
                      {{0, 0.0f, 1, {{G::food, 0}}, {{G::car, 0}, {G::coin, 0}}},
                       {1, 30.0f, 1, {{G::food, -20}}, {{G::car, 1}, {G::coin, 80}}},
                       {5, 28.8f, 2, {{G::food, -100}}, {{G::car, 1}, {G::coin, 400}}},
                       {50, 15.3f, 11, {{G::food, -1000}}, {{G::car, 1}, {G::coin, 4000}}},
                       {51, 15.0f, 11, {{G::food, -1040}}, {{G::car, 1}, {G::coin, 4160}}}},
-                     "school");
-    expectListTime(school, 54, {15, 30, 45, 60, 75, 105, 135}, 4785);
+                     "school", 51);
+    expectListTime(school, {15, 30, 45, 60, 75, 105, 135}, 4785, 54);
 }
 
 TEST_F(CycleProducersTest, WonderTables)
@@ -145,13 +106,13 @@ TEST_F(CycleProducersTest, WonderTables)
                     {G::diamond, 100}}}},
                  "wonder");
     Wonder1& wonder = town.loadSite<Wonder1>("Wonder1", 1);
-    expectProduction(*wonder.buildingBean, 31,
+    expectProduction(*wonder.buildingBean,
                      {{0, 0.0f, 1, {}, {{G::coin, 0}}},
                       {1, 15.0f, 1, {}, {{G::coin, 80}}},
                       {30, 15.0f, 1, {}, {{G::coin, 2400}}},
                       {31, 15.0f, 1, {}, {{G::coin, 2560}}}},
-                     "wonder");
-    expectListTime(wonder, 34, {120, 240, 360, 480, 600, 840, 1080}, 15960);
+                     "wonder", 31);
+    expectListTime(wonder, {120, 240, 360, 480, 600, 840, 1080}, 15960, 34);
 }
 
 TEST_F(CycleProducersTest, HotelTables)
@@ -185,14 +146,14 @@ TEST_F(CycleProducersTest, HotelTables)
                     {G::gold, 5000}}}},
                  "hotel");
     Hotel& hotel = town.loadSite<Hotel>("Hotel1", 1);
-    expectProduction(*hotel.buildingBean, 51,
+    expectProduction(*hotel.buildingBean,
                      {{0, 0.0f, 1, {{G::food, 0}}, {{G::coin, 0}}},
                       {1, 30.0f, 1, {{G::food, -4}}, {{G::coin, 24}}},
                       {4, 29.4f, 2, {{G::food, -16}}, {{G::coin, 96}}},
                       {50, 20.2f, 13, {{G::food, -200}}, {{G::coin, 1200}}},
                       {51, 20.0f, 13, {{G::food, -208}}, {{G::coin, 1248}}}},
-                     "hotel");
-    expectListTime(hotel, 54, {20, 40, 60, 80, 100, 140, 180}, 6380);
+                     "hotel", 51);
+    expectListTime(hotel, {20, 40, 60, 80, 100, 140, 180}, 6380, 54);
 }
 
 TEST_F(CycleProducersTest, CoffeeShopTables)
@@ -227,14 +188,14 @@ TEST_F(CycleProducersTest, CoffeeShopTables)
                     {G::gold, 20000}}}},
                  "coffee shop");
     CoffeeBuilding& shop = town.loadSite<CoffeeBuilding>("Coffee1", 1);
-    expectProduction(*shop.buildingBean, 51,
+    expectProduction(*shop.buildingBean,
                      {{0, 0.0f, 1, {{G::food, 0}}, {{G::coin, 0}}},
                       {1, 11.0f, 1, {{G::food, -4}}, {{G::coin, 20}}},
                       {8, 10.3f, 2, {{G::food, -32}}, {{G::coin, 160}}},
                       {50, 6.1f, 7, {{G::food, -200}}, {{G::coin, 1000}}},
                       {51, 6.0f, 7, {{G::food, -208}}, {{G::coin, 1040}}}},
-                     "coffee shop");
-    expectListTime(shop, 54, {10, 20, 30, 40, 60, 80, 100}, 3920);
+                     "coffee shop", 51);
+    expectListTime(shop, {10, 20, 30, 40, 60, 80, 100}, 3920, 54);
 }
 
 // The school's own cycle takes food and pays coin; a shortage shows on its marker and pays
