@@ -6,6 +6,7 @@
 #include "CityScene.h"
 #include "buildings/BuildingsTestScene.h"
 #include "foundation/ScriptedRandom.h"
+#include "SiteTaps.h"
 
 #include "buildings/House.h"
 #include "city/BankMachine.h"
@@ -35,8 +36,7 @@ namespace {
 
 using PM = PlayerManager;
 
-constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
+constexpr double kWaitFrame = apptest::SiteTaps::kWaitFrame;
 
 class EconomyClosesTapTest : public ::testing::Test {
 protected:
@@ -63,56 +63,15 @@ protected:
         buildingstest::resetStatics();
     }
 
-    eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
-    BuildingBean& bean(const std::string& path) { return *site(path)->getComponent<BuildingBean>(); }
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
-    DialogUpgrade& dialog() { return *PM::instane->dialogUpgrade.get(); }
-
-    void tapOnScreen(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 20 && at.x < kScreen.x - 20 && at.y > 20 && at.y < kScreen.y - 20)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
-    // The building list brings the camera to the tag's next site, then closes; the site is
-    // tapped and its next level bought.
-    void buy(const std::string& tag, const std::string& path)
-    {
-        tapOnScreen(hud("BtnBuilding"));
-        host.advance(1.0);
-        tapOnScreen(hud("DialogBuilding/grid/" + tag));
-        host.advance(1.5);
-        tapOnScreen(hud("DialogBuilding/ButtonClose"));
-        host.advance(1.5);
-        tapOnScreen(site(path));
-        host.advance(0.5);
-        ASSERT_TRUE(dialog().gameObject()->activeSelf()) << path;
-        ASSERT_EQ(dialog().buildingBean.get(), &bean(path));
-        tapOnScreen(hud("DialogUpgrade/Panel/ButtonUpgrade"));
-        ASSERT_FALSE(dialog().gameObject()->activeSelf()) << path << " not bought";
-    }
-    // Away for the construction's length: it ends shortly after the return.
-    void awayUntilBuilt(const std::string& path, int level)
-    {
-        const BuildingBean& b = bean(path);
-        const auto& times = site(path)->getComponent<BuildingUnlockControl>()->ListTime();
-        host.pause(true);
-        host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
-        host.pause(false);
-        host.advance(3.0, kWaitFrame);
-        ASSERT_EQ(b.level, level) << path;
-    }
+    eng::GameObject* site(const std::string& path) { return taps.site(path); }
+    BuildingBean& bean(const std::string& path) { return taps.bean(path); }
+    eng::GameObject* hud(const std::string& path) { return taps.hud(path); }
+    void tapOnScreen(eng::GameObject* go) { taps.tapOnScreen(go); }
     void buyAndBuild(const std::string& tag, const std::string& path)
     {
         const int level = bean(path).level;
-        buy(tag, path);
-        awayUntilBuilt(path, level + 1);
+        taps.build(tag, path);
+        taps.waitBuiltAway(path, level + 1);
     }
     // Production runs until the stocks cover the next level's price of the building.
     void playUntilAffordable(const std::string& path)
@@ -129,6 +88,7 @@ protected:
 
     side_test::ScriptedRandom random;
     eng::TestHost host;
+    apptest::SiteTaps taps{host};
 };
 
 } // namespace
