@@ -29,9 +29,10 @@ void GameObject::setActive(bool active) {
     else activeSelf_ = active;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, detail::ComponentType* type) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->type_ = type;
     components_.push_back(std::move(component));
     if (scene_) {
         scene_->registerComponent(c);
