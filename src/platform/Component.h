@@ -56,6 +56,8 @@ protected:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
+    // Called once when the component joins its object, before it wakes.
+    virtual void onAttached() {}
 
 private:
     GameObject* gameObject_ = nullptr;

@@ -34,6 +34,8 @@ void GameObject::attach(std::unique_ptr<Component> component, detail::ComponentT
     c->gameObject_ = this;
     c->type_ = type;
     components_.push_back(std::move(component));
+    detail::rectsChanged();
+    c->onAttached();
     if (scene_) {
         scene_->registerComponent(c);
         if (!dormant_ && activeInHierarchy_) scene_->wakeAndEnable(c);

@@ -1,6 +1,8 @@
 // Base of layout containers: places the active children of a UI element in sibling order.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/TextLayout.h"
@@ -21,9 +23,9 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     Padding padding() const { return padding_; }
-    void setPadding(Padding p) { padding_ = p; }
+    void setPadding(Padding p) { detail::uiChanged(); padding_ = p; }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void setChildAlignment(TextAnchor a) { detail::uiChanged(); childAlignment_ = a; }
 
     // Places the children now (the layout pass calls it every frame).
     virtual void arrange() = 0;

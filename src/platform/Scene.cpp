@@ -31,6 +31,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     g->dormant_ = buildDepth_ > 0;
     adopt(g, parent);
+    detail::rectsChanged();
     return g;
 }
 
@@ -160,6 +161,7 @@ void Scene::wakeAndEnable(Component* c) {
 
 void Scene::enableComponent(Component* c) {
     if (c->enableCalled_) return;
+    detail::uiChanged();
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     if (!c->started_ && !c->startQueued_) {
@@ -171,11 +173,13 @@ void Scene::enableComponent(Component* c) {
 
 void Scene::disableComponent(Component* c) {
     if (!c->enableCalled_) return;
+    detail::uiChanged();
     c->enableCalled_ = false;
     c->onDisable();
 }
 
 void Scene::setActive(GameObject* object, bool active) {
+    if (object->activeSelf_ != active) detail::uiChanged();
     object->activeSelf_ = active;
     GameObject* p = object->parent();
     const bool now = active && (!p || p->activeInHierarchy_);
@@ -467,6 +471,7 @@ void postOrder(GameObject* g, std::vector<GameObject*>& out) {
 
 void Scene::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    detail::rectsChanged();
     stopRoutinesOf(c);
     disableComponent(c);
     if (c->woken_) c->onDestroy();
@@ -481,6 +486,7 @@ void Scene::destroyComponentNow(Component* c) {
 }
 
 void Scene::destroyNow(GameObject* object) {
+    detail::rectsChanged();
     std::vector<GameObject*> order;
     postOrder(object, order);
     for (GameObject* g : order) g->destroyQueued_ = true;

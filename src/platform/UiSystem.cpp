@@ -125,9 +125,36 @@ GameObject* UiSystem::raycast(Vec2 screen) const {
     return nullptr;
 }
 
+UiSystem::View UiSystem::currentView() const {
+    View v;
+    if (const Camera* cam = Camera::main()) {
+        v.camera = cam;
+        v.cameraMatrix = cam->transform().worldMatrix();
+        v.pixelsPerUnit = cam->pixelsPerUnit();
+    }
+    v.screen = Camera::screenSize();
+    for (Canvas* c : rootCanvases()) v.canvases.push_back(c->transform().worldMatrix());
+    return v;
+}
+
+GameObject* UiSystem::hitUnderPointer(Vec2 pos) {
+    View view = currentView();
+    const bool pointerEvent = Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0);
+    if (hitValid_ && !pointerEvent && pos == hitPosition_ && hitRevision_ == detail::uiRevision && view == hitView_)
+        return hit_.get();
+    GameObject* hit = raycast(pos);
+    hitValid_ = true;
+    hit_ = hit;
+    hitPosition_ = pos;
+    // Read after the test: the walk itself may add a missing rectangle.
+    hitRevision_ = detail::uiRevision;
+    hitView_ = std::move(view);
+    return hit;
+}
+
 GameObject* UiSystem::dispatch() {
     const Vec2 pos = Input::mousePosition();
-    GameObject* hit = raycast(pos);
+    GameObject* hit = hitUnderPointer(pos);
     PointerEventData e;
     e.position = pos;
     e.pressPosition = pressPosition_;
@@ -187,6 +214,8 @@ GameObject* UiSystem::dispatch() {
 }
 
 void UiSystem::clear() {
+    hitValid_ = false;
+    hit_ = nullptr;
     pressObject_ = nullptr;
     pressed_ = nullptr;
     dragTarget_ = nullptr;
