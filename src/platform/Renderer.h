@@ -73,19 +73,34 @@ public:
     bool savePng(const std::string& path) const;
 
     std::size_t cachedTextureCount() const { return uploads_.size(); }
+    // Software renderers: copies of textures kept at the size they were last drawn at.
+    std::size_t cachedScaledCount() const { return scaled_.size(); }
     std::size_t cachedGlyphCount() const { return glyphs_.size(); }
 
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        bool opaque = false; // every pixel's alpha is 255: drawn without blending
     };
+    // A texture's source rectangle scaled once to a drawn size (software renderers scale and
+    // blend pixel by pixel, so a copy at size is drawn far faster).
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
     struct Glyph {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
     };
     SDL_Texture* upload(const Texture& texture);
+    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height);
+    void dropScaled();
+    void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
 
@@ -93,6 +108,8 @@ private:
     SDL_Surface* surface_ = nullptr;   // software target, owned
     bool owned_ = false;
     std::map<std::uint64_t, Upload> uploads_;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::uint64_t frames_ = 0;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
 };
 
