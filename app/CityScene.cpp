@@ -23,6 +23,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -69,12 +70,20 @@ void loadItemSprites(PlayerManager& player)
         player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
 }
 
-// Grass under the whole town, drawn below everything else.
+// The part of the world the camera may show: the ground covers it.
+constexpr eng::Bounds2D kTownBounds{{-8.0f, -8.0f}, {8.0f, 8.0f}};
+
+// Grass under the whole town, drawn below everything else: one-unit tiles centred on whole
+// positions, as many as cover the town's bounds.
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
     eng::GameObject* ground = scene.createObject("Ground", city);
     const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
-    for (int y = -8; y <= 8; ++y) {
-        for (int x = -8; x <= 8; ++x) {
+    const int x0 = static_cast<int>(std::floor(kTownBounds.min.x + 0.5f));
+    const int x1 = static_cast<int>(std::ceil(kTownBounds.max.x - 0.5f));
+    const int y0 = static_cast<int>(std::floor(kTownBounds.min.y + 0.5f));
+    const int y1 = static_cast<int>(std::ceil(kTownBounds.max.y - 0.5f));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             eng::GameObject* tile = scene.createObject("Grass", ground);
             tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
             auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
@@ -92,7 +101,7 @@ void buildCamera(eng::Scene& scene) {
     auto* controller = camera->addComponent<eng::CameraController2D>();
     controller->addTarget(&target->transform());
     controller->setZoomLimits(3.0f, 10.0f);
-    controller->setBounds(eng::Bounds2D{{-8.0f, -8.0f}, {8.0f, 8.0f}});
+    controller->setBounds(kTownBounds);
     camera->addComponent<CameraManager>();
 }
 
