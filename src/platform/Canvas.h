@@ -57,7 +57,7 @@ private:
     int sortingOrder_ = 0;
     Camera* camera_ = nullptr;
     float planeDistance_ = 10.0f;
-    // The UI revision the last layout pass left: the same one now means nothing to lay out.
+    // The layout revision the last layout pass left: the same one now means nothing to lay out.
     std::uint64_t laidOutRevision_ = 0;
 };
 

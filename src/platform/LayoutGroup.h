@@ -27,12 +27,13 @@ public:
     TextAnchor childAlignment() const { return childAlignment_; }
     void setChildAlignment(TextAnchor a) { detail::uiChanged(); childAlignment_ = a; }
 
-    // Places the children now (the layout pass calls it every frame).
+    // Places the children now (the layout pass calls it whenever the UI's layout changed).
     virtual void arrange() = 0;
     // The size the children need, padding included.
     virtual Vec2 preferredSize() const = 0;
 
 protected:
+    void onAttached() override { transform().arranges_ = true; }
     std::vector<RectTransform*> layoutChildren() const;
     // Puts a child's rectangle with its top-left corner at `topLeft` (in this element's space).
     static void place(RectTransform& child, Vec2 topLeft);

@@ -21,19 +21,19 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
-        if (ui_ && !(p == localPosition_)) detail::uiChanged();
+        if (ui_ && !(p == localPosition_)) uiMoved();
         localPosition_ = p;
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
-        if (ui_ && !(s == localScale_)) detail::uiChanged();
+        if (ui_ && !(s == localScale_)) uiMoved();
         localScale_ = s;
     }
     void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Degrees, counter-clockwise.
     float localRotationZ() const { return localRotationZ_; }
     void setLocalRotationZ(float degrees) {
-        if (ui_ && degrees != localRotationZ_) detail::uiChanged();
+        if (ui_ && degrees != localRotationZ_) uiMoved();
         localRotationZ_ = degrees;
     }
 
@@ -78,10 +78,19 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RectTransform;
+    friend class LayoutGroup;
+
+    // A layout group places this element: the layout must see its moves.
+    void uiMoved() const {
+        if (parent_ && parent_->arranges_) detail::uiChanged();
+        else detail::uiMoved();
+    }
 
     GameObject* owner_ = nullptr;
     // The object has a rectangle: its moves count as UI changes.
     bool ui_ = false;
+    // The object has a layout group.
+    bool arranges_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};

@@ -7,16 +7,24 @@
 
 namespace eng::detail {
 
-// Anything that can move, show, hide, add or remove a UI element or change its content.
+// Anything that can move, show, hide, add or remove a UI element or change its content: what
+// the hit test depends on.
 inline std::uint64_t uiRevision = 1;
+// The same but for moves that no layout reads (an element moved by a tween, unless a layout
+// group places it): what the layout pass depends on.
+inline std::uint64_t layoutRevision = 1;
 // Anything that can change a rectangle's size: anchors, pivots, size deltas, parents,
 // rectangles added or removed.
 inline std::uint64_t rectRevision = 1;
 
-inline void uiChanged() { ++uiRevision; }
+inline void uiMoved() { ++uiRevision; }
+inline void uiChanged() {
+    ++uiRevision;
+    ++layoutRevision;
+}
 inline void rectsChanged() {
     ++rectRevision;
-    ++uiRevision;
+    uiChanged();
 }
 
 } // namespace eng::detail
