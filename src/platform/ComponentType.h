@@ -2,6 +2,7 @@
 // per-frame steps it overrides, and a memo of the classes its objects can be cast to.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -12,13 +13,13 @@ class Component;
 
 namespace detail {
 
-// One per queried type: its address is the type's key.
-template <class T>
-inline constexpr char kTypeKey = 0;
+// Each queried type gets a small number the first time it is asked for.
+inline std::atomic<int> nextQueryIndex{0};
 
 template <class T>
-constexpr const void* typeKey() {
-    return &kTypeKey<T>;
+int queryIndex() {
+    static const int index = nextQueryIndex++;
+    return index;
 }
 
 inline constexpr std::uint8_t kStepUpdate = 1;
@@ -27,22 +28,18 @@ inline constexpr std::uint8_t kStepLateUpdate = 4;
 inline constexpr std::uint8_t kStepAll = kStepUpdate | kStepFixedUpdate | kStepLateUpdate;
 
 // The exact class of a component: the answers of "is an object of this class a Q?" asked so
-// far, each found once by a dynamic_cast of one of its objects.
+// far, by query number (-1 not asked yet), each found once by a dynamic_cast of one object.
 struct ComponentType {
-    struct Answer {
-        const void* query = nullptr;
-        bool is = false;
-    };
-    std::vector<Answer> answers;
+    std::vector<std::int8_t> answers;
     std::uint8_t steps = kStepAll;
 
     template <class Q>
     bool is(const Component* c) {
-        const void* q = typeKey<Q>();
-        for (const Answer& a : answers)
-            if (a.query == q) return a.is;
+        const auto i = static_cast<std::size_t>(queryIndex<Q>());
+        if (i < answers.size() && answers[i] >= 0) return answers[i] != 0;
+        if (i >= answers.size()) answers.resize(i + 1, -1);
         const bool yes = dynamic_cast<const Q*>(c) != nullptr;
-        answers.push_back({q, yes});
+        answers[i] = yes ? 1 : 0;
         return yes;
     }
 };

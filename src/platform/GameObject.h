@@ -53,14 +53,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (T* t = liveAs<T>(c.get())) return t;
+            if (T* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (T* t = liveAs<T>(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object and then its children depth first, in sibling order.
@@ -86,6 +86,12 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // One of those components as a T, or nullptr when it is no T or is destroyed: the typed
+    // look-ups without a list per type.
+    template <class T>
+    static T* componentAs(Component* c) {
+        return isDestroyedComponent(c) ? nullptr : as<T>(c);
+    }
 
     Scene& scene() const { return *scene_; }
     Scene* scenePtr() const { return scene_; }
@@ -104,10 +110,7 @@ private:
     // memo answers after the first object of the class was asked.
     template <class T>
     static T* as(Component* c);
-    template <class T>
-    static T* liveAs(Component* c) {
-        return isDestroyedComponent(c) ? nullptr : as<T>(c);
-    }
+
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
