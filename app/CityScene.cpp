@@ -88,6 +88,8 @@ void buildGround(eng::Scene& scene, eng::GameObject* city) {
             tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
             auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
             r->setSortingOrder(-1000);
+            // Drawn once into a cached layer while the view rests.
+            r->setStatic(true);
         }
     }
 }

@@ -62,6 +62,7 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    dropLayers();
     dropScaled();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
     for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
@@ -87,6 +88,7 @@ bool Renderer::resize(int width, int height) {
     if (!owned_) return false;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
     // Uploaded textures belong to the old renderer.
+    dropLayers();
     dropScaled();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
     for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
@@ -323,6 +325,60 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+bool Renderer::beginLayer(int slot) {
+    if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Layer& l = layers_[slot];
+    if (!l.texture || l.w != w || l.h != h) {
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        l.w = w;
+        l.h = h;
+    }
+    if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    drawingLayer_ = slot;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void Renderer::endLayer() {
+    if (drawingLayer_ < 0) return;
+    Layer& l = layers_[drawingLayer_];
+    // Software layers are checked for holes once, so a full ground is copied without blending.
+    l.opaque = false;
+    if (owned_) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(l.w) * l.h * 4);
+        SDL_RenderFlush(renderer_);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), l.w * 4) == 0) {
+            l.opaque = true;
+            for (std::size_t i = 3; i < px.size(); i += 4)
+                if (px[i] != 255) {
+                    l.opaque = false;
+                    break;
+                }
+        }
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    drawingLayer_ = -1;
+}
+
+bool Renderer::drawLayer(int slot) {
+    auto it = layers_.find(slot);
+    if (it == layers_.end() || !it->second.texture) return false;
+    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+    return true;
+}
+
+void Renderer::dropLayers() {
+    if (drawingLayer_ >= 0) SDL_SetRenderTarget(renderer_, nullptr);
+    drawingLayer_ = -1;
+    for (auto& [slot, l] : layers_) SDL_DestroyTexture(l.texture);
+    layers_.clear();
+}
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
     const int w = width();

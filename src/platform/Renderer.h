@@ -63,6 +63,14 @@ public:
     void fillCircle(Vec2 center, float radius, Color color);
     // Laid-out text with its top-left corner at origin; alpha multiplies every glyph.
     void drawText(const TextLayoutResult& text, Vec2 origin, float alpha = 1.0f);
+    // Cached layers: between beginLayer and endLayer, drawing goes into layer `slot` (a
+    // transparent surface of the screen's size) instead of the screen; drawLayer copies it to
+    // the screen, without blending when it covers every pixel. beginLayer returns false where
+    // the renderer cannot draw into textures.
+    bool beginLayer(int slot);
+    void endLayer();
+    bool drawLayer(int slot);
+
     // Clipping for UI masks; nullopt draws everywhere.
     void setClip(std::optional<ScreenRect> clip);
     void present();
@@ -103,6 +111,15 @@ private:
     void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
+    void dropLayers();
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        bool opaque = false;
+    };
+    std::map<int, Layer> layers_;
+    int drawingLayer_ = -1;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // software target, owned
