@@ -75,16 +75,16 @@ void BM_CityFrameEverySiteAtTop(benchmark::State& state)
 }
 BENCHMARK(BM_CityFrameEverySiteAtTop)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// One software-rendered frame of the same town at 1280x720: world, ground and HUD. The game
-// runs a frame between draws, so whatever a frame changes is drawn again.
-void BM_CityRender1280x720(benchmark::State& state)
+// One software-rendered frame of the same town: world, ground and HUD. The game runs a frame
+// between draws, so whatever a frame changes is drawn again.
+void renderCity(benchmark::State& state, int width, int height)
 {
     eng::Log::setStderr(false);
     eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang");
     registerGameContent();
     eng::TestHost host;
-    loadCity(host, 1280, 720);
-    buildEverySiteToTheTop(host, 1280, 720);
+    loadCity(host, width, height);
+    buildEverySiteToTheTop(host, width, height);
     host.advance(5.0, kFrame);
     eng::Presentation& presentation = *eng::Presentation::current();
     for (auto _ : state) {
@@ -92,6 +92,10 @@ void BM_CityRender1280x720(benchmark::State& state)
         benchmark::DoNotOptimize(&presentation.renderOffscreen());
     }
 }
+void BM_CityRender1280x720(benchmark::State& state) { renderCity(state, 1280, 720); }
 BENCHMARK(BM_CityRender1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The phone's portrait screen, the program's default.
+void BM_CityRender540x960(benchmark::State& state) { renderCity(state, 540, 960); }
+BENCHMARK(BM_CityRender540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
