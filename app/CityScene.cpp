@@ -77,25 +77,16 @@ void loadItemSprites(PlayerManager& player)
         player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
 }
 
-// Grass under the whole map, drawn below everything else.
+// Grass under the whole town, drawn below everything else: one-unit tiles centred on whole
+// positions, as many as cover the map's bounds (the camera never shows past them).
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
     eng::GameObject* ground = scene.createObject("Ground", city);
     const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
     const eng::Bounds2D area = CityMap::bounds();
-    for (int y = static_cast<int>(std::floor(area.min.y)); y <= static_cast<int>(std::ceil(area.max.y)); ++y) {
-        for (int x = static_cast<int>(std::floor(area.min.x)); x <= static_cast<int>(std::ceil(area.max.x)); ++x) {
-// The part of the world the camera may show: the ground covers it.
-constexpr eng::Bounds2D kTownBounds{{-8.0f, -8.0f}, {8.0f, 8.0f}};
-
-// Grass under the whole town, drawn below everything else: one-unit tiles centred on whole
-// positions, as many as cover the town's bounds.
-void buildGround(eng::Scene& scene, eng::GameObject* city) {
-    eng::GameObject* ground = scene.createObject("Ground", city);
-    const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
-    const int x0 = static_cast<int>(std::floor(kTownBounds.min.x + 0.5f));
-    const int x1 = static_cast<int>(std::ceil(kTownBounds.max.x - 0.5f));
-    const int y0 = static_cast<int>(std::floor(kTownBounds.min.y + 0.5f));
-    const int y1 = static_cast<int>(std::ceil(kTownBounds.max.y - 0.5f));
+    const int x0 = static_cast<int>(std::floor(area.min.x + 0.5f));
+    const int x1 = static_cast<int>(std::ceil(area.max.x - 0.5f));
+    const int y0 = static_cast<int>(std::floor(area.min.y + 0.5f));
+    const int y1 = static_cast<int>(std::ceil(area.max.y - 0.5f));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             eng::GameObject* tile = scene.createObject("Grass", ground);
@@ -118,7 +109,6 @@ void buildCamera(eng::Scene& scene) {
     controller->addTarget(&target->transform());
     controller->setZoomLimits(3.0f, 10.0f);
     controller->setBounds(CityMap::bounds());
-    controller->setBounds(kTownBounds);
     camera->addComponent<CameraManager>();
 }
 
