@@ -1,6 +1,7 @@
 #include "CityScene.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "city/CityAmbience.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
@@ -116,6 +117,7 @@ void buildCityScene(eng::Scene& scene) {
     buildGround(scene, city);
     CityBuildingSites::build(scene, city);
     EconomyScene::buildBuildingSites(scene, city);
+    CityAmbience::build(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -128,5 +130,6 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    CityAmbience::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
