@@ -148,7 +148,7 @@ eng::GameObject* buildClaimDialog(eng::Scene& s, eng::GameObject* parent)
     auto* dialog = root->addComponent<DialogVideoItemRewand>();
     const eng::Ref<DialogVideoItemRewand> ref = dialog;
 
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0.0f, 0.0f}, {720.0f, 560.0f}, "ui/panel")->gameObject();
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0.0f, 0.0f}, {720.0f, 560.0f}, "sky/claimpanel")->gameObject();
     dialog->icon = uiImage(s, "icon", panel, {0.0f, 110.0f}, {170.0f, 170.0f}, "icon/coin");
     dialog->icon->setPreserveAspect(true);
     dialog->txt = uiText(s, "txt", panel, {0.0f, -40.0f}, {620.0f, 90.0f}, 60.0f, kInk);

@@ -86,6 +86,9 @@ eng::GameObject* buildCritText(eng::Scene& s, eng::GameObject* parent)
     crit->text = UiParts::label(s, "Text", panel, {35.0f, 0.0f}, {150.0f, 70.0f}, 44.0f, kTextWhite);
     crit->text->setAlignment(eng::TextAnchor::MiddleLeft);
     crit->text->setBold(true);
+    // Like the flying icons, the floating text never takes a tap meant for what lies under it.
+    crit->spriteRenderer->setRaycastTarget(false);
+    crit->text->setRaycastTarget(false);
     return root;
 }
 
@@ -94,6 +97,8 @@ eng::GameObject* buildItemEffect(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = UiParts::box(s, "ItemEffect", parent, {0.0f, 0.0f}, {90.0f, 90.0f});
     auto* effect = root->addComponent<ItemEffect>();
     eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {60.0f, 60.0f}, {1.0f, 1.0f, 0.7f, 0.35f});
+    // A flying icon never takes a tap meant for what lies under it (a plane tapped again).
+    trail->setRaycastTarget(false);
     auto* fade = trail->gameObject()->addComponent<DelayToDestroyOnStart>();
     fade->time = 0.5f;
     fade->setEnabled(false);
