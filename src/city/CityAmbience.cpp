@@ -14,6 +14,7 @@
 #include "city/Weather.h"
 #include "city/baloon.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/UiParts.h"
 #include "foundation/WordIDs.h"
 
 #include "platform/Animator.h"
@@ -48,19 +49,10 @@ constexpr float kWorldCanvasScale = 0.01f;
 
 const eng::Sprite* sprite(const std::string& path) { return eng::ResourceImages::load(path); }
 
-eng::GameObject* uiBox(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
-{
-    eng::GameObject* go = s.createObject(name, parent);
-    eng::RectTransform* rect = eng::RectTransform::of(go);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return go;
-}
-
 eng::Image* uiImage(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                     const std::string& art)
 {
-    auto* image = uiBox(s, name, parent, at, size)->addComponent<eng::Image>();
+    eng::Image* image = UiParts::image(s, name, parent, at, size, kWhite);
     image->setSprite(sprite(art));
     return image;
 }
@@ -68,9 +60,7 @@ eng::Image* uiImage(eng::Scene& s, const std::string& name, eng::GameObject* par
 eng::Text* uiText(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                   float fontSize, eng::Color colour)
 {
-    auto* text = uiBox(s, name, parent, at, size)->addComponent<eng::Text>();
-    text->setFontSize(fontSize);
-    text->setColor(colour);
+    eng::Text* text = UiParts::label(s, name, parent, at, size, fontSize, colour);
     text->setBold(true);
     text->setShrinkToFit(true);
     return text;

@@ -16,15 +16,18 @@ DialogVideoItemRewand* DialogVideoItemRewand::ShowDialog(GameItem currentItem, f
     return dialog;
 }
 
+const eng::Sprite* DialogVideoItemRewand::itemSprite(GameItem item)
+{
+    const PlayerManager* player = PlayerManager::instane.get();
+    const auto index = static_cast<std::size_t>(item);
+    return player && index < player->ListGameItemSprite.size() ? &player->ListGameItemSprite[index] : nullptr;
+}
+
 void DialogVideoItemRewand::setup(GameItem item, float value)
 {
     currentItem = item;
     currentValue = value;
-    if (eng::Image* i = icon.get()) {
-        const PlayerManager* player = PlayerManager::instane.get();
-        const auto index = static_cast<std::size_t>(item);
-        if (player && index < player->ListGameItemSprite.size()) i->setSprite(&player->ListGameItemSprite[index]);
-    }
+    if (eng::Image* i = icon.get(); i && itemSprite(item)) i->setSprite(itemSprite(item));
     if (eng::Text* t = txt.get()) t->setText("+" + Funstion::formatGeneral(value));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Ref.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 class DialogVideoItemRewand : public eng::Component {
@@ -26,6 +27,8 @@ public:
     // Opens the dialog under the HUD root; none when one is open already or there is no root.
     static DialogVideoItemRewand* ShowDialog(GameItem currentItem, float currentValue);
     void setup(GameItem item, float value);
+    // The item's picture from the player state; none before it has the pictures.
+    static const eng::Sprite* itemSprite(GameItem item);
     // The claim button: the amount flies to its counter, then the dialog closes.
     void OnClick();
     // Closes without a reward.

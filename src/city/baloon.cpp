@@ -51,11 +51,8 @@ void baloon::start()
 {
     currentItem = pickItem();
     currentValue = rewardValue(currentItem, PlayerManager::hallLevel);
-    if (eng::Image* i = icon.get()) {
-        const PlayerManager* player = PlayerManager::instane.get();
-        const auto index = static_cast<std::size_t>(currentItem);
-        if (player && index < player->ListGameItemSprite.size()) i->setSprite(&player->ListGameItemSprite[index]);
-    }
+    if (eng::Image* i = icon.get(); i && DialogVideoItemRewand::itemSprite(currentItem))
+        i->setSprite(DialogVideoItemRewand::itemSprite(currentItem));
     if (eng::Text* t = txt.get()) t->setText("+" + Funstion::ChangeNumber2(SceneTimer::roundHalfEven(currentValue)));
 }
 
