@@ -41,7 +41,9 @@ public:
     // The depth order of a world height: addOn + R(-100 y), halves to even.
     static int depthOrder(float worldY, int addOn);
 
-    // Applies the ordering once, whatever it applied before.
+    // Applies the ordering once, whatever it applied before. A periodic re-order at an
+    // unchanged depth order skips the hierarchy walk, so call this after the hierarchy changes
+    // (a child added or renamed "shadow").
     void load();
     // Times the ordering really ran (not skipped as unchanged): what a frame paid for it.
     int appliedCount() const { return applied_; }
