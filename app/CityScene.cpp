@@ -2,8 +2,10 @@
 
 #include "buildings/CityBuildingSites.h"
 #include "city/CityAmbience.h"
+#include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
+#include "economy/ManagerRoster.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -14,6 +16,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/ShellDialogs.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -103,7 +106,9 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
+    auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*player);
+    ManagerRoster::fill(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -123,7 +128,10 @@ void buildCityScene(eng::Scene& scene) {
     hud->addComponent<eng::Canvas>();
     HudBuilder::buildHud(scene, hud);
     EconomyScene::buildHudCounters(scene, hud);
+    // The shell's buttons before the economy's dialogs, which cover them when shown.
+    ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
+    BoostShopHud::build(scene, hud);
 }
 
 void registerGameContent() {
@@ -131,5 +139,8 @@ void registerGameContent() {
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
     CityAmbience::registerTemplates();
+    BoostShopHud::registerTemplates();
+    ShellDialogs::registerTemplates();
+    ManagerRoster::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }

@@ -6,6 +6,7 @@
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/EconomyScene.h"
+#include "economy/PlayerManager.h"
 #include "foundation/Nofi.h"
 #include "foundation/PowerPlantCheck.h"
 
@@ -16,6 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -25,24 +27,44 @@ constexpr int kGroundOrder = 0;
 constexpr int kBuildingOrder = 10;
 constexpr int kMarkerOrder = 30;
 
-// Positions are those of the economy's site grid (2.5 units, the hall in the middle), so
-// these three kinds take the places the plain sites would otherwise fill.
-struct SiteData {
-    std::string tag;
-    std::string id;
-    int hallLevel = 1;
-    int level = -1;
-    eng::Vec3 position;
-    WordIDs name{};
-    WordIDs description{};
-    WordIDs outputTitle{};
-    GameItem icon = GameItem::coin;
-    float effectScale = 1.0f;
-};
-
 eng::Template siteTemplate(std::string_view path) { return eng::Resources::loadTemplate(std::string(path)); }
 
-template <class Kind> Kind* makeSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data)
+// The kind that stands on each tag's sites; a tag not listed gets a plain site.
+struct KindEntry {
+    std::string_view tag;
+    CityBuildingSites::KindBuilder build;
+};
+
+const std::array<KindEntry, 3> kKinds = {{
+    {"CityHall", CityBuildingSites::buildCityHall},
+    {"PowerPlant", CityBuildingSites::buildPowerPlant},
+    {"Park", CityBuildingSites::buildPark},
+}};
+
+CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)
+{
+    for (const KindEntry& entry : kKinds)
+        if (entry.tag == tag) return entry.build;
+    return nullptr;
+}
+
+} // namespace
+
+CityBuildingSites::SiteData CityBuildingSites::siteData(const CityMap::Site& site)
+{
+    SiteData data;
+    data.tag = site.tag;
+    data.id = site.id;
+    data.hallLevel = site.hallLevel;
+    data.position = {site.position.x, site.position.y, 0.0f};
+    data.icon = site.icon;
+    if (const auto name = PlayerManager::getBuildingNameWordId(site.icon)) data.name = *name;
+    data.description = data.name;
+    data.outputTitle = WordIDs::Production;
+    return data;
+}
+
+BuildingBean* CityBuildingSites::beginSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data)
 {
     eng::GameObject* go = scene.createObject(data.id, group);
     go->setTag(data.tag);
@@ -55,13 +77,17 @@ template <class Kind> Kind* makeSite(eng::Scene& scene, eng::GameObject* group, 
     bean->descriptionID = data.description;
     bean->descriptionSkillID = data.description;
     bean->outputTitleID = data.outputTitle;
-    bean->managerID = BuildingBean::kTakesNoManager;
+    bean->managerID = data.managerID;
     bean->icon = data.icon;
     bean->iconBuilding = data.icon;
-    auto* kind = go->addComponent<Kind>();
-    kind->buildingBean = bean;
+    return bean;
+}
+
+BuildingUnlockControl* CityBuildingSites::finishSite(eng::Scene& scene, BuildingParrent& kind, const SiteData& data)
+{
+    eng::GameObject* go = kind.gameObject();
     auto* control = go->addComponent<BuildingUnlockControl>();
-    control->buildingBean = bean;
+    control->buildingBean = kind.buildingBean;
     // The hall is always built: it never needs trees or a build place.
     if (data.level < 1) {
         control->treesPrelab = siteTemplate(EconomyScene::kTrees);
@@ -74,10 +100,8 @@ template <class Kind> Kind* makeSite(eng::Scene& scene, eng::GameObject* group, 
         control->notyUpgradeGo = marker;
     }
     go->addComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.4f});
-    return kind;
+    return control;
 }
-
-} // namespace
 
 eng::GameObject* CityBuildingSites::levelGroup(eng::Scene& scene, eng::GameObject* city, int hallLevel)
 {
@@ -127,25 +151,29 @@ CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameOb
     if (!city) city = scene.find("City");
     if (!city) city = scene.createObject("City");
     Sites sites;
-    sites.cityHall = buildCityHall(scene, city);
-    sites.powerPlant = buildPowerPlant(scene, city);
-    sites.park = buildPark(scene, city);
+    for (const CityMap::Site& site : CityMap::sites()) {
+        eng::GameObject* group = levelGroup(scene, city, site.hallLevel);
+        if (KindBuilder builder = kindBuilder(site.tag)) {
+            BuildingParrent* kind = builder(scene, group, siteData(site));
+            if (!sites.cityHall) sites.cityHall = dynamic_cast<CityHall*>(kind);
+            if (!sites.powerPlant) sites.powerPlant = dynamic_cast<PowerPlant*>(kind);
+            if (!sites.park) sites.park = dynamic_cast<Park*>(kind);
+        } else {
+            EconomyScene::buildPlainSite(scene, group, site.tag, site.id, site.icon, site.position);
+        }
+    }
     return sites;
 }
 
-CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* city)
+BuildingParrent* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
-    const SiteData data{.tag = "CityHall",
-                        .id = "CityHall",
-                        .hallLevel = 1,
-                        .level = 1,
-                        .position = {0.0f, 0.0f, 0.0f},
-                        .name = WordIDs::CityHall,
-                        .description = WordIDs::CityHall,
-                        .outputTitle = WordIDs::Builder,
-                        .icon = GameItem::hall,
-                        .effectScale = 1.5f};
-    auto* hall = makeSite<CityHall>(scene, levelGroup(scene, city, data.hallLevel), data);
+    data.level = 1;
+    data.name = WordIDs::CityHall;
+    data.description = WordIDs::CityHall;
+    data.outputTitle = WordIDs::Builder;
+    data.effectScale = 1.5f;
+    data.managerID = BuildingBean::kTakesNoManager;
+    auto* hall = makeSite<CityHall>(scene, group, data);
     for (int level = 1; level <= CityHall::kMaxLevel; ++level) {
         const std::string n = std::to_string(level);
         hall->listUnlockByLevelPrelab.push_back(artTemplate("CityHall" + n, "building/cityhall_" + n, kBuildingOrder));
@@ -153,40 +181,32 @@ CityHall* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* c
     return hall;
 }
 
-PowerPlant* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* city)
+BuildingParrent* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
-    const SiteData data{.tag = "PowerPlant",
-                        .id = "PowerPlant",
-                        .hallLevel = 2,
-                        .level = BuildingBean::kLevelLocked,
-                        .position = {5.0f, 2.5f, 0.0f},
-                        .name = WordIDs::PowerPlant,
-                        .description = WordIDs::Electric,
-                        .outputTitle = WordIDs::Electric,
-                        .icon = GameItem::iconpowerplant};
-    auto* plant = makeSite<PowerPlant>(scene, levelGroup(scene, city, data.hallLevel), data);
+    data.name = WordIDs::PowerPlant;
+    data.description = WordIDs::Electric;
+    data.outputTitle = WordIDs::Electric;
+    data.managerID = BuildingBean::kTakesNoManager;
+    auto* plant = makeSite<PowerPlant>(scene, group, data);
     addGroundAndParts(scene, *plant, "building/powerplant", kPowerPlantParts);
     // The hint that brings the camera here when no electricity is free.
     plant->gameObject()->addComponent<PowerPlantCheck>();
     return plant;
 }
 
-Park* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* city)
+BuildingParrent* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
-    const SiteData data{.tag = "Park",
-                        .id = "Park1",
-                        .hallLevel = 9,
-                        .level = BuildingBean::kLevelLocked,
-                        .position = {-5.0f, -2.5f, 0.0f},
-                        .name = WordIDs::Park,
-                        .description = WordIDs::GenerateMoreMoney,
-                        .outputTitle = WordIDs::Production,
-                        .icon = GameItem::iconpark};
-    auto* park = makeSite<Park>(scene, levelGroup(scene, city, data.hallLevel), data);
+    data.name = WordIDs::Park;
+    data.description = WordIDs::GenerateMoreMoney;
+    data.outputTitle = WordIDs::Production;
+    data.managerID = BuildingBean::kTakesNoManager;
+    auto* park = makeSite<Park>(scene, group, data);
     addGroundAndParts(scene, *park, "building/park", kParkParts);
     eng::GameObject* go = park->gameObject();
     eng::GameObject* marker = scene.createObject("Nofi", go);
-    marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});
+    // On the park's own plot (its upper left corner, clear of the upgrade badge on the right),
+    // not over the plot above it.
+    marker->transform().setLocalPosition({-0.7f, 0.7f, 0.0f});
     auto* nofi = marker->addComponent<Nofi>();
     nofi->icon = art(scene, "Icon", "building/nofi", marker, {}, kMarkerOrder)->getComponent<eng::SpriteRenderer>();
     marker->setActive(false);

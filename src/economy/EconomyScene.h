@@ -2,6 +2,11 @@
 // scene tag under the parent that names its opening hall level, and their templates.
 #pragma once
 
+#include "economy/GameItem.h"
+
+#include "platform/Math.h"
+
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -27,4 +32,8 @@ public:
     // after the building kinds have placed theirs); city defaults to the "City" root, made
     // when missing. Returns the "Buildings" object.
     static eng::GameObject* buildBuildingSites(eng::Scene& scene, eng::GameObject* city = nullptr);
+    // One plain site (the stand-in kind that builds and upgrades but produces nothing) under
+    // group at position.
+    static eng::GameObject* buildPlainSite(eng::Scene& scene, eng::GameObject* group, const std::string& tag,
+                                           const std::string& id, GameItem kind, eng::Vec2 position);
 };

@@ -38,6 +38,7 @@ public:
     float maxSize() const { return maxSize_; }
     // World box the view stays in (nullopt: anywhere).
     void setBounds(std::optional<Bounds2D> b) { bounds_ = b; }
+    const std::optional<Bounds2D>& bounds() const { return bounds_; }
     // Moves the pan target (the camera follows smoothly).
     void moveTo(Vec2 world);
     // Jumps the camera to its goal now.

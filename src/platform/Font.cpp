@@ -52,6 +52,10 @@ Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
+bool Font::provides(char32_t codepoint) const {
+    return font_ && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)) != 0;
+}
+
 Font* Font::get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     const int key = pixelSize * 2 + (bold ? 1 : 0);

@@ -23,6 +23,8 @@ public:
     bool bold() const { return bold_; }
     bool hasFace() const { return font_ != nullptr; }
     int advance(char32_t codepoint);
+    // Whether the font file holds a glyph of its own for the character (false without a face).
+    bool provides(char32_t codepoint) const;
     int ascent() const { return ascent_; }
     int height() const { return height_; }
     int lineSkip() const { return lineSkip_; }

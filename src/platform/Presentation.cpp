@@ -36,7 +36,7 @@ Presentation* Presentation::current() {
 Presentation::Presentation(Engine& engine, PresentationOptions options) : engine_(engine), options_(std::move(options)) {
     Input::reset();
     if (!options_.headless) {
-        window_ = SdlWindow::open(options_.title, options_.width, options_.height);
+        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver);
         if (!window_) Log::info("No display available; running headless");
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -128,6 +128,12 @@ void Presentation::afterLateUpdate() {
     physics_.stepTriggers();
     // Positioned sounds are heard from where the camera looks.
     if (const Camera* cam = Camera::main()) AudioMixer::current().setListenerPosition(cam->transform().position());
+}
+
+bool Presentation::suspended() const { return window_ && window_->minimized(); }
+
+void Presentation::waitForWindowEvents(int timeoutMs) {
+    if (window_) window_->waitForEvents(engine_, *this, timeoutMs);
 }
 
 void Presentation::render() {

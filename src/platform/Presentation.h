@@ -24,6 +24,8 @@ struct PresentationOptions {
     int width = 540;
     int height = 960;
     std::string title = "Hallstead";
+    // Opens the window also on SDL's dummy video driver (tests of the window's run loop).
+    bool acceptDummyDriver = false;
 };
 
 class Presentation : public EngineModule {
@@ -38,6 +40,10 @@ public:
     ~Presentation() override;
 
     bool headless() const { return !window_; }
+    // The window is minimised: the app is in the background and must run no frames.
+    bool suspended() const;
+    // Sleeps until the window has an event or the timeout passes, then handles the events.
+    void waitForWindowEvents(int timeoutMs);
     Vec2 screenSize() const;
     // The drawing surface changed size (the window, or a simulated resize in tests).
     void setScreenSize(int width, int height);

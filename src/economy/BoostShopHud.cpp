@@ -1,0 +1,307 @@
+#include "economy/BoostShopHud.h"
+
+#include "economy/BtnBoost.h"
+#include "economy/BtnShop.h"
+#include "economy/DialogBoost.h"
+#include "economy/DialogRandomItem.h"
+#include "economy/DialogShop.h"
+#include "economy/FreeShop.h"
+#include "economy/ResourcesShop.h"
+#include "foundation/NotificationIcon.h"
+#include "foundation/ShrinkButton.h"
+#include "foundation/UiParts.h"
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/ResourceImages.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Template.h"
+#include "platform/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Item = PlayerManager::GameItem;
+
+constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kInk{0.22f, 0.13f, 0.06f, 1.0f};
+constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+// A button that cannot be pressed darkens instead of fading, so its label stays readable.
+constexpr eng::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1.0f};
+
+// Where the two HUD buttons sit: on the right edge, below the counters' strip.
+constexpr eng::Vec2 kBoostButtonAt{-135.0f, 560.0f};
+constexpr eng::Vec2 kShopButtonAt{-100.0f, 400.0f};
+
+const eng::Sprite* sprite(const std::string& path) { return eng::ResourceImages::load(path); }
+
+const eng::Sprite* itemSprite(Item item)
+{
+    const PlayerManager* player = PlayerManager::instane.get();
+    const auto index = static_cast<std::size_t>(item);
+    if (player && index < player->ListGameItemSprite.size()) return &player->ListGameItemSprite[index];
+    return sprite("icon/" + std::string(PlayerManager::gameItemName(item)));
+}
+
+eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                    const eng::Sprite* art)
+{
+    eng::Image* image = UiParts::image(s, name, parent, at, size, kWhite);
+    image->setSprite(art);
+    return image;
+}
+
+eng::Text* text(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                float fontSize, eng::Color colour, std::string content = {}, bool bold = false)
+{
+    eng::Text* t = UiParts::label(s, name, parent, at, size, fontSize, colour, std::move(content));
+    t->setBold(bold);
+    t->setShrinkToFit(true);
+    return t;
+}
+
+eng::GameObject* button(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                        const std::string& art, std::function<void()> onClick)
+{
+    eng::GameObject* go = picture(s, name, parent, at, size, sprite(art))->gameObject();
+    auto* press = go->addComponent<ShrinkButton>();
+    press->setTints(kWhite, {0.78f, 0.78f, 0.78f, 1.0f}, kDisabledTint);
+    press->onClick().addListener(std::move(onClick));
+    return go;
+}
+
+eng::GameObject* labelledButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                                eng::Vec2 size, const std::string& art, const std::string& label,
+                                std::function<void()> onClick)
+{
+    eng::GameObject* go = button(s, name, parent, at, size, art, std::move(onClick));
+    text(s, "Text", go, {0.0f, 4.0f}, {size.x - 30.0f, size.y - 24.0f}, size.y * 0.38f, kWhite, label, true);
+    return go;
+}
+
+eng::GameObject* closeButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                             std::function<void()> onClick)
+{
+    return button(s, name, parent, at, {96.0f, 96.0f}, "ui/btn_close", std::move(onClick));
+}
+
+// The full-screen shade that takes the taps under a dialog, and its panel.
+eng::GameObject* dialogRoot(eng::Scene& s, const char* name, eng::GameObject* parent)
+{
+    eng::GameObject* root = s.createObject(name, parent);
+    eng::RectTransform::of(root)->stretchToParent();
+    root->addComponent<eng::Image>()->setColor(kShade);
+    return root;
+}
+
+// A dialog's panel with its title in the header band and the close button beside it.
+struct Framed {
+    eng::GameObject* panel = nullptr;
+    eng::GameObject* close = nullptr;
+};
+Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const std::string& art,
+                   const std::string& title, float titleSize, std::function<void()> onClose)
+{
+    Framed framed;
+    framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
+    const float header = size.y / 2 - 75;
+    text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, title, true);
+    framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));
+    return framed;
+}
+
+// A bar of the booster's colours; the caller sets its range.
+eng::Slider* boostBar(eng::Scene& s, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
+{
+    eng::GameObject* bar = picture(s, "Progress", parent, at, size, sprite("ui/boost_track"))->gameObject();
+    auto* slider = bar->addComponent<eng::Slider>();
+    slider->setInteractable(false);
+    eng::GameObject* fill = picture(s, "Fill", bar, {0.0f, 0.0f}, size, sprite("ui/boost_fill"))->gameObject();
+    slider->setFillRect(eng::RectTransform::of(fill));
+    return slider;
+}
+
+eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
+{
+    eng::GameObject* root = dialogRoot(s, "DialogBoost", parent);
+    auto* dialog = root->addComponent<DialogBoost>();
+    const eng::Ref<DialogBoost> ref = dialog;
+    eng::GameObject* panel = framedPanel(s, root, {860, 940}, "ui/dialog_boost", "Income Booster", 50, [ref] {
+                                 if (ref) ref->onClose();
+                             }).panel;
+    picture(s, "Icon", panel, {0, 215}, {220, 220}, sprite("ui/boost_bolt"));
+    text(s, "Description", panel, {0, 60}, {760, 60}, 38, kInk, "Doubles the income of your city", true);
+    text(s, "Hint", panel, {0, -5}, {760, 50}, 30, kInk, "Each activation adds 30 minutes, up to 3 hours");
+    dialog->progress = boostBar(s, panel, {0, -95}, {720, 44});
+    dialog->timeTxt = text(s, "Time", panel, {0, -165}, {600, 60}, 42, kInk, {}, true);
+    labelledButton(s, "ButtonActivate", panel, {0, -330}, {460, 138}, "ui/btn_green", "Activate +30m",
+                   [ref] { if (ref) ref->startBoost(); });
+    return root;
+}
+
+// The free-spin entry: the wheel, its title, and a button that reads Claim or the wait.
+FreeShop* buildFreeShop(eng::Scene& s, eng::GameObject* panel)
+{
+    eng::GameObject* card = picture(s, "FreeShop", panel, {0, 430}, {900, 260}, sprite("ui/spin_card"))->gameObject();
+    auto* entry = card->addComponent<FreeShop>();
+    const eng::Ref<FreeShop> ref = entry;
+    picture(s, "Wheel", card, {-335, 0}, {200, 200}, sprite("ui/wheel"));
+    text(s, "Title", card, {-40, 45}, {360, 70}, 46, kInk, "Free spin", true);
+    text(s, "Hint", card, {-40, -30}, {360, 60}, 28, kInk, "A free reward every 5 hours");
+    eng::GameObject* spin = labelledButton(s, "ButtonSpin", card, {280, 0}, {280, 110}, "ui/btn_green", "",
+                                           [ref] { if (ref) ref->onClick(); });
+    entry->btn = spin->getComponent<ShrinkButton>();
+    entry->timeTxt = spin->find("Text")->getComponent<eng::Text>();
+    eng::GameObject* mark = picture(s, "Notification", card, {400, 60}, {60, 60}, sprite("ui/mark"))->gameObject();
+    mark->addComponent<NotificationIcon>();
+    entry->iconNotification = mark;
+    return entry;
+}
+
+ResourcesShop* buildPack(eng::Scene& s, eng::GameObject* panel, const BoostShopHud::Pack& pack, eng::Vec2 at)
+{
+    const std::string name = "Pack" + std::string(PlayerManager::gameItemName(pack.item));
+    eng::GameObject* card = picture(s, name, panel, at, {440, 300}, sprite("ui/pack_card"))->gameObject();
+    auto* row = card->addComponent<ResourcesShop>();
+    row->gameItem = pack.item;
+    row->value = pack.value;
+    row->diamond = pack.diamond;
+    const eng::Ref<ResourcesShop> ref = row;
+    picture(s, "Icon", card, {0, 72}, {130, 130}, itemSprite(pack.item));
+    row->txt = text(s, "Amount", card, {0, -25}, {400, 56}, 42, kInk, {}, true);
+    eng::GameObject* buy = button(s, "ButtonBuy", card, {0, -100}, {300, 90}, "ui/btn_blue", [ref] {
+        if (ref) ref->onClick();
+    });
+    picture(s, "Diamond", buy, {-80, 3}, {56, 56}, itemSprite(Item::diamond));
+    row->txtBtn = text(s, "Price", buy, {30, 3}, {140, 60}, 40, kWhite, {}, true);
+    return row;
+}
+
+eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
+{
+    eng::GameObject* root = dialogRoot(s, DialogShop::kName, parent);
+    auto* shop = root->addComponent<DialogShop>();
+    const eng::Ref<DialogShop> ref = shop;
+    eng::GameObject* panel =
+        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", "Shop", 58, [ref] { if (ref) ref->onClose(); }).panel;
+    // The diamonds held, in the header, while the HUD's own counter hides.
+    picture(s, "DiamondIcon", panel, {-400, 645}, {70, 70}, itemSprite(Item::diamond));
+    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 645}, {170, 70}, 42, kWhite, "0", true);
+    shop->diamondTxt->setAlignment(eng::TextAnchor::MiddleLeft);
+
+    buildFreeShop(s, panel);
+    for (std::size_t i = 0; i < BoostShopHud::kPacks.size(); ++i) {
+        const float x = i % 2 == 0 ? -230.0f : 230.0f;
+        const float y = 130.0f - 320.0f * static_cast<float>(i / 2);
+        buildPack(s, panel, BoostShopHud::kPacks[i], {x, y});
+    }
+    return root;
+}
+
+eng::GameObject* buildDialogRandomItem(eng::Scene& s, eng::GameObject* parent)
+{
+    eng::GameObject* root = dialogRoot(s, DialogRandomItem::kName, parent);
+    auto* wheel = root->addComponent<DialogRandomItem>();
+    const eng::Ref<DialogRandomItem> ref = wheel;
+    const Framed framed = framedPanel(s, root, {860, 1100}, "ui/dialog_wheel", "Free Spin", 52, [ref] {
+        if (ref) ref->onCloseClick();
+    });
+    eng::GameObject* panel = framed.panel;
+    wheel->btnClose = framed.close;
+    picture(s, "Rays", panel, {0, 140}, {600, 600}, sprite("ui/rays"));
+    eng::GameObject* item = UiParts::box(s, "ItemPanel", panel, {0, 140}, {400, 400});
+    wheel->ItemPanel = item;
+    wheel->icon = picture(s, "Icon", item, {0, 40}, {220, 220}, itemSprite(Item::coin));
+    wheel->txt = text(s, "Amount", item, {0, -115}, {340, 80}, 60, kInk, {}, true);
+
+    // The claim panel of the video reward; claims pay at once now, so it stays hidden.
+    eng::GameObject* unused = UiParts::box(s, "Panel1", panel, {0, -330}, {800, 300});
+    unused->setActive(false);
+    wheel->panel1 = unused;
+    eng::GameObject* claim = UiParts::box(s, "Panel2", panel, {0, -340}, {800, 320});
+    labelledButton(s, "ButtonX3", claim, {0, 80}, {480, 140}, "ui/btn_green", "Claim x3",
+                   [ref] { if (ref) ref->onX3Click(); });
+    labelledButton(s, "ButtonX1", claim, {-135, -85}, {250, 100}, "ui/btn_blue", "Claim x1",
+                   [ref] { if (ref) ref->onX1Click(); });
+    wheel->btnClose2 = labelledButton(s, "ButtonClose2", claim, {135, -85}, {250, 100}, "ui/btn_grey", "Skip",
+                                      [ref] { if (ref) ref->onCloseClick(); });
+    claim->setActive(false);
+    wheel->panel2 = claim;
+    return root;
+}
+
+void add(std::string_view path, eng::Template::Builder builder)
+{
+    const std::string p(path);
+    eng::Resources::registerTemplate(p, eng::Template(p, std::move(builder)));
+}
+
+eng::RectTransform* onRightEdge(eng::GameObject* go, eng::Vec2 at)
+{
+    eng::RectTransform* rect = eng::RectTransform::of(go);
+    rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect->setAnchoredPosition(at);
+    return rect;
+}
+
+} // namespace
+
+void BoostShopHud::registerTemplates()
+{
+    add(kDialogBoost, buildDialogBoost);
+    add(DialogShop::kTemplatePath, buildDialogShop);
+    add(DialogRandomItem::kTemplatePath, buildDialogRandomItem);
+}
+
+BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
+{
+    Built built;
+    if (!hud) return built;
+
+    eng::GameObject* boostObject =
+        picture(scene, "BtnBoost", hud, {0, 0}, {230, 120}, sprite("ui/boost_plate"))->gameObject();
+    onRightEdge(boostObject, kBoostButtonAt);
+    auto* boost = boostObject->addComponent<BtnBoost>();
+    built.boost = boost;
+    boost->dialogBoost = eng::Resources::loadTemplate(std::string(kDialogBoost));
+    const eng::Ref<BtnBoost> boostRef = boost;
+    boostObject->addComponent<ShrinkButton>()->onClick().addListener([boostRef] {
+        if (boostRef) boostRef->startBoost();
+    });
+    eng::GameObject* offer = UiParts::box(scene, "Offer", boostObject, {0, 0}, {230, 120});
+    picture(scene, "Icon", offer, {-62, 3}, {84, 84}, sprite("ui/boost_bolt"));
+    text(scene, "Times", offer, {42, 22}, {120, 56}, 46, kWhite, "x2", true);
+    text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
+    boost->panel1 = offer;
+    eng::GameObject* countdown = UiParts::box(scene, "Countdown", boostObject, {0, 0}, {230, 120});
+    boost->timeTxt = text(scene, "Time", countdown, {0, 16}, {206, 54}, 34, kWhite, {}, true);
+    boost->progress = boostBar(scene, countdown, {0, -30}, {190, 22});
+    countdown->setActive(false);
+    boost->panel2 = countdown;
+
+    eng::GameObject* shopObject = picture(scene, "BtnShop", hud, {0, 0}, {150, 150}, sprite("ui/shop_button"))->gameObject();
+    onRightEdge(shopObject, kShopButtonAt);
+    auto* shop = shopObject->addComponent<BtnShop>();
+    built.shop = shop;
+    const eng::Ref<BtnShop> shopRef = shop;
+    shopObject->addComponent<ShrinkButton>()->onClick().addListener([shopRef] {
+        if (shopRef) shopRef->onClick();
+    });
+    text(scene, "Label", shopObject, {0, -50}, {86, 26}, 24, kWhite, "Shop", true);
+    eng::GameObject* mark = picture(scene, "Notification", shopObject, {52, 52}, {52, 52}, sprite("ui/mark"))->gameObject();
+    mark->addComponent<NotificationIcon>();
+    mark->setActive(false);
+    shop->iconNotification = mark;
+
+    // Drawn under the dialogs: an open dialog covers the buttons.
+    if (eng::GameObject* firstDialog = hud->find("DialogUpgrade")) {
+        const int at = firstDialog->transform().siblingIndex();
+        shopObject->transform().setSiblingIndex(at);
+        boostObject->transform().setSiblingIndex(at);
+    }
+    return built;
+}

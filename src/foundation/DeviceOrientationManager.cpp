@@ -1,0 +1,120 @@
+#include "foundation/DeviceOrientationManager.h"
+
+#include "platform/AppServices.h"
+#include "platform/Time.h"
+
+#include <cmath>
+
+namespace {
+
+// The lower and upper insets of a rectangle from its anchors' corners (Unity's offsetMin and
+// offsetMax), vertical components only.
+float lowerInset(const eng::RectTransform& r) { return r.anchoredPosition().y - r.sizeDelta().y * r.pivot().y; }
+float upperInset(const eng::RectTransform& r)
+{
+    return r.anchoredPosition().y + r.sizeDelta().y * (1.0f - r.pivot().y);
+}
+
+void setLowerInset(eng::RectTransform& r, float value)
+{
+    const float shift = value - lowerInset(r);
+    r.setSizeDelta({r.sizeDelta().x, r.sizeDelta().y - shift});
+    r.setAnchoredPosition({r.anchoredPosition().x, r.anchoredPosition().y + shift * (1.0f - r.pivot().y)});
+}
+
+void setUpperInset(eng::RectTransform& r, float value)
+{
+    const float shift = value - upperInset(r);
+    r.setSizeDelta({r.sizeDelta().x, r.sizeDelta().y + shift});
+    r.setAnchoredPosition({r.anchoredPosition().x, r.anchoredPosition().y + shift * r.pivot().y});
+}
+
+float orKeep(int field, float current) { return field == -1 ? current : static_cast<float>(field); }
+
+} // namespace
+
+bool DeviceOrientationManager::isScreenLandscape()
+{
+    const eng::AppServices& app = eng::AppServices::current();
+    return app.screenWidth() > app.screenHeight();
+}
+
+void DeviceOrientationManager::awake() { mainRec = eng::RectTransform::of(gameObject()); }
+
+void DeviceOrientationManager::onEnable()
+{
+    if (eng::RectTransform* rect = mainRec.get())
+        sizeListener_ = rect->addSizeListener([this] { onDimensionsChange(); });
+}
+
+void DeviceOrientationManager::onDisable()
+{
+    if (eng::RectTransform* rect = mainRec.get(); rect && sizeListener_) rect->removeSizeListener(sizeListener_);
+    sizeListener_ = 0;
+}
+
+void DeviceOrientationManager::start()
+{
+    if (isScreenLandscape()) {
+        applyLayout(false);
+        isPortrait = false;
+    } else {
+        isPortrait = true;
+    }
+    canRotate = true;
+}
+
+bool DeviceOrientationManager::maySwitch() const
+{
+    const eng::GameObject* gate = parrent.get();
+    return (!gate || gate->activeInHierarchy()) && gameObject()->activeInHierarchy() && canRotate;
+}
+
+void DeviceOrientationManager::onDimensionsChange()
+{
+    if (checkMethodDimensionsChange && maySwitch()) startRoutine(checkNextFrame());
+}
+
+eng::Routine DeviceOrientationManager::checkNextFrame()
+{
+    co_await eng::nextFrame();
+    check();
+}
+
+void DeviceOrientationManager::update()
+{
+    if (!checkMethodUpdate) return;
+    const double now = eng::Time::timeSinceLevelLoadAsDouble();
+    if (now < time) return;
+    time = static_cast<int>(std::floor(now)) + 1;
+    if (maySwitch()) check();
+}
+
+void DeviceOrientationManager::check()
+{
+    const bool landscape = isScreenLandscape();
+    if (landscape && isPortrait) applyLayout(false);
+    else if (!landscape && !isPortrait) applyLayout(true);
+}
+
+void DeviceOrientationManager::applyLayout(bool portrait)
+{
+    isPortrait = portrait;
+    eng::RectTransform* rect = mainRec.get();
+    if (!rect) return;
+    const float scale = portrait ? portraitScale : landscapeScale;
+    const int width = portrait ? portraitWidth : landscapeWidth;
+    const int height = portrait ? portraitHeight : landscapeHeight;
+    const int top = portrait ? portraitTop : landscapeTop;
+    const int bottom = portrait ? portraitBottom : landscapeBottom;
+    const int x = portrait ? portraitX : landscapeX;
+    const int y = portrait ? portraitY : landscapeY;
+
+    if (scale != -1.0f) transform().setLocalScale({scale, scale, scale});
+    const eng::Vec2 size = rect->size();
+    if (width != -1 || height != -1) rect->setSize({orKeep(width, size.x), orKeep(height, size.y)});
+    if (bottom != -1) setLowerInset(*rect, static_cast<float>(bottom));
+    if (top != -1) setUpperInset(*rect, static_cast<float>(-top));
+    const eng::Vec2 at = rect->anchoredPosition();
+    if (x != -1 || y != -1) rect->setAnchoredPosition({orKeep(x, at.x), orKeep(y, at.y)});
+}

@@ -1,0 +1,60 @@
+// Gives one UI rectangle an authored portrait or landscape layout, by the screen's shape.
+// The scene's layout is the portrait one; -1 in a layout field keeps the current value.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+class DeviceOrientationManager : public eng::Component {
+public:
+    // While set and inactive, no switching.
+    eng::Ref<eng::GameObject> parrent;
+    float portraitScale = -1.0f;
+    int portraitWidth = -1;
+    int portraitHeight = -1;
+    int portraitTop = -1;
+    int portraitBottom = -1;
+    int portraitX = -1;
+    int portraitY = -1;
+    float landscapeScale = -1.0f;
+    int landscapeWidth = -1;
+    int landscapeHeight = -1;
+    int landscapeTop = -1;
+    int landscapeBottom = -1;
+    int landscapeX = -1;
+    int landscapeY = -1;
+    eng::Ref<eng::RectTransform> mainRec;
+    bool canRotate = false;
+    bool isPortrait = true;
+    // Poll the screen once a second.
+    bool checkMethodUpdate = false;
+    // React to size changes of the rectangle.
+    bool checkMethodDimensionsChange = true;
+    // Next poll, whole seconds since the scene loaded.
+    int time = 0;
+
+    // Applies the portrait (true) or landscape layout.
+    void applyLayout(bool portrait);
+    // Switches when the screen's shape no longer matches the layout applied.
+    void check();
+
+    // A screen wider than high; a square one counts as portrait.
+    static bool isScreenLandscape();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void update() override;
+
+private:
+    bool maySwitch() const;
+    void onDimensionsChange();
+    eng::Routine checkNextFrame();
+
+    int sizeListener_ = 0;
+};

@@ -1,0 +1,27 @@
+// The app shell's dialogs and HUD buttons: the loading panel, the language picker, the map
+// dialog, the rate dialog and the more-apps list, with the buttons that open them.
+#pragma once
+
+#include <string_view>
+
+namespace eng {
+class GameObject;
+class Scene;
+} // namespace eng
+
+class ShellDialogs {
+public:
+    static constexpr std::string_view kLanguageTemplate = "Tolvane/DialogLanguage";
+
+    // Registers the templates of the dialogs above; call once before the City scene loads.
+    static void registerTemplates();
+
+    struct Buttons {
+        eng::GameObject* language = nullptr;
+        eng::GameObject* map = nullptr;
+        eng::GameObject* rate = nullptr;
+        eng::GameObject* moreApps = nullptr;
+    };
+    // A column of round buttons along the HUD's left edge, under the counters.
+    static Buttons buildHudButtons(eng::Scene& scene, eng::GameObject* hud);
+};

@@ -1,0 +1,16 @@
+#include "foundation/TextLocalized.h"
+
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+
+void TextLocalized::refresh()
+{
+    eng::Text* t = text.get();
+    if (!t) t = getComponent<eng::Text>();
+    if (t) t->setText(eng::Localization::current().text(id));
+}
+
+void TextLocalized::refreshAll(eng::GameObject& root)
+{
+    for (TextLocalized* label : root.getComponentsInChildren<TextLocalized>()) label->refresh();
+}

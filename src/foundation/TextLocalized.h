@@ -1,0 +1,22 @@
+// A text element that shows one localized text by word id, in the current language.
+#pragma once
+
+#include "foundation/WordIDs.h"
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
+
+class TextLocalized : public eng::Component {
+public:
+    WordIDs id = WordIDs::Pleasewaitamoment;
+    eng::Ref<eng::Text> text;
+
+    // Reads the text again, after the player picked another language.
+    void refresh();
+    // Refreshes every localized text under root.
+    static void refreshAll(eng::GameObject& root);
+
+protected:
+    void start() override { refresh(); }
+};
