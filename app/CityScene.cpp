@@ -2,6 +2,7 @@
 #include "SideScenes.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "city/CityAmbience.h"
 #include "economy/BoostShopHud.h"
 #include "buildings/CityMap.h"
 #include "city/CityLifeScene.h"
@@ -139,6 +140,7 @@ void buildCityScene(eng::Scene& scene) {
     RoadNetwork::build(scene, city);
     CityBuildingSites::build(scene, city);
     TrafficScene::buildDecorations(scene, city);
+    CityAmbience::build(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -155,6 +157,7 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
