@@ -4,6 +4,7 @@
 #include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
+#include "economy/MissionTechHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -123,6 +124,7 @@ void buildCityScene(eng::Scene& scene) {
     EconomyScene::buildHudCounters(scene, hud);
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
+    MissionTechHud::build(scene, hud);
 }
 
 void registerGameContent() {
@@ -130,5 +132,6 @@ void registerGameContent() {
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
     BoostShopHud::registerTemplates();
+    MissionTechHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }
