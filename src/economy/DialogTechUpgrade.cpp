@@ -10,6 +10,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
+#include <string>
+
 eng::GameObject* DialogTechUpgrade::find()
 {
     UIControl* hud = UIControl::instane.get();
@@ -36,6 +38,7 @@ void DialogTechUpgrade::start()
     for (int i = 0; i < rows; ++i) {
         eng::GameObject* row = scene().instantiate(itemPrelab, parent);
         if (!row) continue;
+        row->setName("Item" + std::to_string(i + 1));
         eng::RectTransform* rect = eng::RectTransform::of(row);
         rect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rect->setAnchoredPosition({0.0f, -kRowGap - kRowHeight / 2 - static_cast<float>(i) * (kRowHeight + kRowGap)});
