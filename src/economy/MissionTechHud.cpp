@@ -196,12 +196,16 @@ MissonPanel* buildMissionPanel(eng::Scene& s, eng::GameObject* hud)
 
     panel->icon = picture(s, "Icon", go, {-245, 2}, {120, 120}, itemSprite(Item::coin));
     panel->txtTitle = text(s, "Title", go, {-25, 52}, {300, 50}, 32, kInk, {}, true);
-    eng::GameObject* track = picture(s, "Progress", go, {-25, -8}, {300, 34}, sprite("ui/mission_track"))->gameObject();
-    track->getComponent<eng::Image>()->setPreserveAspect(false);
+    // The bar only shows progress: taps on it belong to the panel.
+    eng::Image* trackImage = picture(s, "Progress", go, {-25, -8}, {300, 34}, sprite("ui/mission_track"));
+    trackImage->setPreserveAspect(false);
+    trackImage->setRaycastTarget(false);
+    eng::GameObject* track = trackImage->gameObject();
     auto* slider = track->addComponent<eng::Slider>();
     slider->setInteractable(false);
     eng::Image* fill = picture(s, "Fill", track, {0, 0}, {300, 34}, sprite("ui/mission_fill"));
     fill->setPreserveAspect(false);
+    fill->setRaycastTarget(false);
     slider->setFillRect(eng::RectTransform::of(fill->gameObject()));
     panel->slider = slider;
     panel->txtProgress = text(s, "ProgressText", go, {-25, -56}, {300, 42}, 30, kInk, "0/0", true);
