@@ -3,6 +3,7 @@
 #include "economy/BtnDialogTech.h"
 #include "economy/DialogTechUpgrade.h"
 #include "economy/DialogTechUpgrade_Item.h"
+#include "economy/HudArt.h"
 #include "economy/MissonPanel.h"
 #include "economy/PlayerManager.h"
 #include "foundation/DelayToDestoryRT.h"
@@ -28,7 +29,7 @@ namespace {
 
 using Item = PlayerManager::GameItem;
 
-constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kWhite = HudArt::kWhite;
 constexpr eng::Color kInk{0.2f, 0.12f, 0.05f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr eng::Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
@@ -44,21 +45,14 @@ constexpr eng::Vec2 kTechButtonAt{-100.0f, 120.0f};
 constexpr eng::Vec2 kTechPanelSize{1000.0f, 1560.0f};
 constexpr eng::Vec2 kRowSize{920.0f, DialogTechUpgrade::kRowHeight};
 
-const eng::Sprite* sprite(const std::string& path) { return eng::ResourceImages::load(path); }
+const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
+const eng::Sprite* itemSprite(Item item) { return HudArt::itemSprite(item); }
 
-const eng::Sprite* itemSprite(Item item)
-{
-    const PlayerManager* player = PlayerManager::instane.get();
-    const auto index = static_cast<std::size_t>(item);
-    if (player && index < player->ListGameItemSprite.size()) return &player->ListGameItemSprite[index];
-    return sprite("icon/" + std::string(PlayerManager::gameItemName(item)));
-}
-
+// Pictures keep their art's proportions unless the caller stretches them.
 eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                     const eng::Sprite* art)
 {
-    eng::Image* image = UiParts::image(s, name, parent, at, size, kWhite);
-    image->setSprite(art);
+    eng::Image* image = HudArt::picture(s, name, parent, at, size, art);
     image->setPreserveAspect(true);
     return image;
 }
@@ -66,10 +60,7 @@ eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* par
 eng::Text* text(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                 float fontSize, eng::Color colour, std::string content = {}, bool bold = false)
 {
-    eng::Text* t = UiParts::label(s, name, parent, at, size, fontSize, colour, std::move(content));
-    t->setBold(bold);
-    t->setShrinkToFit(true);
-    return t;
+    return HudArt::text(s, name, parent, at, size, fontSize, colour, std::move(content), bold);
 }
 
 ShrinkButton* pressable(eng::GameObject* go, eng::Color disabled = kDisabledTint)

@@ -3,6 +3,7 @@
 // Rewards are credited at once (no flying icons), and toasts and sounds are recorded.
 #pragma once
 
+#include "BoostShopStage.h"
 #include "EconomyTestScene.h"
 
 #include "economy/BtnDialogTech.h"
@@ -25,31 +26,14 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace missiontechtest {
 
-// Whole numbers from a script, in order; lo once the script is spent.
-class ScriptedRandom final : public eng::RandomSource {
-public:
-    std::deque<int> ints;
-    struct Draw {
-        int lo, hi;
-    };
-    std::vector<Draw> draws;
-    int rangeInt(int lo, int hi) override
-    {
-        draws.push_back({lo, hi});
-        if (ints.empty()) return lo;
-        const int v = ints.front();
-        ints.pop_front();
-        return v;
-    }
-    float rangeFloat(float lo, float hi) override { return (lo + hi) / 2.0f; }
-};
+// Whole numbers from a script, in order, with each draw recorded.
+using boostshoptest::ScriptedRandom;
 
 struct Reward {
     GameItem item;
