@@ -39,7 +39,7 @@ constexpr eng::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1.0f};
 // The mission panel sits along the bottom edge between the building-list button and the tech
 // button; the tech button takes the bottom-right corner.
 constexpr eng::Vec2 kMissionPanelAt{0.0f, 120.0f};
-constexpr eng::Vec2 kMissionPanelSize{640.0f, 190.0f};
+constexpr eng::Vec2 kMissionPanelSize{700.0f, 190.0f};
 constexpr eng::Vec2 kTechButtonAt{-100.0f, 120.0f};
 
 constexpr eng::Vec2 kTechPanelSize{1000.0f, 1560.0f};
@@ -185,23 +185,23 @@ MissonPanel* buildMissionPanel(eng::Scene& s, eng::GameObject* hud)
     });
     panel->button = press;
 
-    panel->icon = picture(s, "Icon", go, {-245, 2}, {120, 120}, itemSprite(Item::coin));
-    panel->txtTitle = text(s, "Title", go, {-25, 52}, {300, 50}, 32, kInk, {}, true);
+    panel->icon = picture(s, "Icon", go, {-275, 2}, {120, 120}, itemSprite(Item::coin));
+    panel->txtTitle = text(s, "Title", go, {-10, 52}, {360, 50}, 34, kInk, {}, true);
     // The bar only shows progress: taps on it belong to the panel.
-    eng::Image* trackImage = picture(s, "Progress", go, {-25, -8}, {300, 34}, sprite("ui/mission_track"));
+    eng::Image* trackImage = picture(s, "Progress", go, {-10, -8}, {340, 34}, sprite("ui/mission_track"));
     trackImage->setPreserveAspect(false);
     trackImage->setRaycastTarget(false);
     eng::GameObject* track = trackImage->gameObject();
     auto* slider = track->addComponent<eng::Slider>();
     slider->setInteractable(false);
-    eng::Image* fill = picture(s, "Fill", track, {0, 0}, {300, 34}, sprite("ui/mission_fill"));
+    eng::Image* fill = picture(s, "Fill", track, {0, 0}, {340, 34}, sprite("ui/mission_fill"));
     fill->setPreserveAspect(false);
     fill->setRaycastTarget(false);
     slider->setFillRect(eng::RectTransform::of(fill->gameObject()));
     panel->slider = slider;
-    panel->txtProgress = text(s, "ProgressText", go, {-25, -56}, {300, 42}, 30, kInk, "0/0", true);
+    panel->txtProgress = text(s, "ProgressText", go, {-10, -56}, {340, 42}, 30, kInk, "0/0", true);
 
-    eng::GameObject* reward = picture(s, "Reward", go, {222, 0}, {150, 160}, sprite("ui/mission_reward"))->gameObject();
+    eng::GameObject* reward = picture(s, "Reward", go, {252, 0}, {150, 160}, sprite("ui/mission_reward"))->gameObject();
     reward->getComponent<eng::Image>()->setPreserveAspect(false);
     panel->iconReward = picture(s, "Icon", reward, {0, 20}, {84, 84}, itemSprite(Item::coin));
     panel->txtReward = text(s, "Amount", reward, {0, -48}, {130, 42}, 32, kInk, "0", true);
