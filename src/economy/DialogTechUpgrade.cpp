@@ -47,6 +47,29 @@ void DialogTechUpgrade::start()
     // The list scrolls over the height of all its rows.
     eng::RectTransform* content = eng::RectTransform::of(parent);
     content->setSizeDelta({content->sizeDelta().x, kRowGap + static_cast<float>(rows) * (kRowHeight + kRowGap)});
+    if (eng::ScrollRect* view = scroll.get()) {
+        const eng::Ref<DialogTechUpgrade> self = this;
+        view->onValueChanged().addListener([self](float) {
+            if (self) self->showRowsInView();
+        });
+    }
+    showRowsInView();
+}
+
+void DialogTechUpgrade::showRowsInView()
+{
+    eng::ScrollRect* view = scroll.get();
+    eng::GameObject* parent = grid.get();
+    if (!view || !parent) return;
+    const float offset = eng::RectTransform::of(parent)->anchoredPosition().y;
+    const float height = eng::RectTransform::of(view->gameObject())->size().y;
+    const float step = kRowHeight + kRowGap;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+        const float top = kRowGap + static_cast<float>(i) * step;
+        const bool near = top < offset + height + step && top + kRowHeight > offset - step;
+        eng::GameObject* row = parent->transform().child(i)->gameObject();
+        if (row->activeSelf() != near) row->setActive(near);
+    }
 }
 
 void DialogTechUpgrade::onEnable()

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ScrollRect.h"
 #include "platform/Template.h"
 
 class DialogTechUpgrade : public eng::Component {
@@ -18,6 +19,9 @@ public:
     // Parent of the rows.
     eng::Ref<eng::GameObject> grid;
     eng::Template itemPrelab;
+    // The list's scroll view: only the rows in and next to it stay active, so an open screen
+    // costs a frame what its visible rows cost.
+    eng::Ref<eng::ScrollRect> scroll;
 
     // Opens the screen: holds the modal flag, and makes the screen at its first opening.
     static void ShowDialog();
@@ -31,6 +35,9 @@ public:
     static void HideAndRelease();
     // The screen's object under the HUD root, none before its first opening.
     static eng::GameObject* find();
+
+    // Activates the rows within a row of the view and deactivates the others.
+    void showRowsInView();
 
 protected:
     void start() override;

@@ -159,6 +159,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     content->setAnchoredPosition({0.0f, 0.0f});
     scroll->setContent(content);
     screen->grid = grid;
+    screen->scroll = scroll;
     return root;
 }
 

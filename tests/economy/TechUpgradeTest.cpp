@@ -7,6 +7,7 @@
 #include "foundation/SettingLoad.h"
 
 #include "platform/SaveFile.h"
+#include "platform/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(TechUpgradeTest, RowsShowLockedBuyableAndLastLevelStates)
     }
 }
 
-TEST_F(TechUpgradeTest, EveryTechHasARowNumberedFromOne)
+TEST_F(TechUpgradeTest, EveryTechHasARowNumberedFromOneAndTheViewKeepsItsRowsActive)
 {
     stage.load(2);
     open();
@@ -91,6 +92,23 @@ TEST_F(TechUpgradeTest, EveryTechHasARowNumberedFromOne)
     EXPECT_EQ(textOf(37, "Id"), "37.");
     EXPECT_EQ(item(37).item(), &tech(36));
     EXPECT_EQ(textOf(37, "Name"), "Ship income +6");
+
+    // Only the rows in and next to the view are active; scrolling brings the others in.
+    EXPECT_TRUE(row(1)->activeSelf());
+    EXPECT_FALSE(row(37)->activeSelf());
+    eng::ScrollRect& scroll = *stage.hud("DialogTechUpgrade/Panel/Scroll")->getComponent<eng::ScrollRect>();
+    scroll.setVerticalNormalizedPosition(0.0f);
+    stage.host.frame();
+    EXPECT_FALSE(row(1)->activeSelf());
+    EXPECT_TRUE(row(37)->activeSelf());
+    EXPECT_TRUE(row(36)->activeSelf());
+    EXPECT_EQ(textOf(37, "Level"), "Requires city hall level 5");
+    int active = 0;
+    for (int n = 1; n <= 37; ++n) active += row(n)->activeSelf() ? 1 : 0;
+    EXPECT_LT(active, 12);
+    scroll.setVerticalNormalizedPosition(1.0f);
+    EXPECT_TRUE(row(1)->activeSelf());
+    EXPECT_FALSE(row(37)->activeSelf());
 }
 
 TEST_F(TechUpgradeTest, APurchasePaysRaisesAndSavesTheLevelAndShowsTheNextPrice)
