@@ -11,6 +11,7 @@
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
+#include "economy/MissionTechHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -151,6 +152,7 @@ void buildCityScene(eng::Scene& scene) {
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    MissionTechHud::build(scene, hud);
 }
 
 void registerGameContent() {
@@ -164,6 +166,7 @@ void registerGameContent() {
     SideFeatures::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
+    MissionTechHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }
