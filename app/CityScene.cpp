@@ -21,6 +21,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
 
@@ -151,6 +152,7 @@ void buildCityScene(eng::Scene& scene) {
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    SettingsHud::buildPauseButton(scene, hud);
 }
 
 void registerGameContent() {
@@ -162,6 +164,7 @@ void registerGameContent() {
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    SettingsHud::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
