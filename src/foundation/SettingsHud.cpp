@@ -164,10 +164,12 @@ void SettingsHud::registerTemplates()
 
 eng::GameObject* SettingsHud::buildPauseButton(eng::Scene& scene, eng::GameObject* hud)
 {
-    eng::GameObject* go = SideUi::button(scene, "BtnPause", hud, {0.0f, 0.0f}, {116.0f, 116.0f}, art("hud_pause"), "", {});
+    // The right-hand column, under the rank and test panel buttons: the top corners belong to
+    // the counters and the booster.
+    eng::GameObject* go = SideUi::button(scene, "BtnPause", hud, {0.0f, 0.0f}, {130.0f, 130.0f}, art("hud_pause"), "", {});
     eng::RectTransform* rect = eng::RectTransform::of(go);
-    rect->setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect->setAnchoredPosition({-80.0f, -300.0f});
+    rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect->setAnchoredPosition({-100.0f, -80.0f});
     auto* pause = go->addComponent<ButtonPause>();
     go->getComponent<eng::Button>()->onClick().addListener(call(pause, &ButtonPause::onClick));
     if (UIControl* control = hud->getComponent<UIControl>()) control->pauseButton = go;

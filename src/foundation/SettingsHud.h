@@ -10,7 +10,7 @@ class SettingsHud {
 public:
     // Registers both dialogs' templates; call once before the City scene loads.
     static void registerTemplates();
-    // The pause button in the HUD's top right corner; the HUD root keeps it as its pause button
+    // The pause button in the HUD's right-hand column; the HUD root keeps it as its pause button
     // (the tutorial hides it while it runs).
     static eng::GameObject* buildPauseButton(eng::Scene& scene, eng::GameObject* hud);
 };
