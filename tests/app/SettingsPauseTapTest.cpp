@@ -1,13 +1,15 @@
 // The settings played by taps in the real City scene: the pause button opens the settings
 // dialog, which holds building taps; each switch goes off (the buses mute, a running shower
-// stops) and is still off after a restart; the store and privacy links open (recorded); the
-// pause dialog leads to the settings and the rank list.
+// stops, the camera stays put when a building is done) and is still off after a restart; the
+// store and privacy links open (recorded); the pause dialog leads to the settings and the rank list.
 #include "CityScene.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "city/Weather.h"
+#include "economy/BuildingUnlockControl.h"
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
+#include "foundation/CameraManager.h"
 #include "foundation/DialogHost.h"
 #include "foundation/DialogPause.h"
 #include "foundation/DialogRankList.h"
@@ -117,6 +119,36 @@ protected:
         return title;
     }
     Weather* weather() { return host.scene().findObjectOfType<Weather>(); }
+    // Sets the camera switch by taps, builds the hall's next level by taps, and looks away while
+    // it is built: whether the camera came back to the hall when it was done.
+    bool cameraAfterTheHallIsBuilt(bool follow)
+    {
+        tapHud("BtnPause");
+        if (isOn("FocusCamera") != follow) tapHud(kPanel + "FocusCamera/Toggle");
+        EXPECT_EQ(SettingLoad::setting_FocusCameraBuildDone, follow);
+        tapHud(kPanel + "ButtonClose");
+
+        eng::GameObject* hall = host.scene().find("City/Buildings/1/CityHall");
+        eng::GameObject* pan = CameraManager::targetPan.get();
+        if (!hall || !pan) {
+            ADD_FAILURE() << "no hall or camera target";
+            return false;
+        }
+        const auto& times = hall->getComponent<BuildingUnlockControl>()->ListTime();
+        tap(hall);
+        host.advance(0.5);
+        tapHud("DialogUpgrade/Panel/ButtonUpgrade");
+        const eng::Vec3 away{4.0f, 4.0f, -10.0f};
+        pan->transform().setPosition(away);
+        host.advance(times.at(0) + 2.0);
+        EXPECT_EQ(PM::hallLevel, 2);
+        const eng::Vec3 at = pan->transform().position();
+        const eng::Vec3 h = hall->transform().position();
+        if (at.x == away.x && at.y == away.y) return false;
+        EXPECT_FLOAT_EQ(at.x, h.x);
+        EXPECT_FLOAT_EQ(at.y, h.y - 2.0f);
+        return true;
+    }
     static eng::AudioMixer& mixer() { return eng::AudioMixer::current(); }
 
     eng::TestHost host;
@@ -165,6 +197,16 @@ TEST_F(SettingsPauseTapTest, EverySwitchGoesOffByTapsAndStaysOffAfterARestart)
     restartGame();
     tapHud("BtnPause");
     for (const std::string& row : kRows) EXPECT_TRUE(isOn(row)) << row;
+}
+
+TEST_F(SettingsPauseTapTest, TheCameraFollowsAFinishedBuildingOnlyWhileItsSwitchIsOn)
+{
+    EXPECT_TRUE(cameraAfterTheHallIsBuilt(true));
+}
+
+TEST_F(SettingsPauseTapTest, WithTheCameraSwitchOffTheViewStaysWhereThePlayerLeftIt)
+{
+    EXPECT_FALSE(cameraAfterTheHallIsBuilt(false));
 }
 
 TEST_F(SettingsPauseTapTest, TheStoreAndPrivacyLinksOpenAndAnAppPauseClosesTheDialog)
