@@ -133,17 +133,17 @@ eng::GameObject* buildPause(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* root = SideUi::dialogRoot(s, DialogPause::kName, parent);
     auto* dialog = root->addComponent<DialogPause>();
-    const eng::Vec2 size{760.0f, 980.0f};
+    const eng::Vec2 size{760.0f, 900.0f};
     eng::GameObject* panel = panelOn(s, root, size, "panel_pause");
     header(s, panel, size.x, size.y / 2, WordIDs::Paused, call(dialog, &DialogPause::onResumeClick));
     const eng::Vec2 button{600.0f, 124.0f};
-    wideButton(s, "ButtonResume", panel, 180.0f, button, "button_resume", WordIDs::Resume,
+    wideButton(s, "ButtonResume", panel, 140.0f, button, "button_resume", WordIDs::Resume,
                call(dialog, &DialogPause::onResumeClick));
-    wideButton(s, "ButtonSetting", panel, 30.0f, button, "button_settings", WordIDs::Settings,
+    wideButton(s, "ButtonSetting", panel, -10.0f, button, "button_settings", WordIDs::Settings,
                call(dialog, &DialogPause::onSettingClick));
-    wideButton(s, "ButtonRank", panel, -120.0f, button, "button_rank", WordIDs::Ranking,
+    wideButton(s, "ButtonRank", panel, -160.0f, button, "button_rank", WordIDs::Ranking,
                call(dialog, &DialogPause::onRankClick));
-    wideButton(s, "ButtonExit", panel, -270.0f, button, "button_exit", WordIDs::Exit,
+    wideButton(s, "ButtonExit", panel, -310.0f, button, "button_exit", WordIDs::Exit,
                call(dialog, &DialogPause::onExitClick));
     return root;
 }
