@@ -67,6 +67,7 @@ eng::GameObject* panelOn(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, c
 void header(eng::Scene& s, eng::GameObject* panel, float width, float top, WordIDs title, std::function<void()> close)
 {
     localized(s, "Title", panel, {0.0f, top - 85.0f}, {width - 300.0f, 100.0f}, 56.0f, title, kInk)->setBold(true);
+    if (!close) return;
     SideUi::button(s, "ButtonClose", panel, {width / 2 - 65.0f, top - 75.0f}, {96.0f, 96.0f}, "shell/button_close", "",
                    std::move(close));
 }
@@ -135,7 +136,8 @@ eng::GameObject* buildPause(eng::Scene& s, eng::GameObject* parent)
     auto* dialog = root->addComponent<DialogPause>();
     const eng::Vec2 size{760.0f, 900.0f};
     eng::GameObject* panel = panelOn(s, root, size, "panel_pause");
-    header(s, panel, size.x, size.y / 2, WordIDs::Paused, call(dialog, &DialogPause::onResumeClick));
+    // No close button: resume is the way back.
+    header(s, panel, size.x, size.y / 2, WordIDs::Paused, {});
     const eng::Vec2 button{600.0f, 124.0f};
     wideButton(s, "ButtonResume", panel, 140.0f, button, "button_resume", WordIDs::Resume,
                call(dialog, &DialogPause::onResumeClick));
