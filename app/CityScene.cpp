@@ -12,6 +12,7 @@
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
 #include "economy/PlayerManager.h"
+#include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
@@ -149,6 +150,7 @@ void buildCityScene(eng::Scene& scene) {
     // The shell's buttons before the economy's dialogs, which cover them when shown.
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
+    SuperMarketHud::link();
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
 }
@@ -159,6 +161,7 @@ void registerGameContent() {
     EconomyScene::registerEconomyTemplates();
     CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
+    SuperMarketHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();

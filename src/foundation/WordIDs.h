@@ -104,4 +104,8 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The supermarket's orders dialog.
+    OrderStart = 740,
+    NoOrder = 741,
+    OrderReward = 742,
 };
