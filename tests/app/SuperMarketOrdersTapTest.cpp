@@ -13,12 +13,14 @@
 #include "foundation/SettingLoad.h"
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
 #include "platform/headless/TestHost.h"
@@ -146,6 +148,15 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
     }
 
+    // Every picture of the dialog, hidden ones included, is art of its own.
+    void expectNoPlaceholder()
+    {
+        for (const eng::Image* image : hud("DialogSuperMarket")->getComponentsInChildren<eng::Image>(true)) {
+            const eng::Sprite* sprite = image->sprite();
+            EXPECT_FALSE(sprite && sprite->isPlaceholder()) << image->gameObject()->name() << ": " << sprite->name();
+        }
+    }
+
     eng::TestHost host;
     eng::Presentation* presentation = nullptr;
 };
@@ -161,6 +172,7 @@ TEST_F(SuperMarketOrdersTapTest, OrderStartedFinishedAndClaimedByTaps)
     EXPECT_EQ(textOf(hud("DialogSuperMarket/Panel/TimeNewComing")).substr(0, 23), "New order coming in: 09");
     EXPECT_EQ(textOf(row(kSlot1)->timeTxt->gameObject()).substr(0, 18), "Time to complete: ");
     EXPECT_FALSE(hud("DialogSuperMarket/Panel/NotOrder")->activeSelf());
+    expectNoPlaceholder();
     screenshot("orders_offered.png");
 
     // Not enough in stock: a red toast, nothing paid.
