@@ -11,6 +11,7 @@
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
+#include "economy/MissionTechHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
@@ -22,6 +23,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
 
@@ -153,6 +155,8 @@ void buildCityScene(eng::Scene& scene) {
     SuperMarketHud::link();
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    MissionTechHud::build(scene, hud);
+    SettingsHud::buildPauseButton(scene, hud);
 }
 
 void registerGameContent() {
@@ -165,8 +169,10 @@ void registerGameContent() {
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    SettingsHud::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
+    MissionTechHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }

@@ -5,8 +5,6 @@
 #include "economy/EconomyLinks.h"
 #include "economy/ItemCanReload.h"
 #include "economy/MissonPanel.h"
-#include "foundation/EventManager.h"
-#include "foundation/EventNames.h"
 #include "foundation/UIControl.h"
 #include "foundation/WordIDs.h"
 
@@ -211,13 +209,8 @@ void DialogSuperMarket_Item::onClaimClick()
     scene().destroy(gameObject());
 }
 
-// The one place a claimed order reaches the missions.
-void DialogSuperMarket_Item::countForMission()
-{
-    const std::optional<MissonPanel::MissonBean>& mission = MissonPanel::currentMission;
-    if (mission && mission->item == PlayerManager::GameItem::marketorder)
-        EventManager::TriggerEvent(EventNames::Misson, gameObject(), "", 1);
-}
+// The one place a claimed order reaches the missions: one, when the mission counts orders.
+void DialogSuperMarket_Item::countForMission() { MissonPanel::countMarketOrder(gameObject()); }
 
 void DialogSuperMarket_Item::checkRunning()
 {

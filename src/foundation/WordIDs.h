@@ -104,8 +104,19 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The settings and pause dialogs.
+    Settings = 740,
+    Music = 741,
+    SoundEffects = 742,
+    WeatherSetting = 743,
+    FocusCamera = 744,
+    RateGame = 745,
+    PrivacyPolicy = 746,
+    Paused = 747,
+    Resume = 748,
+    Ranking = 749,
     // The supermarket's orders dialog.
-    OrderStart = 740,
-    NoOrder = 741,
-    OrderReward = 742,
+    OrderStart = 780,
+    NoOrder = 781,
+    OrderReward = 782,
 };
