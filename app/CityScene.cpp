@@ -13,6 +13,7 @@
 #include "economy/ManagerRoster.h"
 #include "economy/MissionTechHud.h"
 #include "economy/PlayerManager.h"
+#include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
@@ -151,6 +152,7 @@ void buildCityScene(eng::Scene& scene) {
     // The shell's buttons before the economy's dialogs, which cover them when shown.
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
+    SuperMarketHud::link();
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
     MissionTechHud::build(scene, hud);
@@ -163,6 +165,7 @@ void registerGameContent() {
     EconomyScene::registerEconomyTemplates();
     CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
+    SuperMarketHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();

@@ -115,4 +115,8 @@ enum class WordIDs : int {
     Paused = 747,
     Resume = 748,
     Ranking = 749,
+    // The supermarket's orders dialog.
+    OrderStart = 780,
+    NoOrder = 781,
+    OrderReward = 782,
 };
