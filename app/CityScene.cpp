@@ -8,6 +8,7 @@
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
+#include "economy/OfflineHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -136,6 +137,7 @@ void buildCityScene(eng::Scene& scene) {
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    OfflineHud::build(scene, hud);
 }
 
 void registerGameContent() {
@@ -143,6 +145,7 @@ void registerGameContent() {
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
     BoostShopHud::registerTemplates();
+    OfflineHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();

@@ -51,6 +51,12 @@ void fireWorkFromPools(eng::Vec3 position)
     pools->scene().instantiate(pools->fireWork, position);
 }
 
+void hideHudChild(const char* name)
+{
+    UIControl* hud = UIControl::instane.get();
+    if (eng::GameObject* child = hud ? hud->gameObject()->find(name) : nullptr) child->setActive(false);
+}
+
 } // namespace
 
 std::function<void(eng::GameObject*)> EconomyLinks::showLocation;
@@ -66,6 +72,8 @@ std::function<void(const std::string&)> EconomyLinks::playSound;
 std::function<void(eng::Vec3)> EconomyLinks::fireWork;
 std::function<bool()> EconomyLinks::focusCameraAfterBuild;
 std::function<void(eng::GameObject*)> EconomyLinks::playFigureWalk;
+std::function<void()> EconomyLinks::hideTechUpgrade;
+std::function<void()> EconomyLinks::hideSuperMarket;
 
 namespace {
 // Fills the links before main runs.
@@ -93,4 +101,6 @@ void EconomyLinks::reset()
     playFigureWalk = [](eng::GameObject* figure) {
         if (Wokerimg* walker = figure ? figure->getComponent<Wokerimg>() : nullptr) walker->PlayTween();
     };
+    hideTechUpgrade = [] { hideHudChild("DialogTechUpgrade"); };
+    hideSuperMarket = [] { hideHudChild("DialogSuperMarket"); };
 }

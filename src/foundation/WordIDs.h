@@ -104,4 +104,8 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The offline-earnings dialog.
+    WelcomeBack = 720,
+    OfflineEarned = 721,
+    ClaimX2 = 722,
 };
