@@ -104,6 +104,12 @@ eng::GameObject* DialogOffline::addRow(Item item, int amount)
     return row;
 }
 
+void DialogOffline::doubledRow(std::string_view tag, Item item, int& amount, eng::Ref<eng::GameObject>& row)
+{
+    amount = saturated(kClaimTimes * valuePerMinuse(tag) * totalMinues);
+    if (amount > 0) row = addRow(item, amount);
+}
+
 void DialogOffline::init()
 {
     offlineTimeUI();
@@ -114,17 +120,11 @@ void DialogOffline::init()
     coin = saturated(kClaimTimes * coinPerCycle * m);
     goItemCoin = addRow(Item::coin, coin);
 
-    food = saturated(kClaimTimes * valuePerMinuse("Farming") * m);
-    if (food > 0) goItemFood = addRow(Item::food, food);
-    wood = saturated(kClaimTimes * valuePerMinuse("Lumber") * m);
-    if (wood > 0) goItemWood = addRow(Item::wood, wood);
-    woodBoard = saturated(kClaimTimes * valuePerMinuse("SawHill") * m);
-    if (woodBoard > 0) goItemWoodBoard = addRow(Item::woodboard, woodBoard);
-
+    doubledRow("Farming", Item::food, food, goItemFood);
+    doubledRow("Lumber", Item::wood, wood, goItemWood);
+    doubledRow("SawHill", Item::woodboard, woodBoard, goItemWoodBoard);
     initMineRows();
-
-    bolt = saturated(kClaimTimes * valuePerMinuse("BoltFactory") * m);
-    if (bolt > 0) goItemBolt = addRow(Item::bolt, bolt);
+    doubledRow("BoltFactory", Item::bolt, bolt, goItemBolt);
     // The oil pumps stand still while the player is away: oil stays 0 and has no row.
 }
 

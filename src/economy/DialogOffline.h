@@ -15,6 +15,7 @@
 #include "platform/Transform.h"
 
 #include <string>
+#include <string_view>
 
 class DialogOffline : public eng::Component {
 public:
@@ -84,6 +85,9 @@ protected:
 
 private:
     eng::GameObject* addRow(PlayerManager::GameItem item, int amount);
+    // The row of the kind of that tag: its buildings' income over the time away, doubled;
+    // shown when above 0.
+    void doubledRow(std::string_view tag, PlayerManager::GameItem item, int& amount, eng::Ref<eng::GameObject>& row);
     void initMineRows();
     eng::Routine closeAfterClaim();
 };

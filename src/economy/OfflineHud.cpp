@@ -38,14 +38,6 @@ constexpr eng::Vec2 kRowSize{380.0f, 110.0f};
 
 const eng::Sprite* art(const std::string& name) { return eng::ResourceImages::load("ui/" + name); }
 
-eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
-                    const eng::Sprite* sprite)
-{
-    eng::Image* image = UiParts::image(s, name, parent, at, size, kWhite);
-    image->setSprite(sprite);
-    return image;
-}
-
 eng::Text* label(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                  float fontSize, eng::Color colour, bool bold)
 {
@@ -55,30 +47,20 @@ eng::Text* label(eng::Scene& s, const std::string& name, eng::GameObject* parent
     return text;
 }
 
-// A label that shows a localized text and follows a change of language.
-eng::Text* localized(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
-                     float fontSize, eng::Color colour, bool bold, WordIDs id)
-{
-    eng::Text* text = label(s, name, parent, at, size, fontSize, colour, bold);
-    text->setText(eng::Localization::current().text(id));
-    text->gameObject()->addComponent<TextLocalized>()->id = id;
-    return text;
-}
-
 eng::GameObject* claimButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
                              const std::string& sprite, WordIDs caption)
 {
-    eng::GameObject* go = picture(s, name, parent, at, {480, 140}, art(sprite))->gameObject();
+    eng::GameObject* go = UiParts::picture(s, name, parent, at, {480, 140}, art(sprite))->gameObject();
     go->addComponent<ShrinkButton>();
-    localized(s, "Text", go, {0, 6}, {420, 100}, 54, kWhite, true, caption);
+    TextLocalized::bind(label(s, "Text", go, {0, 6}, {420, 100}, 54, kWhite, true), caption);
     return go;
 }
 
 eng::GameObject* buildRow(eng::Scene& s, eng::GameObject* parent)
 {
-    eng::GameObject* row = picture(s, "Item", parent, {0, 0}, kRowSize, art("offline_row"))->gameObject();
+    eng::GameObject* row = UiParts::picture(s, "Item", parent, {0, 0}, kRowSize, art("offline_row"))->gameObject();
     auto* cell = row->addComponent<ItemCanReload>();
-    cell->icon = picture(s, "Icon", row, {-125, 0}, {84, 84}, nullptr);
+    cell->icon = UiParts::picture(s, "Icon", row, {-125, 0}, {84, 84}, nullptr);
     eng::Text* amount = label(s, "Text", row, {45, 0}, {240, 84}, 50, kInk, true);
     amount->setAlignment(eng::TextAnchor::MiddleLeft);
     cell->txt = amount;
@@ -98,23 +80,23 @@ eng::GameObject* buildDialogOffline(eng::Scene& s, eng::GameObject* parent)
     auto* layout = frame->addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
     layout->landscapeScale = kLandscapeScale;
-    eng::GameObject* panel = picture(s, "Panel", frame, {0, 0}, kPanelSize, art("offline_panel"))->gameObject();
+    eng::GameObject* panel = UiParts::picture(s, "Panel", frame, {0, 0}, kPanelSize, art("offline_panel"))->gameObject();
 
-    localized(s, "Title", panel, {0, 572}, {760, 100}, 60, kWhite, true, WordIDs::WelcomeBack);
-    picture(s, "Moon", panel, {0, 392}, {210, 210}, art("offline_moon"));
+    TextLocalized::bind(label(s, "Title", panel, {0, 572}, {760, 100}, 60, kWhite, true), WordIDs::WelcomeBack);
+    UiParts::picture(s, "Moon", panel, {0, 392}, {210, 210}, art("offline_moon"));
     dialog->timeOfflineTxt = label(s, "TimeOffline", panel, {0, 248}, {800, 70}, 44, kInk, true);
 
-    eng::GameObject* track = picture(s, "Slider", panel, {0, 180}, {720, 44}, art("offline_track"))->gameObject();
+    eng::GameObject* track = UiParts::picture(s, "Slider", panel, {0, 180}, {720, 44}, art("offline_track"))->gameObject();
     auto* bar = track->addComponent<eng::Slider>();
     // Shown, not dragged: it keeps its own colours rather than the greyed look of a control
     // that cannot be used.
     bar->setInteractable(false);
     bar->setTints(kWhite, kWhite, kWhite);
-    eng::GameObject* fill = picture(s, "Fill", track, {0, 0}, {720, 44}, art("offline_fill"))->gameObject();
+    eng::GameObject* fill = UiParts::picture(s, "Fill", track, {0, 0}, {720, 44}, art("offline_fill"))->gameObject();
     bar->setFillRect(eng::RectTransform::of(fill));
     dialog->slider = bar;
     dialog->maxTimeTxt = label(s, "MaxTime", panel, {0, 125}, {780, 50}, 32, kHint, false);
-    localized(s, "Earned", panel, {0, 62}, {780, 56}, 36, kInk, false, WordIDs::OfflineEarned);
+    TextLocalized::bind(label(s, "Earned", panel, {0, 62}, {780, 56}, 36, kInk, false), WordIDs::OfflineEarned);
 
     eng::GameObject* grid = UiParts::box(s, "grid", panel, {0, -225}, {790, 490});
     auto* cells = grid->addComponent<eng::GridLayoutGroup>();

@@ -14,6 +14,7 @@
 #include "economy/OfflineManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/ShellDialogs.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UIControl.h"
 
 #include "platform/Canvas.h"
@@ -464,6 +465,38 @@ TEST_F(OfflineEarningsTest, TheDialogClosesTheShopTheBoosterTheTechScreenAndTheO
         }
         EXPECT_EQ(SettingLoad::isShowingDialogConfirm, c.modalAfter);
     }
+}
+
+// Every text of the dialog keeps to its box in every language, with the longest time text and
+// a row for every item at its largest amount.
+TEST_F(OfflineEarningsTest, TheDialogHoldsItsTextsInEveryLanguage)
+{
+    load({{"Park", 1, 4000000},
+          {"Farming", 1, 4000000},
+          {"Lumber", 1, 4000000},
+          {"SawHill", 1, 4000000},
+          {"BoltFactory", 1, 4000000}},
+         23);
+    constexpr double kAway = 99 * 3600.0 + 59 * 60;
+    ASSERT_NE(awayAndShown(kAway), nullptr);
+    ASSERT_EQ(rows().size(), 8u);
+    for (const eng::Language& language : eng::Localization::current().languages()) {
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(eng::Localization::current().setLanguage(language.code));
+        DialogOffline* d = dialog();
+        TextLocalized::refreshAll(*d->gameObject());
+        d->travelTime_Second = kAway;
+        d->offlineTimeUI();
+        ASSERT_NE(d->timeOfflineTxt->text().find("99h 59m"), std::string::npos);
+        host.frames(2);
+        for (eng::Text* text : d->gameObject()->getComponentsInChildren<eng::Text>(true)) {
+            ASSERT_FALSE(text->text().empty()) << text->gameObject()->name();
+            EXPECT_TRUE(text->shrinkToFit()) << text->gameObject()->name();
+            EXPECT_GE(text->fittedFontSize(), text->fontSize() * 2.0f / 3.0f)
+                << text->gameObject()->name() << " \"" << text->text() << "\"";
+        }
+    }
+    eng::Localization::current().setLanguage("en");
 }
 
 } // namespace
