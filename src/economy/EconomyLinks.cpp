@@ -1,6 +1,7 @@
 #include "economy/EconomyLinks.h"
 
 #include "city/Wokerimg.h"
+#include "economy/DialogTechUpgrade.h"
 #include "economy/PlayerManager.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/EventManager.h"
@@ -101,6 +102,6 @@ void EconomyLinks::reset()
     playFigureWalk = [](eng::GameObject* figure) {
         if (Wokerimg* walker = figure ? figure->getComponent<Wokerimg>() : nullptr) walker->PlayTween();
     };
-    hideTechUpgrade = [] { hideHudChild("DialogTechUpgrade"); };
+    hideTechUpgrade = DialogTechUpgrade::HideAndRelease;
     hideSuperMarket = [] { hideHudChild("DialogSuperMarket"); };
 }

@@ -39,9 +39,9 @@ public:
     static std::function<bool()> focusCameraAfterBuild;
     // A town figure of a built building starts walking.
     static std::function<void(eng::GameObject* figure)> playFigureWalk;
-    // Hide the tech screen and the supermarket's orders where they show, leaving the modal
-    // flag as it is; until those screens wire their own, the HUD root's child of that name is
-    // hidden.
+    // Hide the tech screen and the supermarket's orders where they show, for a dialog that
+    // takes their place; until the orders wire their own, the HUD root's child of that name
+    // is hidden.
     static std::function<void()> hideTechUpgrade;
     static std::function<void()> hideSuperMarket;
 
