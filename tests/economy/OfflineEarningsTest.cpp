@@ -9,7 +9,10 @@
 #include "economy/DialogOffline.h"
 #include "economy/DialogShop.h"
 #include "economy/EconomyScene.h"
+#include "economy/DialogTechUpgrade.h"
 #include "economy/ItemCanReload.h"
+#include "economy/MissionTechHud.h"
+#include "economy/MissonPanel.h"
 #include "economy/OfflineHud.h"
 #include "economy/OfflineManager.h"
 #include "foundation/HudBuilder.h"
@@ -68,10 +71,15 @@ protected:
         HudBuilder::registerFoundationTemplates();
         ShellDialogs::registerTemplates();
         BoostShopHud::registerTemplates();
+        MissionTechHud::registerTemplates();
         OfflineHud::registerTemplates();
         eng::Presentation::install(host.engine(), {true, 540, 960, "test"});
     }
-    void TearDown() override { resetStatics(); }
+    void TearDown() override
+    {
+        resetStatics();
+        MissonPanel::missonValue = 0;
+    }
 
     // The town: the player state, the HUD root with its counters, the registry over the given
     // buildings, a mine at mineLevel (none below 0) and the offline watcher.
@@ -85,6 +93,7 @@ protected:
             hud->addComponent<eng::Canvas>();
             HudBuilder::buildHud(s, hud);
             EconomyScene::buildHudCounters(s, hud);
+            MissionTechHud::build(s, hud);
             player->buildingManager = s.createObject("BuildingManager")->addComponent<BuildingManager>();
             int n = 0;
             for (const Building& b : town) addBuilding(s, b.tag, "B" + std::to_string(n++), b.level, b.valuePerMinus);
@@ -443,7 +452,7 @@ TEST_F(OfflineEarningsTest, TheDialogClosesTheShopTheBoosterTheTechScreenAndTheO
     const Case cases[] = {
         {"booster", "DialogBoost", false},
         {"shop", DialogShop::kTemplatePath, false},
-        {"tech screen", "DialogTechUpgrade", false},
+        {"tech screen", DialogTechUpgrade::kTemplatePath, false},
         {"supermarket orders", "DialogSuperMarket", false},
         {"only an exit question", nullptr, true},
     };
@@ -453,7 +462,10 @@ TEST_F(OfflineEarningsTest, TheDialogClosesTheShopTheBoosterTheTechScreenAndTheO
         load();
         eng::GameObject* root = UIControl::instane->gameObject();
         eng::Ref<eng::GameObject> open;
-        if (c.open && eng::Resources::hasTemplate(c.open))
+        if (c.open && std::string_view(c.open) == DialogTechUpgrade::kTemplatePath) {
+            DialogTechUpgrade::ShowDialog();
+            open = DialogTechUpgrade::find();
+        } else if (c.open && eng::Resources::hasTemplate(c.open))
             open = host.scene().instantiate(eng::Resources::loadTemplate(c.open), root);
         else if (c.open)
             open = host.scene().createObject(c.open, root);
@@ -465,6 +477,32 @@ TEST_F(OfflineEarningsTest, TheDialogClosesTheShopTheBoosterTheTechScreenAndTheO
         }
         EXPECT_EQ(SettingLoad::isShowingDialogConfirm, c.modalAfter);
     }
+}
+
+// While the loading panel and the dialog show, the mission panel counts no gain; once the
+// dialog has closed it counts again.
+TEST_F(OfflineEarningsTest, TheMissionPanelCountsNothingWhileTheOfferShows)
+{
+    load({{"Lumber", 1, 8}});
+    MissonPanel::currentMission = MissonPanel::MissonBean(G::wood, 100000, "", G::coin, 10);
+    MissonPanel::missonValue = 0;
+    ASSERT_TRUE(PlayerManager::activeItemMisson);
+    const auto gain = [] { EventManager::TriggerEvent("updateItemUI", nullptr, "wood", 8); };
+    gain();
+    EXPECT_EQ(MissonPanel::missonValue, 8);
+    away(3600.0);
+    ASSERT_NE(hud("DialogLoading"), nullptr);
+    gain();
+    host.advance(1.2);
+    ASSERT_NE(dialog(), nullptr);
+    gain();
+    EXPECT_EQ(MissonPanel::missonValue, 8);
+    claim();
+    host.advance(1.2);
+    ASSERT_EQ(dialog(), nullptr);
+    const int counted = MissonPanel::missonValue;
+    gain();
+    EXPECT_EQ(MissonPanel::missonValue, counted + 8);
 }
 
 // Every text of the dialog keeps to its box in every language, with the longest time text and
