@@ -154,8 +154,8 @@ void DialogOffline::start()
 {
     OfflineManager::dialogOfflineShowing = true;
     if (eng::GameObject* second = btnX1.get()) second->setActive(false);
-    // The tech screen and the orders hide without clearing the modal flag they hold; the
-    // dialog shows over them and the town must answer taps again once it closes.
+    // Hidden from here, the tech screen or the orders must not leave their modal flag behind:
+    // the town answers taps again once this dialog closes.
     const bool heldByHidden = hudChildShown("DialogTechUpgrade") || hudChildShown("DialogSuperMarket");
     if (EconomyLinks::hideSuperMarket) EconomyLinks::hideSuperMarket();
     DialogShop::onCloseStatic();
@@ -166,10 +166,11 @@ void DialogOffline::start()
 
 void DialogOffline::add(eng::GameObject* go, Item item, int value, int add)
 {
-    if (value > 0 && go && EconomyLinks::effectAddItem)
+    if (value <= 0 || !go) return;
+    if (EconomyLinks::effectAddItem)
         EconomyLinks::effectAddItem(go, item, saturated(static_cast<std::int64_t>(value) * add),
                                     UIControl::kDefaultIcons, false);
-    if (add == 2 && go) EventManager::TriggerEvent(EventNames::EffectManager_TextCrit, go, "x2", static_cast<int>(item));
+    if (add == 2) EventManager::TriggerEvent(EventNames::EffectManager_TextCrit, go, "x2", static_cast<int>(item));
 }
 
 void DialogOffline::onX2()

@@ -54,10 +54,20 @@ struct Building {
 class Recorder : public eng::Component {
 public:
     std::vector<int> missions;
+    // The items of the floating "x2" texts.
+    std::vector<int> doubled;
     void onMisson(eng::GameObject*, std::string, int amount) { missions.push_back(amount); }
+    void onText(eng::GameObject*, std::string text, int item)
+    {
+        if (text == "x2") doubled.push_back(item);
+    }
 
 protected:
-    void onEnable() override { EventManager::StartListening("Misson", this, &Recorder::onMisson); }
+    void onEnable() override
+    {
+        EventManager::StartListening("Misson", this, &Recorder::onMisson);
+        EventManager::StartListening("EffectManager_TextCrit", this, &Recorder::onText);
+    }
 };
 
 class OfflineEarningsTest : public ::testing::Test {
@@ -328,6 +338,10 @@ TEST_F(OfflineEarningsTest, TheClaimPaysEveryRowDoubledOnceThenCloses)
     EXPECT_TRUE(OfflineManager::dialogOfflineShowing);
     claim();
     EXPECT_TRUE(d->isTakeRevenus);
+    // Each row that pays shows its "x2".
+    const auto item = [](G g) { return static_cast<int>(g); };
+    EXPECT_EQ(recorder->doubled, (std::vector<int>{item(G::coin), item(G::wood), item(G::stone), item(G::gold),
+                                                   item(G::diamond)}));
     // A second tap within the wait pays nothing more.
     claim();
     host.advance(0.5);
@@ -361,6 +375,7 @@ TEST_F(OfflineEarningsTest, NothingBuiltOffersACoinRowOfNothing)
     claim();
     host.advance(4.0);
     EXPECT_EQ(PlayerManager::coin, coin);
+    EXPECT_TRUE(recorder->doubled.empty()) << "no x2 over nothing";
     EXPECT_EQ(toasts.size(), 1u) << "the thanks show even for nothing";
     EXPECT_EQ(dialog(), nullptr);
 }
