@@ -23,6 +23,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
 
@@ -154,6 +155,7 @@ void buildCityScene(eng::Scene& scene) {
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
     MissionTechHud::build(scene, hud);
+    SettingsHud::buildPauseButton(scene, hud);
     OfflineHud::build(scene, hud);
 }
 
@@ -167,6 +169,7 @@ void registerGameContent() {
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    SettingsHud::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
     MissionTechHud::registerTemplates();

@@ -108,4 +108,15 @@ enum class WordIDs : int {
     WelcomeBack = 720,
     OfflineEarned = 721,
     ClaimX2 = 722,
+    // The settings and pause dialogs.
+    Settings = 740,
+    Music = 741,
+    SoundEffects = 742,
+    WeatherSetting = 743,
+    FocusCamera = 744,
+    RateGame = 745,
+    PrivacyPolicy = 746,
+    Paused = 747,
+    Resume = 748,
+    Ranking = 749,
 };
