@@ -12,6 +12,7 @@
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
 #include "economy/MissionTechHud.h"
+#include "economy/OfflineHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
@@ -157,6 +158,7 @@ void buildCityScene(eng::Scene& scene) {
     SideFeatures::buildHud(scene, hud);
     MissionTechHud::build(scene, hud);
     SettingsHud::buildPauseButton(scene, hud);
+    OfflineHud::build(scene, hud);
 }
 
 void registerGameContent() {
@@ -166,6 +168,7 @@ void registerGameContent() {
     CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
     SuperMarketHud::registerTemplates();
+    OfflineHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();

@@ -1,5 +1,7 @@
 #include "economy/DialogTechUpgrade.h"
 
+#include "economy/DialogSuperMarket.h"
+
 #include "economy/DialogTechUpgrade_Item.h"
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
@@ -80,6 +82,7 @@ void DialogTechUpgrade::onEnable()
     // The upgrade dialog gives way at once, without waiting for its close guard.
     if (PlayerManager* player = PlayerManager::instane.get())
         if (DialogUpgrade* upgrade = player->dialogUpgrade.get()) upgrade->gameObject()->setActive(false);
+    DialogSuperMarket::Hide();
 }
 
 void DialogTechUpgrade::onClose()

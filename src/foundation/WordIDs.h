@@ -104,6 +104,10 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The offline-earnings dialog.
+    WelcomeBack = 720,
+    OfflineEarned = 721,
+    ClaimX2 = 722,
     // The settings and pause dialogs.
     Settings = 740,
     Music = 741,

@@ -208,6 +208,16 @@ TEST_F(SuperMarketOrdersTapTest, OrderStartedFinishedAndClaimedByTaps)
     host.pause(true);
     host.clock().advanceWall(full);
     host.pause(false);
+    // Past two minutes away the offline earnings come first and hide the orders; once they
+    // are claimed the player opens the orders again.
+    host.advance(1.5);
+    if (eng::GameObject* claim = hud("DialogOffline/Frame/Panel/ButtonX2")) {
+        tap(claim);
+        host.advance(3.0, kWaitFrame);
+        openOrders();
+        running = row(kSlot1);
+        ASSERT_NE(running, nullptr);
+    }
     host.advance(1.5, kWaitFrame);
     EXPECT_EQ(textOf(running->timeTxt->gameObject()), "Order complete");
     const std::string units = std::to_string(running->ProductNumber);
