@@ -5,6 +5,8 @@
 #include "economy/BoostShopHud.h"
 #include "buildings/CityMap.h"
 #include "city/CityLifeScene.h"
+#include "city/RoadNetwork.h"
+#include "city/TrafficScene.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
@@ -114,6 +116,7 @@ void buildCityScene(eng::Scene& scene) {
     auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
     loadItemSprites(*player);
     ManagerRoster::fill(*player);
+    TrafficScene::fillCarTemplates(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -125,7 +128,10 @@ void buildCityScene(eng::Scene& scene) {
 
     eng::GameObject* city = scene.createObject("City");
     buildGround(scene, city);
+    // The roads before the sites: the sites' machines drive out onto them.
+    RoadNetwork::build(scene, city);
     CityBuildingSites::build(scene, city);
+    TrafficScene::buildDecorations(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -147,6 +153,7 @@ void registerGameContent() {
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
     CityLifeScene::registerTemplates();
+    TrafficScene::registerTrafficTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }
