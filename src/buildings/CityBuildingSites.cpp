@@ -36,7 +36,8 @@ struct KindEntry {
     CityBuildingSites::KindBuilder build;
 };
 
-const std::array<KindEntry, 9> kKinds = {{
+// One line a kind; the size follows the lines.
+const KindEntry kKinds[] = {
     {"CityHall", CityBuildingSites::buildCityHall},
     {"PowerPlant", CityBuildingSites::buildPowerPlant},
     {"Park", CityBuildingSites::buildPark},
@@ -46,7 +47,7 @@ const std::array<KindEntry, 9> kKinds = {{
     {"SawHill", ResourceSites::buildSawHill},
     {"Farming", ResourceSites::buildFarming},
     {"OilPumb", ResourceSites::buildOilPump},
-}};
+};
 
 CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)
 {
