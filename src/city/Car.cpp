@@ -11,6 +11,7 @@
 #include "foundation/UIControl.h"
 
 #include "platform/AudioMixer.h"
+#include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -78,22 +79,35 @@ void Car::play(bool canCoinValue, int timeBreak, int coinValue)
     canCoin = canCoinValue;
     coin = coinValue;
     aimAt(target.get());
-    startRoutine(runLifetime(timeBreak));
+    // The lifetime is a deadline the per-frame step checks: cheaper than a routine waiting
+    // in every vehicle, with the same end.
+    leaveAt_ = eng::Time::timeAsDouble() + (timeBreak > 0 ? timeBreak : 0);
+    playing_ = true;
 }
 
-eng::Routine Car::runLifetime(int seconds)
+void Car::leave()
 {
-    co_await eng::waitSeconds(seconds > 0 ? seconds : 0);
+    playing_ = false;
     EventManager::TriggerEvent(EventNames::updateItemUI, gameObject(), countName(isShip), -1);
     scene().destroy(gameObject());
 }
 
 void Car::start()
 {
+    collider_ = getComponent<eng::Collider2D>();
     if (eng::GameObject* marker = noti.get()) {
         clickCheck.clickEvent = [this](int button) { OnClick(button); };
         marker->setActive(false);
     }
+    showMarker(false);
+}
+
+void Car::showMarker(bool shown)
+{
+    if (eng::GameObject* marker = noti.get()) marker->setActive(shown);
+    // Only a vehicle whose marker is up takes taps; the rest of the time taps and the
+    // engine's collider passes go past it.
+    if (eng::Collider2D* c = collider_.get()) c->setEnabled(shown);
 }
 
 void Car::fixedUpdate()
@@ -121,10 +135,14 @@ void Car::fixedUpdate()
 
 void Car::update()
 {
+    if (playing_ && eng::Time::timeAsDouble() >= leaveAt_) {
+        leave();
+        return;
+    }
     const float now = eng::Time::timeSinceLevelLoad();
     if (now >= static_cast<float>(time)) checkPayout(static_cast<int>(now));
-    if (noti)
-        if (const auto* collider = getComponent<eng::Collider2D>()) clickCheck.pollPointer(*collider);
+    if (clickAble)
+        if (const eng::Collider2D* c = collider_.get()) clickCheck.pollPointer(*c);
 }
 
 void Car::checkPayout(int now)
@@ -132,14 +150,26 @@ void Car::checkPayout(int now)
     time = now + kPayoutPeriod;
     if (canCoin) {
         const int amount = coin * BtnBoost::boostActive;
-        EventManager::TriggerEvent(EventNames::EffectManager_TextCrit, gameObject(), Funstion::getDau(amount), 0);
+        // The floating text only where the player can see it: most of the town's traffic is
+        // off screen, and its texts would cost the frame for nothing.
+        if (inView())
+            EventManager::TriggerEvent(EventNames::EffectManager_TextCrit, gameObject(), Funstion::getDau(amount), 0);
         EventManager::TriggerEvent(EventNames::updateItemUI, gameObject(), "coin", amount);
     }
     eng::GameObject* marker = noti.get();
     if (!clickAble && marker && eng::Random::range(0, PlayerManager::car / 3) == 0) {
         clickAble = true;
-        marker->setActive(true);
+        showMarker(true);
     }
+}
+
+bool Car::inView() const
+{
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return true;
+    const eng::Vec3 p = transform().position();
+    constexpr float kMargin = 1.0f;
+    return cam->isVisible(eng::Bounds2D{{p.x - kMargin, p.y - kMargin}, {p.x + kMargin, p.y + kMargin}});
 }
 
 void Car::OnClick(int)
@@ -155,7 +185,7 @@ void Car::OnClick(int)
         faces->showHappy(gameObject(), kBubbleSize, kBubbleOffset);
     eng::AudioMixer& mixer = eng::AudioMixer::current();
     if (mixer.isReady()) mixer.playAt("ok", transform().position());
-    if (eng::GameObject* marker = noti.get()) marker->setActive(false);
+    showMarker(false);
     if (PlayerManager::activeItemMisson && MissonPanel::currentMission &&
         MissonPanel::currentMission->item == PlayerManager::GameItem::car)
         EventManager::TriggerEvent(EventNames::Misson, gameObject(), "", 1);

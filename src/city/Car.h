@@ -5,6 +5,7 @@
 
 #include "foundation/MouseClickCheck.h"
 
+#include "platform/Collider2D.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -62,7 +63,6 @@ public:
     static void showFacing(const Facing& facing, eng::SpriteRenderer* body, const eng::Sprite* typeA,
                            const eng::Sprite* typeB, eng::GameObject* wheels);
 
-    eng::Routine runLifetime(int seconds);
     eng::Routine runFastSpeed();
 
 protected:
@@ -72,9 +72,18 @@ protected:
 
 private:
     void aimAt(eng::GameObject* node);
+    void showMarker(bool shown);
+    // Counted off and removed: the end of the lifetime.
+    void leave();
+    // Whether the main camera shows the vehicle (true without a camera).
+    bool inView() const;
     void checkPayout(int now);
 
     // The target's position, read once per leg: nodes never move.
     eng::Vec2 targetAt_;
     bool hasTarget_ = false;
+    eng::Ref<eng::Collider2D> collider_;
+    // Game time at which the lifetime ends, once play has started it.
+    double leaveAt_ = 0.0;
+    bool playing_ = false;
 };

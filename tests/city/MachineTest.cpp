@@ -325,3 +325,23 @@ TEST_F(MachineTest, TheStallRaisesItsBoardsAndClosesForTwoSecondsWhenACarLeaves)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MachineTest, WithNoVehicleTemplateTheCycleGoesOnWithoutAVehicle)
+{
+    load(G::iconbank, {row(0, {}, {}), row(2, {}, {{G::coin, 0}, {G::coin, 8}})});
+    town.player->listCar.clear();
+    BankMachine* m = building.machine<BankMachine>(host.scene(), false);
+    m->isAuto = true;
+    m->allowSubInput = false;
+    m->onClick();
+    m->play();
+    EXPECT_FALSE(m->isDone);
+    host.advance(4.5, 0.05);
+    EXPECT_EQ(sent(), 0);
+    EXPECT_TRUE(vehicles(host.scene()).empty());
+    EXPECT_FALSE(m->isDone) << "still cycling";
+}
+
+} // namespace
