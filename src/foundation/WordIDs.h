@@ -104,4 +104,8 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    CarFactory = 850,
+    CarFactoryDescription = 851,
+    CarTimeOnRoad = 852,
+    ShipTimeAtSea = 853,
 };
