@@ -2,6 +2,7 @@
 #include "SideScenes.h"
 
 #include "buildings/CityBuildingSites.h"
+#include "city/CityAmbience.h"
 #include "economy/BoostShopHud.h"
 #include "buildings/CityMap.h"
 #include "city/CityLifeScene.h"
@@ -10,6 +11,7 @@
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
+#include "economy/MissionTechHud.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "foundation/AudioMasterManager.h"
@@ -79,17 +81,24 @@ void loadItemSprites(PlayerManager& player)
         player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
 }
 
-// Grass under the whole map, drawn below everything else.
+// Grass under the whole town, drawn below everything else: one-unit tiles centred on whole
+// positions, as many as cover the map's bounds (the camera never shows past them).
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
     eng::GameObject* ground = scene.createObject("Ground", city);
     const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
     const eng::Bounds2D area = CityMap::bounds();
-    for (int y = static_cast<int>(std::floor(area.min.y)); y <= static_cast<int>(std::ceil(area.max.y)); ++y) {
-        for (int x = static_cast<int>(std::floor(area.min.x)); x <= static_cast<int>(std::ceil(area.max.x)); ++x) {
+    const int x0 = static_cast<int>(std::floor(area.min.x + 0.5f));
+    const int x1 = static_cast<int>(std::ceil(area.max.x - 0.5f));
+    const int y0 = static_cast<int>(std::floor(area.min.y + 0.5f));
+    const int y1 = static_cast<int>(std::ceil(area.max.y - 0.5f));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             eng::GameObject* tile = scene.createObject("Grass", ground);
             tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
             auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
             r->setSortingOrder(-1000);
+            // Drawn once into a cached layer while the view rests.
+            r->setStatic(true);
         }
     }
 }
@@ -132,6 +141,7 @@ void buildCityScene(eng::Scene& scene) {
     RoadNetwork::build(scene, city);
     CityBuildingSites::build(scene, city);
     TrafficScene::buildDecorations(scene, city);
+    CityAmbience::build(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -142,18 +152,21 @@ void buildCityScene(eng::Scene& scene) {
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    MissionTechHud::build(scene, hud);
 }
 
 void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
+    MissionTechHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }

@@ -118,6 +118,8 @@ int runSimulated(const Options& o, std::optional<eng::InputScript> script) {
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = true;
+    po.width = o.screenWidth;
+    po.height = o.screenHeight;
     eng::Presentation::install(engine, po);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
     if (!host.load(o.scene)) return 1;
@@ -142,6 +144,10 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = o.headless;
+    if (o.headless) {
+        po.width = o.screenWidth;
+        po.height = o.screenHeight;
+    }
     eng::Presentation& presentation = eng::Presentation::install(engine, po);
     const bool windowed = !presentation.headless();
     if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));

@@ -104,6 +104,8 @@ eng::GameObject* buildItemEffect(eng::Scene& s, eng::GameObject* parent)
     auto* effect = root->addComponent<ItemEffect>();
     eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {70.0f, 70.0f}, kTextWhite);
     trail->setSprite(eng::ResourceImages::load("ui/trail"));
+    // A flying icon never takes a tap meant for what lies under it (a plane tapped again).
+    trail->setRaycastTarget(false);
     auto* fade = trail->gameObject()->addComponent<DelayToDestroyOnStart>();
     fade->time = 0.5f;
     fade->setEnabled(false);

@@ -51,6 +51,9 @@ private:
     Camera* camera() const;
     Vec2 goal() const;
     Vec2 clampView(Vec2 centre, float size) const;
+    // The largest size whose view fits inside the bounds (the zoom-out limit), never below the
+    // smallest size.
+    float fittedMaxSize() const;
     void handleZoom(Camera& cam);
     void handlePan(Camera& cam);
     // Zoom, pan and the follow of the targets for one frame.

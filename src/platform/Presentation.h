@@ -6,11 +6,13 @@
 #include "platform/EngineModule.h"
 #include "platform/Math.h"
 #include "platform/Physics2D.h"
+#include "platform/Transform.h"
 #include "platform/TweenEngine.h"
 #include "platform/UiSystem.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -66,6 +68,26 @@ public:
     void onSceneUnloaded() override;
 
 private:
+    // What a cached layer of static renderers was drawn from: the target, the view, and each
+    // renderer with its place and look.
+    struct StaticEntry {
+        const void* renderer = nullptr;
+        std::uint64_t serial = 0;
+        std::uint64_t look = 0;
+        Transform::Affine world;
+        bool operator==(const StaticEntry&) const = default;
+    };
+    struct StaticLayer {
+        const void* target = nullptr;
+        Transform::Affine camera;
+        float pixelsPerUnit = 0.0f;
+        int width = 0;
+        int height = 0;
+        std::vector<StaticEntry> entries;
+        bool operator==(const StaticLayer&) const = default;
+    };
+    std::vector<StaticLayer> staticLayers_;
+
     Engine& engine_;
     PresentationOptions options_;
     TweenEngine tweens_;

@@ -277,6 +277,8 @@ TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {
     EXPECT_EQ(runProgram("--seconds"), 2);
     EXPECT_EQ(runProgram("--seconds abc"), 2);
     EXPECT_EQ(runProgram("--seed -1"), 2);
+    for (const char* size : {"1280", "0x720", "1280x", "x720", "1280x720x2", "-5x10", "99999x10"})
+        EXPECT_EQ(runProgram(std::string("--screenshot-size ") + size), 2) << size;
     EXPECT_EQ(runProgram("--help"), 0);
 }
 
