@@ -22,6 +22,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
 
@@ -153,6 +154,7 @@ void buildCityScene(eng::Scene& scene) {
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
     MissionTechHud::build(scene, hud);
+    SettingsHud::buildPauseButton(scene, hud);
 }
 
 void registerGameContent() {
@@ -164,6 +166,7 @@ void registerGameContent() {
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    SettingsHud::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
     MissionTechHud::registerTemplates();

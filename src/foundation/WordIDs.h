@@ -104,6 +104,18 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The settings and pause dialogs.
+    Settings = 740,
+    Music = 741,
+    SoundEffects = 742,
+    WeatherSetting = 743,
+    FocusCamera = 744,
+    RateGame = 745,
+    PrivacyPolicy = 746,
+    Paused = 747,
+    Resume = 748,
+    Ranking = 749,
+    // The car factory, and the time vehicles stay out.
     CarFactory = 850,
     CarFactoryDescription = 851,
     CarTimeOnRoad = 852,
