@@ -123,4 +123,9 @@ enum class WordIDs : int {
     OrderStart = 780,
     NoOrder = 781,
     OrderReward = 782,
+    // The car factory, and the time vehicles stay out.
+    CarFactory = 850,
+    CarFactoryDescription = 851,
+    CarTimeOnRoad = 852,
+    ShipTimeAtSea = 853,
 };
