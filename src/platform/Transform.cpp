@@ -1,6 +1,8 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
@@ -119,7 +121,8 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    detail::uiChanged();
+    if (holdsHitTarget()) detail::uiChanged();
+    else detail::layoutChanged();
     if (!parent_) {
         if (Scene* scene = owner_->scenePtr()) scene->setRootIndex(owner_, index);
         return;
@@ -144,6 +147,42 @@ Transform* Transform::find(std::string_view path) const {
         path.remove_prefix(slash + 1);
     }
     return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+} // namespace eng
+
+namespace eng {
+
+bool Transform::coversPointer() const {
+    for (const auto& c : owner_->components()) {
+        if (!c->affectsHitTest()) continue;
+        const auto* graphic = GameObject::componentAs<Graphic>(c.get());
+        // Other parts of the hit test (groups, masks, canvases) act only through the graphics.
+        if (!graphic) continue;
+        if (!detail::hitPointerKnown) return true;
+        const RectTransform* rect = owner_->getComponent<RectTransform>();
+        if (!rect || rect->containsScreenPoint({detail::hitPointerX, detail::hitPointerY})) return true;
+    }
+    for (const Transform* child : children_)
+        if (child->coversPointer()) return true;
+    return false;
+}
+
+bool Transform::touchesUi() const {
+    if (ui_) return true;
+    for (const auto& c : owner_->components())
+        if (c->affectsHitTest()) return true;
+    for (const Transform* child : children_)
+        if (child->touchesUi()) return true;
+    return false;
+}
+
+bool Transform::holdsHitTarget() const {
+    for (const auto& c : owner_->components())
+        if (c->affectsHitTest()) return true;
+    for (const Transform* child : children_)
+        if (child->holdsHitTarget()) return true;
+    return false;
 }
 
 } // namespace eng
