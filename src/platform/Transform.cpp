@@ -27,8 +27,11 @@ Transform::Affine multiply(const Transform::Affine& p, const Transform::Affine& 
 
 Transform::Affine Transform::localMatrix() const {
     const float rad = localRotationZ_ * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
+    // Most of the town never turns: for a zero angle the sine is the (signed) zero itself and
+    // the cosine one, the very values the calls would give.
+    const bool turned = rad != 0.0f;
+    const float cs = turned ? std::cos(rad) : 1.0f;
+    const float sn = turned ? std::sin(rad) : rad;
     Affine m;
     m.a = cs * localScale_.x;
     m.b = sn * localScale_.x;
