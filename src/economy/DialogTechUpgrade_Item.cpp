@@ -145,6 +145,9 @@ void DialogTechUpgrade_Item::onBuy()
                 second->transform().setAsFirstSibling();
     }
     tech->addLevel();
+    // The level is written at once; the coin that paid for it goes with it, so an app killed
+    // before its next pause neither keeps the coin nor loses the level.
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
 
     const bool last = tech->isMaxLevel;
     showLastLevelState(last);

@@ -121,6 +121,8 @@ TEST_F(TechUpgradeTest, APurchasePaysRaisesAndSavesTheLevelAndShowsTheNextPrice)
     EXPECT_EQ(PlayerManager::coin, 30000);
     EXPECT_EQ(tech(0).level, 1);
     EXPECT_EQ(eng::SaveFile::load("TechLv0", -1), 1);
+    // The coin that paid is written with the level: a crash now cannot keep both.
+    EXPECT_EQ(eng::SaveFile::load("coin", -1), 30000);
     EXPECT_EQ(textOf(1, "Level"), "+1");
     EXPECT_EQ(Stage::textOf(item(1).costTxt->gameObject()), Funstion::ChangeNumberAuto(40000));
     EXPECT_EQ(textOf(1, "Name"), "Tax collection time -1s");
