@@ -257,9 +257,13 @@ EconomyDialogs::Built EconomyDialogs::build(eng::Scene& scene, eng::GameObject* 
     built.manager = buildManagerPicker(scene, hud);
     built.buildingList = buildBuildingList(scene, hud);
     eng::Ref<DialogBuilding> list = built.buildingList;
-    built.listButton = pictureButton(scene, "BtnBuilding", hud, {-470, -700}, {120, 120}, "ui/btn_buildinglist", [list] {
+    built.listButton = pictureButton(scene, "BtnBuilding", hud, {70, 260}, {120, 120}, "ui/btn_buildinglist", [list] {
         if (list) list->onShow();
     });
+    // Kept in the bottom left corner whatever the screen's shape.
+    eng::RectTransform* listRect = eng::RectTransform::of(built.listButton);
+    listRect->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    listRect->setAnchoredPosition({70, 260});
     built.listButton->addComponent<BtnBuilding>();
     // The open list covers its own button.
     built.buildingList->transform().setAsLastSibling();

@@ -1,0 +1,132 @@
+// The City HUD as a player of a grown town sees it, at two portrait screens and a landscape
+// one, with every counter that waits to be earned shown: each button and panel lies wholly on
+// screen, and none covers another or the counters' strip and its row of extra counters.
+#include "CityScene.h"
+#include "buildings/BuildingsTestScene.h"
+
+#include "economy/ItemZone.h"
+#include "economy/PlayerManager.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Presentation.h"
+#include "platform/RectTransform.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using G = PlayerManager::GameItem;
+
+struct Screen {
+    int width;
+    int height;
+};
+
+struct Placed {
+    std::string name;
+    eng::RectF rect;
+};
+
+bool overlap(const eng::RectF& a, const eng::RectF& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class HudLayoutTest : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override
+    {
+        eng::Log::setStderr(false);
+        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        buildingstest::resetStatics();
+        registerGameContent();
+        // A town past the hall levels that show the strip, with every hidden counter earned once.
+        load();
+        eng::SaveFile::save<int>("CityHall", 10);
+        for (G item : {G::gold, G::ruby, G::electric, G::car, G::ship}) eng::Prefs::setInt(ItemZone::visibilityKey(item), 1);
+        host.quit();
+        host.shutdown();
+        buildingstest::resetStatics();
+        host.restart();
+        load();
+    }
+    void TearDown() override { buildingstest::resetStatics(); }
+    void load()
+    {
+        eng::PresentationOptions options;
+        options.headless = true;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        eng::Presentation::install(host.engine(), options);
+        ASSERT_TRUE(host.load("City"));
+        host.frames(2);
+        // Past the orientation layout's first look at the screen.
+        host.advance(2.0);
+    }
+    eng::TestHost host;
+};
+
+TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
+{
+    const Screen screen = GetParam();
+    eng::GameObject* hud = host.scene().find("HUD");
+    ASSERT_NE(hud, nullptr);
+    eng::GameObject* strip = hud->find("UIPanel");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->activeInHierarchy());
+
+    // The HUD's buttons and panels: its direct children that take taps.
+    std::vector<Placed> buttons;
+    for (int i = 0; i < hud->childCount(); ++i) {
+        eng::GameObject* go = hud->child(i);
+        if (go->activeInHierarchy() && go->getComponent<eng::Button>())
+            buttons.push_back({go->name(), eng::RectTransform::of(go)->screenRect()});
+    }
+    for (const char* name : {"BtnLanguage", "BtnMap", "BtnRate", "BtnBoost", "BtnShop", "BtnRank", "BtnTestPanel",
+                             "BtnPause", "BtnDialogTech", "BtnBuilding", "MissonPanel"}) {
+        bool found = false;
+        for (const Placed& b : buttons) found = found || b.name == name;
+        EXPECT_TRUE(found) << name << " is not on the HUD";
+    }
+
+    std::vector<Placed> counters{{"UIPanel", eng::RectTransform::of(strip)->screenRect()}};
+    eng::GameObject* row = strip->find("CountersRow");
+    ASSERT_NE(row, nullptr);
+    int shownExtras = 0;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (eng::GameObject* plate = row->child(i)->find("Backing"); plate && plate->activeInHierarchy()) {
+            counters.push_back({row->child(i)->name(), eng::RectTransform::of(plate)->screenRect()});
+            ++shownExtras;
+        }
+    EXPECT_EQ(shownExtras, 6) << "gold, ruby, residents, electricity, cars and ships";
+
+    const eng::RectF screenRect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const eng::RectF& r = buttons[i].rect;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screenRect.w && r.y + r.h <= screenRect.h)
+            << buttons[i].name << " leaves the screen: " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(overlap(r, buttons[j].rect)) << buttons[i].name << " covers " << buttons[j].name;
+        for (const Placed& c : counters)
+            EXPECT_FALSE(overlap(r, c.rect)) << buttons[i].name << " covers " << c.name << " at " << c.rect.x << ","
+                                             << c.rect.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(Screen{540, 960}, Screen{720, 1280}, Screen{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
