@@ -103,6 +103,7 @@ Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const s
 {
     Framed framed;
     framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*framed.panel);
     const float header = size.y / 2 - 75;
     text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, title, true);
     framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));

@@ -10,6 +10,7 @@
 #include "economy/ItemManager.h"
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -148,6 +149,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     eng::Ref<DialogUpgrade> ref = dialog;
 
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400}, kPaper)->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
     dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
     dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
@@ -208,6 +210,7 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogManager>();
     eng::Ref<DialogManager> ref = dialog;
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300}, kPaper)->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
     pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
@@ -230,6 +233,7 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     rect->setPivot({0.0f, 0.5f});
     rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
     root->addComponent<eng::Image>()->setColor(kPaper);
+    DeviceOrientationManager::scaleOnWideScreens(*root);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
     dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);

@@ -9,6 +9,7 @@
 #include "foundation/DelayToDestoryRT.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/UiParts.h"
+#include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
@@ -139,6 +140,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     eng::Image* panelImage = picture(s, "Panel", root, {0, -40}, kTechPanelSize, sprite("ui/dialog_tech"));
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     const float header = kTechPanelSize.y / 2 - 75;
     picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"));
     text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true);

@@ -1,0 +1,136 @@
+// Every dialog the City HUD opens, played by taps at a portrait and a landscape screen: the
+// HUD button opens it, its panel lies wholly on screen (on a wide screen the panels laid out for
+// a tall one used to run past its top and bottom, close button and all), its close button
+// closes it where the player sees it, and a tap on the city hall then opens the hall's upgrade
+// dialog (no modal flag left behind).
+#include "CityScene.h"
+#include "buildings/BuildingsTestScene.h"
+
+#include "economy/DialogUpgrade.h"
+#include "economy/PlayerManager.h"
+#include "foundation/SettingLoad.h"
+
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/RectTransform.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/headless/TapHelper.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct DialogCase {
+    const char* button;
+    const char* dialog;
+    const char* panel; // under the dialog; empty when the dialog is its own panel
+    const char* close;
+};
+
+constexpr DialogCase kDialogs[] = {
+    {"BtnLanguage", "DialogLanguage", "Frame/Panel", "Frame/Panel/ButtonClose"},
+    {"BtnMap", "DialogMap", "Frame/Panel", "Frame/Panel/ButtonClose"},
+    {"BtnRate", "DialogRate", "Frame/Panel", "Frame/Panel/ButtonClose"},
+    {"BtnBoost", "DialogBoost", "Panel", "Panel/ButtonClose"},
+    {"BtnShop", "DialogShop", "Panel", "Panel/ButtonClose"},
+    {"BtnRank", "DialogRankList", "Panel", "Panel/ButtonClose"},
+    {"BtnTestPanel", "TestPanel", "Panel", "Panel/ButtonClose"},
+    {"BtnPause", "DialogSetting", "Frame/Panel", "Frame/Panel/ButtonClose"},
+    {"BtnDialogTech", "DialogTechUpgrade", "Panel", "Panel/ButtonClose"},
+    {"BtnBuilding", "DialogBuilding", "", "ButtonClose"},
+    // The mission panel leads to the upgrade dialog of the building its mission asks for.
+    {"MissonPanel", "DialogUpgrade", "Panel", "Panel/ButtonClose"},
+};
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class HudDialogsTapTest : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override
+    {
+        eng::Log::setStderr(false);
+        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        buildingstest::resetStatics();
+        registerGameContent();
+        load();
+        // A grown town: the hall high enough for every HUD piece to show.
+        eng::SaveFile::save<int>("CityHall", 10);
+        host.quit();
+        host.shutdown();
+        buildingstest::resetStatics();
+        host.restart();
+        load();
+    }
+    void TearDown() override { buildingstest::resetStatics(); }
+    void load()
+    {
+        eng::PresentationOptions options;
+        options.headless = true;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        eng::Presentation::install(host.engine(), options);
+        ASSERT_TRUE(host.load("City"));
+        host.frames(2);
+        host.advance(2.0);
+    }
+    eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
+    bool onScreen(const eng::RectF& r) const
+    {
+        return r.x >= 0 && r.y >= 0 && r.x + r.w <= static_cast<float>(GetParam().width) &&
+               r.y + r.h <= static_cast<float>(GetParam().height);
+    }
+    void tapSeen(eng::GameObject* go, const std::string& what)
+    {
+        ASSERT_NE(go, nullptr) << what;
+        const eng::RectF r = eng::RectTransform::of(go)->screenRect();
+        ASSERT_TRUE(onScreen(r)) << what << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        eng::TapHelper::tapAt(host, r.center());
+    }
+    eng::TestHost host;
+};
+
+TEST_P(HudDialogsTapTest, EachDialogOpensOnScreenClosesAndLeavesTapsWorking)
+{
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.button);
+        tapSeen(hud(c.button), c.button);
+        host.advance(1.0);
+        eng::GameObject* dialog = hud(c.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->activeInHierarchy());
+        eng::GameObject* panel = std::string(c.panel).empty() ? dialog : dialog->find(c.panel);
+        ASSERT_NE(panel, nullptr);
+        const eng::RectF r = eng::RectTransform::of(panel)->screenRect();
+        EXPECT_TRUE(onScreen(r)) << c.dialog << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+
+        tapSeen(dialog->find(c.close), std::string(c.dialog) + " close");
+        host.advance(1.5);
+        eng::GameObject* after = hud(c.dialog);
+        EXPECT_TRUE(after == nullptr || !after->activeInHierarchy()) << c.dialog << " stays open";
+        EXPECT_FALSE(SettingLoad::isShowingDialogConfirm) << c.dialog;
+
+        DialogUpgrade& upgrade = *PlayerManager::instane->dialogUpgrade.get();
+        eng::TapHelper::tap(host, *host.scene().find("City/Buildings/1/CityHall"));
+        host.advance(1.0);
+        ASSERT_TRUE(upgrade.gameObject()->activeSelf()) << "the hall takes no tap after " << c.dialog;
+        tapSeen(hud("DialogUpgrade/Panel/ButtonClose"), "upgrade close");
+        host.advance(1.5);
+        ASSERT_FALSE(upgrade.gameObject()->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::Values(Screen{540, 960}, Screen{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
