@@ -27,9 +27,7 @@
 
 namespace {
 
-constexpr eng::Color kPaper{0.97f, 0.93f, 0.84f, 1.0f};
 constexpr eng::Color kInkColour{0.22f, 0.16f, 0.1f, 1.0f};
-constexpr eng::Color kGo{0.33f, 0.7f, 0.3f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
@@ -148,7 +146,8 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogUpgrade>();
     eng::Ref<DialogUpgrade> ref = dialog;
 
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400}, kPaper)->gameObject();
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400})->gameObject();
+    panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
     DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
     dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
@@ -167,6 +166,8 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     // built yet, shows neither.
     eng::GameObject* automatic =
         uiImage(s, "automaticPanel", dialog->itemManager->gameObject(), {0, -110}, {400, 60}, kManagerOff)->gameObject();
+    // A white pill: the manager row tints it with the automatic state's colour.
+    automatic->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/status_pill"));
     uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
     dialog->automaticPanel = automatic;
 
@@ -181,7 +182,9 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->maxPanel = max;
 
     eng::GameObject* upgradeButton =
-        uiButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, kGo, [ref] { if (ref) ref->onUpgradeClick(); });
+        pictureButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, "ui/button_green", [ref] {
+            if (ref) ref->onUpgradeClick();
+        });
     dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
     pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
 
@@ -209,12 +212,14 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     root->addComponent<eng::Image>()->setColor(kShade);
     auto* dialog = root->addComponent<DialogManager>();
     eng::Ref<DialogManager> ref = dialog;
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300}, kPaper)->gameObject();
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300})->gameObject();
+    panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
     DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
     pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
+        go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("settings/row"));
         go->addComponent<ShrinkButton>();
         managerRow(sc, go);
         return go;
@@ -232,7 +237,7 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     eng::RectTransform* rect = eng::RectTransform::of(root);
     rect->setPivot({0.0f, 0.5f});
     rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
-    root->addComponent<eng::Image>()->setColor(kPaper);
+    root->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list"));
     DeviceOrientationManager::scaleOnWideScreens(*root);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
@@ -241,6 +246,7 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
         constexpr float w = kListSize.x - 60;
         eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
+        go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
         uiImage(sc, "icon", go, {-w / 2 + 30, 0}, {56, 56});
         uiText(sc, "name", go, {-w / 2 + 200, 0}, {280, 60}, 22);

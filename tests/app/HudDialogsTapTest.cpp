@@ -2,7 +2,8 @@
 // HUD button opens it, its panel lies wholly on screen (on a wide screen the panels laid out for
 // a tall one used to run past its top and bottom, close button and all), its close button
 // closes it where the player sees it, and a tap on the city hall then opens the hall's upgrade
-// dialog (no modal flag left behind).
+// dialog (no modal flag left behind). Every button and panel in it is a picture, never a plain
+// coloured rectangle.
 #include "CityScene.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -10,7 +11,9 @@
 #include "economy/PlayerManager.h"
 #include "foundation/SettingLoad.h"
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,17 @@ constexpr DialogCase kDialogs[] = {
     // The mission panel leads to the upgrade dialog of the building its mission asks for.
     {"MissonPanel", "DialogUpgrade", "Panel", "Panel/ButtonClose"},
 };
+
+// Buttons, and the panel itself, that stand as plain coloured rectangles (see-through hit areas
+// aside).
+void findPlainRectangles(eng::GameObject* go, bool isPanel, std::vector<std::string>& out)
+{
+    if (!go->activeInHierarchy()) return;
+    const eng::Image* image = go->getComponent<eng::Image>();
+    const bool shown = image && image->enabled() && image->color().a > 0.0f;
+    if (shown && !image->sprite() && (isPanel || go->getComponent<eng::Button>())) out.push_back(go->name());
+    for (int i = 0; i < go->childCount(); ++i) findPlainRectangles(go->child(i), false, out);
+}
 
 struct Screen {
     int width;
@@ -111,6 +126,9 @@ TEST_P(HudDialogsTapTest, EachDialogOpensOnScreenClosesAndLeavesTapsWorking)
         ASSERT_NE(panel, nullptr);
         const eng::RectF r = eng::RectTransform::of(panel)->screenRect();
         EXPECT_TRUE(onScreen(r)) << c.dialog << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        std::vector<std::string> plain;
+        findPlainRectangles(panel, true, plain);
+        for (const std::string& name : plain) ADD_FAILURE() << name << " in " << c.dialog << " is a plain rectangle";
 
         tapSeen(dialog->find(c.close), std::string(c.dialog) + " close");
         host.advance(1.5);
