@@ -3,13 +3,14 @@
 // a tall one used to run past its top and bottom, close button and all), its close button
 // closes it where the player sees it, and a tap on the city hall then opens the hall's upgrade
 // dialog (no modal flag left behind). Every button and panel in it is a picture, never a plain
-// coloured rectangle.
+// coloured rectangle. A toast shown over the hall lets a tap through to it.
 #include "CityScene.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/Toast.h"
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,23 @@ TEST_P(HudDialogsTapTest, EachDialogOpensOnScreenClosesAndLeavesTapsWorking)
         host.advance(1.5);
         ASSERT_FALSE(upgrade.gameObject()->activeSelf());
     }
+}
+
+TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
+{
+    Toast::show("Not enough coin", {1.0f, 0.3f, 0.3f, 1.0f});
+    host.advance(0.3);
+    eng::GameObject* toast = hud("Toast");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->activeInHierarchy());
+    const eng::Vec2 at = eng::RectTransform::of(toast)->screenRect().center();
+    // The hall lies under the toast's middle, where the camera starts.
+    const eng::Vec2 hallAt = eng::TapHelper::screenPointOf(*host.scene().find("City/Buildings/1/CityHall"));
+    ASSERT_TRUE(std::abs(hallAt.x - at.x) < 40.0f && std::abs(hallAt.y - at.y) < 40.0f) << hallAt.x << "," << hallAt.y;
+    eng::TapHelper::tapAt(host, at);
+    host.advance(0.5);
+    EXPECT_TRUE(toast->activeInHierarchy()) << "the toast is gone before the tap: nothing tested";
+    EXPECT_TRUE(PlayerManager::instane->dialogUpgrade->gameObject()->activeSelf()) << "the toast took the tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::Values(Screen{540, 960}, Screen{1280, 720}),
