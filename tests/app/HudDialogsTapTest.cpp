@@ -4,8 +4,7 @@
 // closes it where the player sees it, and a tap on the city hall then opens the hall's upgrade
 // dialog (no modal flag left behind). Every button and panel in it is a picture, never a plain
 // coloured rectangle. A toast shown over the hall lets a tap through to it.
-#include "CityScene.h"
-#include "buildings/BuildingsTestScene.h"
+#include "GrownTownStage.h"
 
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
@@ -15,14 +14,9 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
-#include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/headless/TapHelper.h"
-#include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -65,40 +59,8 @@ void findPlainRectangles(eng::GameObject* go, bool isPanel, std::vector<std::str
     for (int i = 0; i < go->childCount(); ++i) findPlainRectangles(go->child(i), false, out);
 }
 
-struct Screen {
-    int width;
-    int height;
-};
-
-class HudDialogsTapTest : public ::testing::TestWithParam<Screen> {
+class HudDialogsTapTest : public grownstage::GrownTownTest {
 protected:
-    void SetUp() override
-    {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
-        load();
-        // A grown town: the hall high enough for every HUD piece to show.
-        eng::SaveFile::save<int>("CityHall", 10);
-        host.quit();
-        host.shutdown();
-        buildingstest::resetStatics();
-        host.restart();
-        load();
-    }
-    void TearDown() override { buildingstest::resetStatics(); }
-    void load()
-    {
-        eng::PresentationOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
-        host.advance(2.0);
-    }
     eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
     bool onScreen(const eng::RectF& r) const
     {
@@ -112,7 +74,6 @@ protected:
         ASSERT_TRUE(onScreen(r)) << what << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
         eng::TapHelper::tapAt(host, r.center());
     }
-    eng::TestHost host;
 };
 
 TEST_P(HudDialogsTapTest, EachDialogOpensOnScreenClosesAndLeavesTapsWorking)
@@ -165,9 +126,7 @@ TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
     EXPECT_TRUE(PlayerManager::instane->dialogUpgrade->gameObject()->activeSelf()) << "the toast took the tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::Values(Screen{540, 960}, Screen{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
 
 } // namespace

@@ -1,22 +1,16 @@
 // The City HUD as a player of a grown town sees it, at two portrait screens and a landscape
 // one, with every counter that waits to be earned shown: each button and panel lies wholly on
 // screen, and none covers another or the counters' strip and its row of extra counters.
-#include "CityScene.h"
-#include "buildings/BuildingsTestScene.h"
+#include "GrownTownStage.h"
 
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
-#include "platform/SaveFile.h"
 #include "platform/Scene.h"
-#include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +20,6 @@
 namespace {
 
 using G = PlayerManager::GameItem;
-
-struct Screen {
-    int width;
-    int height;
-};
 
 struct Placed {
     std::string name;
@@ -42,43 +31,18 @@ bool overlap(const eng::RectF& a, const eng::RectF& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-class HudLayoutTest : public ::testing::TestWithParam<Screen> {
+class HudLayoutTest : public grownstage::GrownTownTest {
 protected:
-    void SetUp() override
+    // Every hidden counter earned once.
+    void prepareSave() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
-        // A town past the hall levels that show the strip, with every hidden counter earned once.
-        load();
-        eng::SaveFile::save<int>("CityHall", 10);
         for (G item : {G::gold, G::ruby, G::electric, G::car, G::ship}) eng::Prefs::setInt(ItemZone::visibilityKey(item), 1);
-        host.quit();
-        host.shutdown();
-        buildingstest::resetStatics();
-        host.restart();
-        load();
     }
-    void TearDown() override { buildingstest::resetStatics(); }
-    void load()
-    {
-        eng::PresentationOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
-        // Past the orientation layout's first look at the screen.
-        host.advance(2.0);
-    }
-    eng::TestHost host;
 };
 
 TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
 {
-    const Screen screen = GetParam();
+    const grownstage::Screen screen = GetParam();
     eng::GameObject* hud = host.scene().find("HUD");
     ASSERT_NE(hud, nullptr);
     eng::GameObject* strip = hud->find("UIPanel");
@@ -124,9 +88,8 @@ TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Screen{540, 960}, Screen{720, 1280}, Screen{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{720, 1280},
+                                           grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
 
 } // namespace
