@@ -11,6 +11,7 @@
 #include "foundation/DeviceOrientationManager.h"
 #include "foundation/NotificationIcon.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
 
 #include "platform/GameObject.h"
@@ -278,7 +279,8 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     eng::GameObject* offer = UiParts::box(scene, "Offer", boostObject, {0, 0}, {230, 120});
     picture(scene, "Icon", offer, {-62, 3}, {84, 84}, sprite("ui/boost_bolt"));
     text(scene, "Times", offer, {42, 22}, {120, 56}, 46, kWhite, "x2", true);
-    text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
+    eng::Text* boostLabel = text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
+    boostLabel->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudBoost;
     boost->panel1 = offer;
     eng::GameObject* countdown = UiParts::box(scene, "Countdown", boostObject, {0, 0}, {230, 120});
     boost->timeTxt = text(scene, "Time", countdown, {0, 16}, {206, 54}, 34, kWhite, {}, true);
@@ -294,7 +296,8 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     shopObject->addComponent<ShrinkButton>()->onClick().addListener([shopRef] {
         if (shopRef) shopRef->onClick();
     });
-    text(scene, "Label", shopObject, {0, -50}, {86, 26}, 24, kWhite, "Shop", true);
+    eng::Text* shopLabel = text(scene, "Label", shopObject, {0, -50}, {86, 26}, 24, kWhite, "Shop", true);
+    shopLabel->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudShop;
     eng::GameObject* mark = picture(scene, "Notification", shopObject, {52, 52}, {52, 52}, sprite("ui/mark"))->gameObject();
     mark->addComponent<NotificationIcon>();
     mark->setActive(false);

@@ -8,6 +8,7 @@
 #include "economy/PlayerManager.h"
 #include "foundation/DelayToDestoryRT.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
 #include "foundation/DeviceOrientationManager.h"
 
@@ -220,7 +221,8 @@ BtnDialogTech* buildTechButton(eng::Scene& s, eng::GameObject* hud)
     pressable(go)->onClick().addListener([ref] {
         if (ref) ref->onClick();
     });
-    text(s, "Label", go, {0, -50}, {86, 26}, 24, kWhite, "Tech", true);
+    eng::Text* label = text(s, "Label", go, {0, -50}, {86, 26}, 24, kWhite, "Tech", true);
+    label->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudTech;
     eng::GameObject* mark = picture(s, "Notification", go, {52, 52}, {52, 52}, sprite("ui/mark"))->gameObject();
     mark->setActive(false);
     button->iconNotification = mark;

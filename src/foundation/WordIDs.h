@@ -115,4 +115,8 @@ enum class WordIDs : int {
     Paused = 747,
     Resume = 748,
     Ranking = 749,
+    // The labels of the HUD's booster, shop and tech buttons.
+    HudShop = 760,
+    HudBoost = 761,
+    HudTech = 762,
 };

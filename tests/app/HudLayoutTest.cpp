@@ -8,9 +8,11 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,36 @@ TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
             EXPECT_FALSE(overlap(r, c.rect)) << buttons[i].name << " covers " << c.name << " at " << c.rect.x << ","
                                              << c.rect.y;
     }
+}
+
+// The booster, shop and tech buttons name themselves in the player's language.
+TEST_P(HudLayoutTest, ButtonLabelsSpeakThePlayersLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* shop;
+        const char* boost;
+        const char* tech;
+    };
+    const Case cases[] = {{"en", "Shop", "Boost", "Tech"}, {"de", "Shop", "Boost", "Technik"},
+                          {"ru", "Магазин", "Буст", "Техно"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(eng::Localization::current().setLanguage(c.code));
+        host.quit();
+        host.shutdown();
+        buildingstest::resetStatics();
+        host.restart();
+        load();
+        const auto label = [this](const std::string& path) {
+            eng::GameObject* go = host.scene().find("HUD/" + path + "/Label");
+            return go ? go->getComponent<eng::Text>()->text() : std::string("<none>");
+        };
+        EXPECT_EQ(label("BtnShop"), c.shop);
+        EXPECT_EQ(label("BtnBoost/Offer"), c.boost);
+        EXPECT_EQ(label("BtnDialogTech"), c.tech);
+    }
+    eng::Localization::current().setLanguage("en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
