@@ -8,8 +8,10 @@
 #include "economy/FreeShop.h"
 #include "economy/HudArt.h"
 #include "economy/ResourcesShop.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/NotificationIcon.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
 
 #include "platform/GameObject.h"
@@ -37,6 +39,10 @@ constexpr eng::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1.0f};
 // Where the two HUD buttons sit: on the right edge, below the counters' strip.
 constexpr eng::Vec2 kBoostButtonAt{-135.0f, 560.0f};
 constexpr eng::Vec2 kShopButtonAt{-100.0f, 400.0f};
+// On a wide screen the right column is too short for them above the rank list: they stand in a
+// second column beside it.
+constexpr eng::Vec2 kBoostButtonWideAt{-330.0f, 180.0f};
+constexpr eng::Vec2 kShopButtonWideAt{-290.0f, 20.0f};
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
 
@@ -98,6 +104,7 @@ Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const s
 {
     Framed framed;
     framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*framed.panel);
     const float header = size.y / 2 - 75;
     text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, title, true);
     framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));
@@ -230,11 +237,18 @@ void add(std::string_view path, eng::Template::Builder builder)
     eng::Resources::registerTemplate(p, eng::Template(p, std::move(builder)));
 }
 
-eng::RectTransform* onRightEdge(eng::GameObject* go, eng::Vec2 at)
+eng::RectTransform* onRightEdge(eng::GameObject* go, eng::Vec2 at, eng::Vec2 wideAt)
 {
     eng::RectTransform* rect = eng::RectTransform::of(go);
     rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect->setAnchoredPosition(at);
+    auto* layout = go->addComponent<DeviceOrientationManager>();
+    layout->portraitX = static_cast<int>(at.x);
+    layout->portraitY = static_cast<int>(at.y);
+    layout->landscapeX = static_cast<int>(wideAt.x);
+    layout->landscapeY = static_cast<int>(wideAt.y);
+    // A fixed-size button sees no size change when the screen turns: it looks once a second.
+    layout->checkMethodUpdate = true;
     return rect;
 }
 
@@ -254,7 +268,7 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
 
     eng::GameObject* boostObject =
         picture(scene, "BtnBoost", hud, {0, 0}, {230, 120}, sprite("ui/boost_plate"))->gameObject();
-    onRightEdge(boostObject, kBoostButtonAt);
+    onRightEdge(boostObject, kBoostButtonAt, kBoostButtonWideAt);
     auto* boost = boostObject->addComponent<BtnBoost>();
     built.boost = boost;
     boost->dialogBoost = eng::Resources::loadTemplate(std::string(kDialogBoost));
@@ -265,7 +279,8 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     eng::GameObject* offer = UiParts::box(scene, "Offer", boostObject, {0, 0}, {230, 120});
     picture(scene, "Icon", offer, {-62, 3}, {84, 84}, sprite("ui/boost_bolt"));
     text(scene, "Times", offer, {42, 22}, {120, 56}, 46, kWhite, "x2", true);
-    text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
+    eng::Text* boostLabel = text(scene, "Label", offer, {42, -25}, {130, 40}, 30, kWhite, "Boost");
+    boostLabel->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudBoost;
     boost->panel1 = offer;
     eng::GameObject* countdown = UiParts::box(scene, "Countdown", boostObject, {0, 0}, {230, 120});
     boost->timeTxt = text(scene, "Time", countdown, {0, 16}, {206, 54}, 34, kWhite, {}, true);
@@ -274,14 +289,15 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     boost->panel2 = countdown;
 
     eng::GameObject* shopObject = picture(scene, "BtnShop", hud, {0, 0}, {150, 150}, sprite("ui/shop_button"))->gameObject();
-    onRightEdge(shopObject, kShopButtonAt);
+    onRightEdge(shopObject, kShopButtonAt, kShopButtonWideAt);
     auto* shop = shopObject->addComponent<BtnShop>();
     built.shop = shop;
     const eng::Ref<BtnShop> shopRef = shop;
     shopObject->addComponent<ShrinkButton>()->onClick().addListener([shopRef] {
         if (shopRef) shopRef->onClick();
     });
-    text(scene, "Label", shopObject, {0, -50}, {86, 26}, 24, kWhite, "Shop", true);
+    eng::Text* shopLabel = text(scene, "Label", shopObject, {0, -50}, {86, 26}, 24, kWhite, "Shop", true);
+    shopLabel->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudShop;
     eng::GameObject* mark = picture(scene, "Notification", shopObject, {52, 52}, {52, 52}, sprite("ui/mark"))->gameObject();
     mark->addComponent<NotificationIcon>();
     mark->setActive(false);

@@ -10,6 +10,7 @@
 #include "economy/ItemManager.h"
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -26,9 +27,7 @@
 
 namespace {
 
-constexpr eng::Color kPaper{0.97f, 0.93f, 0.84f, 1.0f};
 constexpr eng::Color kInkColour{0.22f, 0.16f, 0.1f, 1.0f};
-constexpr eng::Color kGo{0.33f, 0.7f, 0.3f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
@@ -147,7 +146,9 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogUpgrade>();
     eng::Ref<DialogUpgrade> ref = dialog;
 
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400}, kPaper)->gameObject();
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400})->gameObject();
+    panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
     dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
     dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
@@ -165,6 +166,8 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     // built yet, shows neither.
     eng::GameObject* automatic =
         uiImage(s, "automaticPanel", dialog->itemManager->gameObject(), {0, -110}, {400, 60}, kManagerOff)->gameObject();
+    // A white pill: the manager row tints it with the automatic state's colour.
+    automatic->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/status_pill"));
     uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
     dialog->automaticPanel = automatic;
 
@@ -179,7 +182,9 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->maxPanel = max;
 
     eng::GameObject* upgradeButton =
-        uiButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, kGo, [ref] { if (ref) ref->onUpgradeClick(); });
+        pictureButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, "ui/button_green", [ref] {
+            if (ref) ref->onUpgradeClick();
+        });
     dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
     pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
 
@@ -207,11 +212,14 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     root->addComponent<eng::Image>()->setColor(kShade);
     auto* dialog = root->addComponent<DialogManager>();
     eng::Ref<DialogManager> ref = dialog;
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300}, kPaper)->gameObject();
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300})->gameObject();
+    panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
     pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
+        go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("settings/row"));
         go->addComponent<ShrinkButton>();
         managerRow(sc, go);
         return go;
@@ -229,7 +237,8 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     eng::RectTransform* rect = eng::RectTransform::of(root);
     rect->setPivot({0.0f, 0.5f});
     rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
-    root->addComponent<eng::Image>()->setColor(kPaper);
+    root->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list"));
+    DeviceOrientationManager::scaleOnWideScreens(*root);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
     dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);
@@ -237,6 +246,7 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
         constexpr float w = kListSize.x - 60;
         eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
+        go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
         uiImage(sc, "icon", go, {-w / 2 + 30, 0}, {56, 56});
         uiText(sc, "name", go, {-w / 2 + 200, 0}, {280, 60}, 22);
@@ -257,9 +267,13 @@ EconomyDialogs::Built EconomyDialogs::build(eng::Scene& scene, eng::GameObject* 
     built.manager = buildManagerPicker(scene, hud);
     built.buildingList = buildBuildingList(scene, hud);
     eng::Ref<DialogBuilding> list = built.buildingList;
-    built.listButton = pictureButton(scene, "BtnBuilding", hud, {-470, -700}, {120, 120}, "ui/btn_buildinglist", [list] {
+    built.listButton = pictureButton(scene, "BtnBuilding", hud, {70, 260}, {120, 120}, "ui/btn_buildinglist", [list] {
         if (list) list->onShow();
     });
+    // Kept in the bottom left corner whatever the screen's shape.
+    eng::RectTransform* listRect = eng::RectTransform::of(built.listButton);
+    listRect->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    listRect->setAnchoredPosition({70, 260});
     built.listButton->addComponent<BtnBuilding>();
     // The open list covers its own button.
     built.buildingList->transform().setAsLastSibling();

@@ -8,7 +8,9 @@
 #include "economy/PlayerManager.h"
 #include "foundation/DelayToDestoryRT.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
+#include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
@@ -139,6 +141,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     eng::Image* panelImage = picture(s, "Panel", root, {0, -40}, kTechPanelSize, sprite("ui/dialog_tech"));
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     const float header = kTechPanelSize.y / 2 - 75;
     picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"));
     text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true);
@@ -218,7 +221,8 @@ BtnDialogTech* buildTechButton(eng::Scene& s, eng::GameObject* hud)
     pressable(go)->onClick().addListener([ref] {
         if (ref) ref->onClick();
     });
-    text(s, "Label", go, {0, -50}, {86, 26}, 24, kWhite, "Tech", true);
+    eng::Text* label = text(s, "Label", go, {0, -50}, {86, 26}, 24, kWhite, "Tech", true);
+    label->gameObject()->addComponent<TextLocalized>()->id = WordIDs::HudTech;
     eng::GameObject* mark = picture(s, "Notification", go, {52, 52}, {52, 52}, sprite("ui/mark"))->gameObject();
     mark->setActive(false);
     button->iconNotification = mark;

@@ -3,6 +3,7 @@
 #include "platform/AppServices.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,19 @@ bool DeviceOrientationManager::isScreenLandscape()
 {
     const eng::AppServices& app = eng::AppServices::current();
     return app.screenWidth() > app.screenHeight();
+}
+
+DeviceOrientationManager* DeviceOrientationManager::scaleOnWideScreens(eng::GameObject& panel)
+{
+    // A wide screen shows about 1080 reference units of height; the panel keeps a margin.
+    constexpr float kWideScale = 0.7f;
+    constexpr float kWideHeight = 1000.0f;
+    const float height = eng::RectTransform::of(&panel)->sizeDelta().y;
+    auto* layout = panel.addComponent<DeviceOrientationManager>();
+    layout->portraitScale = 1.0f;
+    layout->landscapeScale = height > 0.0f ? std::min(kWideScale, kWideHeight / height) : kWideScale;
+    layout->checkMethodUpdate = true;
+    return layout;
 }
 
 void DeviceOrientationManager::awake() { mainRec = eng::RectTransform::of(gameObject()); }

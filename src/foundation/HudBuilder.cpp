@@ -54,7 +54,10 @@ eng::GameObject* toastRoot(eng::Scene& s, eng::GameObject* parent, eng::Vec2 siz
 {
     eng::GameObject* root = UiParts::box(s, "Toast", parent, {0.0f, 0.0f}, size);
     root->setTag("Toast");
-    root->addComponent<eng::Image>()->setColor(kToastBack);
+    eng::Image* plate = root->addComponent<eng::Image>();
+    plate->setColor(kToastBack);
+    // A message over the town never takes the tap meant for the building under it.
+    plate->setRaycastTarget(false);
     root->addComponent<eng::CanvasGroup>();
     return root;
 }
@@ -64,15 +67,15 @@ eng::GameObject* buildToast(eng::Scene& s, eng::GameObject* parent)
     // Each newer toast pushes the older ones 0.35 world units down; at the city's zoom that is
     // a little more than this height, so stacked toasts do not overlap.
     eng::GameObject* root = toastRoot(s, parent, {900.0f, 40.0f});
-    UiParts::label(s, "Text", root, {0.0f, 0.0f}, {880.0f, 40.0f}, 30.0f, kTextWhite);
+    UiParts::label(s, "Text", root, {0.0f, 0.0f}, {880.0f, 40.0f}, 30.0f, kTextWhite)->setRaycastTarget(false);
     return root;
 }
 
 eng::GameObject* buildToastTwoRow(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* root = toastRoot(s, parent, {900.0f, 90.0f});
-    UiParts::label(s, "Title", root, {0.0f, 22.0f}, {820.0f, 40.0f}, 30.0f, kTextWhite);
-    UiParts::label(s, "Content", root, {0.0f, -22.0f}, {820.0f, 40.0f}, 26.0f, kTextWhite);
+    UiParts::label(s, "Title", root, {0.0f, 22.0f}, {820.0f, 40.0f}, 30.0f, kTextWhite)->setRaycastTarget(false);
+    UiParts::label(s, "Content", root, {0.0f, -22.0f}, {820.0f, 40.0f}, 26.0f, kTextWhite)->setRaycastTarget(false);
     eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, kTextWhite);
     close->setSprite(eng::ResourceImages::load("ui/close"));
     close->gameObject()->addComponent<eng::Button>();

@@ -291,7 +291,8 @@ void add(std::string_view path, eng::Template::Builder builder)
 eng::GameObject* hudButton(eng::Scene& s, const char* name, eng::GameObject* hud, int slot, const char* sprite,
                            std::function<void()> onClick)
 {
-    eng::GameObject* go = button(s, name, hud, {80.0f, -300.0f - 135.0f * static_cast<float>(slot)}, {116, 116},
+    // The column starts below the counters' strip and the row of counters shown under it.
+    eng::GameObject* go = button(s, name, hud, {80.0f, -350.0f - 135.0f * static_cast<float>(slot)}, {116, 116},
                                  art(sprite), std::move(onClick));
     eng::RectTransform::of(go)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     return go;

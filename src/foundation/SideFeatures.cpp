@@ -3,6 +3,7 @@
 #include "economy/CarInRaceCarGame.h"
 #include "economy/DialogRaceCar.h"
 #include "foundation/CommonFarming.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/DialogApps.h"
 #include "foundation/DialogFarm.h"
 #include "foundation/DialogRankList.h"
@@ -51,7 +52,9 @@ constexpr eng::Color kRowPaper{0.98f, 0.95f, 0.88f, 1.0f};
 
 eng::GameObject* panel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size)
 {
-    return SideUi::picture(s, "Panel", root, {0.0f, 0.0f}, size, "ui/side_panel")->gameObject();
+    eng::GameObject* go = SideUi::picture(s, "Panel", root, {0.0f, 0.0f}, size, "ui/side_panel")->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*go);
+    return go;
 }
 
 eng::Text* title(eng::Scene& s, eng::GameObject* parent, float y, const std::string& text)

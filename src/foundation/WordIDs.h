@@ -128,4 +128,8 @@ enum class WordIDs : int {
     CarFactoryDescription = 851,
     CarTimeOnRoad = 852,
     ShipTimeAtSea = 853,
+    // The labels of the HUD's booster, shop and tech buttons.
+    HudShop = 760,
+    HudBoost = 761,
+    HudTech = 762,
 };
