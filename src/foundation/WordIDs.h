@@ -129,7 +129,7 @@ enum class WordIDs : int {
     CarTimeOnRoad = 852,
     ShipTimeAtSea = 853,
     // The labels of the HUD's booster, shop and tech buttons.
-    HudShop = 760,
-    HudBoost = 761,
-    HudTech = 762,
+    HudShop = 763,
+    HudBoost = 764,
+    HudTech = 765,
 };
