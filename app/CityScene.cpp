@@ -1,11 +1,13 @@
 #include "CityScene.h"
 
+#include "buildings/BuildingLinks.h"
 #include "buildings/CityBuildingSites.h"
 #include "economy/BoostShopHud.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
 #include "foundation/DialogTemplates.h"
@@ -15,6 +17,7 @@
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/ShellDialogs.h"
+#include "foundation/UIControl.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -126,6 +129,10 @@ void buildCityScene(eng::Scene& scene) {
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
+    TutorialHud::build(scene, hud);
+    BuildingLinks::showDialogLevelup = [](const BuildingBean::BUnlock& row, int level) {
+        if (UIControl* control = UIControl::instane.get()) control->showDialogLevelup(row, level);
+    };
 }
 
 void registerGameContent() {
@@ -134,5 +141,6 @@ void registerGameContent() {
     EconomyScene::registerEconomyTemplates();
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
+    TutorialHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
 }

@@ -103,4 +103,8 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The tutorial's continue button and the level-up dialog.
+    TutContinue = 760,
+    LevelUpTitle = 761,
+    LevelUpOk = 762,
 };
