@@ -4,10 +4,13 @@
 
 #include "economy/BuildingBean.h"
 #include "economy/PlayerManager.h"
+#include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -28,6 +31,7 @@ void loadCity(eng::TestHost& host)
     eng::PresentationOptions options;
     options.headless = true;
     eng::Presentation::install(host.engine(), options);
+    eng::Prefs::setInt(Tutorial::kPrefKey, TutorialHud::kStepCount);
     host.load("City");
     host.frames(2, kFrame);
 }

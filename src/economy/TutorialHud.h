@@ -19,6 +19,8 @@ public:
     static constexpr const char* kHand = "Tutorial/Hand";
     static constexpr const char* kDialogLevelUp = "Tutorial/DialogLevelUp";
     static constexpr const char* kDialogTuorNew = "Tutorial/DialogTuorNew";
+    // How many steps the first-run tutorial has.
+    static constexpr int kStepCount = 9;
     // The hall levels that have a group of buildings.
     static constexpr int kHallLevels = 10;
 
