@@ -1,10 +1,17 @@
 #include "CityScene.h"
+#include "SideScenes.h"
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityBuildingSites.h"
+#include "city/CityAmbience.h"
 #include "economy/BoostShopHud.h"
+#include "buildings/CityMap.h"
+#include "city/CityLifeScene.h"
+#include "city/RoadNetwork.h"
+#include "city/TrafficScene.h"
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
+#include "economy/ManagerRoster.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "economy/TutorialHud.h"
@@ -17,6 +24,7 @@
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/ShellDialogs.h"
+#include "foundation/SideFeatures.h"
 #include "foundation/UIControl.h"
 
 #include "platform/Camera.h"
@@ -28,6 +36,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -74,16 +83,24 @@ void loadItemSprites(PlayerManager& player)
         player.ListGameItemSprite.push_back(*eng::ResourceImages::load(itemSpritePath(static_cast<Item>(i))));
 }
 
-// Grass under the whole town, drawn below everything else.
+// Grass under the whole town, drawn below everything else: one-unit tiles centred on whole
+// positions, as many as cover the map's bounds (the camera never shows past them).
 void buildGround(eng::Scene& scene, eng::GameObject* city) {
     eng::GameObject* ground = scene.createObject("Ground", city);
     const eng::Sprite* grass = eng::ResourceImages::load("world/grass");
-    for (int y = -8; y <= 8; ++y) {
-        for (int x = -8; x <= 8; ++x) {
+    const eng::Bounds2D area = CityMap::bounds();
+    const int x0 = static_cast<int>(std::floor(area.min.x + 0.5f));
+    const int x1 = static_cast<int>(std::ceil(area.max.x - 0.5f));
+    const int y0 = static_cast<int>(std::floor(area.min.y + 0.5f));
+    const int y1 = static_cast<int>(std::ceil(area.max.y - 0.5f));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             eng::GameObject* tile = scene.createObject("Grass", ground);
             tile->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
             auto* r = tile->addComponent<eng::SpriteRenderer>(grass);
             r->setSortingOrder(-1000);
+            // Drawn once into a cached layer while the view rests.
+            r->setStatic(true);
         }
     }
 }
@@ -97,7 +114,7 @@ void buildCamera(eng::Scene& scene) {
     auto* controller = camera->addComponent<eng::CameraController2D>();
     controller->addTarget(&target->transform());
     controller->setZoomLimits(3.0f, 10.0f);
-    controller->setBounds(eng::Bounds2D{{-8.0f, -8.0f}, {8.0f, 8.0f}});
+    controller->setBounds(CityMap::bounds());
     camera->addComponent<CameraManager>();
 }
 
@@ -107,7 +124,10 @@ void buildCamera(eng::Scene& scene) {
 // (which loads the save file) and the settings, then the world and the HUD.
 void buildCityScene(eng::Scene& scene) {
     scene.createObject("EventManager")->addComponent<EventManager>();
-    loadItemSprites(*scene.createObject("PlayerManager")->addComponent<PlayerManager>());
+    auto* player = scene.createObject("PlayerManager")->addComponent<PlayerManager>();
+    loadItemSprites(*player);
+    ManagerRoster::fill(*player);
+    TrafficScene::fillCarTemplates(*player);
     eng::GameObject* settings = scene.createObject("Setting");
     settings->addComponent<SettingLoad>();
     settings->addComponent<AudioMasterManager>();
@@ -119,7 +139,11 @@ void buildCityScene(eng::Scene& scene) {
 
     eng::GameObject* city = scene.createObject("City");
     buildGround(scene, city);
+    // The roads before the sites: the sites' machines drive out onto them.
+    RoadNetwork::build(scene, city);
     CityBuildingSites::build(scene, city);
+    TrafficScene::buildDecorations(scene, city);
+    CityAmbience::build(scene, city);
 
     eng::GameObject* hud = scene.createObject("HUD");
     hud->addComponent<eng::Canvas>();
@@ -129,6 +153,7 @@ void buildCityScene(eng::Scene& scene) {
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
     BoostShopHud::build(scene, hud);
+    SideFeatures::buildHud(scene, hud);
     TutorialHud::build(scene, hud);
     BuildingLinks::showDialogLevelup = [](const BuildingBean::BUnlock& row, int level) {
         if (UIControl* control = UIControl::instane.get()) control->showDialogLevelup(row, level);
@@ -139,8 +164,14 @@ void registerGameContent() {
     HudBuilder::registerFoundationTemplates();
     registerDialogTemplates();
     EconomyScene::registerEconomyTemplates();
+    CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
     ShellDialogs::registerTemplates();
+    ManagerRoster::registerTemplates();
+    SideFeatures::registerTemplates();
+    CityLifeScene::registerTemplates();
+    TrafficScene::registerTrafficTemplates();
     TutorialHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
+    SideScenes::registerScenes();
 }

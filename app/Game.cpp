@@ -118,11 +118,16 @@ int runSimulated(const Options& o, std::optional<eng::InputScript> script) {
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = true;
+    po.width = o.screenWidth;
+    po.height = o.screenHeight;
     eng::Presentation::install(engine, po);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
     if (!host.load(o.scene)) return 1;
     const long long frames = static_cast<long long>(*o.seconds / kFrame + 0.5);
-    for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop; ++i) host.frames(1, kFrame);
+    eng::ScriptRunner* runner = engine.module<eng::ScriptRunner>();
+    // A script that ends inside a pause leaves the app in the background: no frame follows.
+    for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop && !(runner && runner->suspended()); ++i)
+        host.frames(1, kFrame);
     const int code = RunEnd{o}.finish(engine);
     host.shutdown();
     return code;
@@ -139,15 +144,20 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = o.headless;
+    if (o.headless) {
+        po.width = o.screenWidth;
+        po.height = o.screenHeight;
+    }
     eng::Presentation& presentation = eng::Presentation::install(engine, po);
     const bool windowed = !presentation.headless();
     if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));
     if (!engine.loadScene(o.scene)) return 1;
     eng::Time::setTargetFrameRate(60);
     const double start = engine.clock().monotonicSeconds();
-    while (!engine.quitRequested() && !g_stop) {
+    eng::ScriptRunner* runner = engine.module<eng::ScriptRunner>();
+    while (!engine.quitRequested() && !g_stop && !(runner && runner->suspended())) {
         const double frameStart = engine.clock().monotonicSeconds();
-        engine.frame();
+        if (!runWindowTurn(engine, presentation)) continue;
         if (o.seconds && eng::Time::timeSinceLevelLoadAsDouble() >= *o.seconds) break;
         // The game's frame limiter holds the rate when it runs; this only stops a spin
         // when nothing else does.
@@ -163,6 +173,17 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
 }
 
 } // namespace
+
+bool runWindowTurn(eng::Engine& engine, eng::Presentation& presentation, int waitMs) {
+    if (!presentation.suspended()) {
+        engine.frame();
+        return true;
+    }
+    presentation.waitForWindowEvents(waitMs);
+    // The next frame measures its time from here, not from the last frame before the wait.
+    engine.time().lastFrameReal = engine.clock().monotonicSeconds();
+    return false;
+}
 
 int runGame(const Options& o) {
     std::signal(SIGINT, onSignal);

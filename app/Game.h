@@ -5,3 +5,14 @@
 
 // Exit code of the program.
 int runGame(const Options& options);
+
+namespace eng {
+class Engine;
+class Presentation;
+} // namespace eng
+
+// One turn of the windowed loop: a frame, or, while the window is minimised, no frame but a
+// wait for the window's events (a suspended app advances no game time and runs no steps;
+// the time spent waiting does not count as the next frame's time either). False while the
+// app stays minimised.
+bool runWindowTurn(eng::Engine& engine, eng::Presentation& presentation, int waitMs = 250);

@@ -10,6 +10,20 @@ bool parseDouble(const std::string& s, double& out) {
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool parseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    std::uint64_t a = 0, b = 0;
+    const char* mid = s.data() + x;
+    auto ra = std::from_chars(s.data(), mid, a);
+    auto rb = std::from_chars(mid + 1, s.data() + s.size(), b);
+    if (x == 0 || ra.ec != std::errc{} || ra.ptr != mid || rb.ec != std::errc{} || rb.ptr != s.data() + s.size()) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
 bool parseU64(const std::string& s, std::uint64_t& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
@@ -18,12 +32,13 @@ bool parseU64(const std::string& s, std::uint64_t& out) {
 
 std::string usageText() {
     return "usage: hallstead [--headless] [--seconds S] [--data-dir DIR] [--seed N]\n"
-           "                 [--screenshot FILE] [--script FILE] [--report FILE]\n"
+           "                 [--screenshot FILE] [--screenshot-size WxH] [--script FILE] [--report FILE]\n"
            "  --headless        run without a window\n"
            "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit\n"
            "  --data-dir DIR    where the save file and preferences live\n"
            "  --seed N          seed of the random source\n"
            "  --screenshot FILE write the last frame to a PNG file\n"
+           "  --screenshot-size WxH  headless: the screen size in pixels (default 540x960)\n"
            "  --script FILE     apply the timed steps of a script file\n"
            "  --report FILE     write the player's state as JSON at the end\n";
 }
@@ -74,6 +89,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.seedGiven = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--screenshot-size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.screenWidth, o.screenHeight)) {
+                error = "--screenshot-size takes WIDTHxHEIGHT in pixels, not " + v;
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--report") {

@@ -13,6 +13,9 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::string screenshot;
+    // Size of the simulated screen of a headless run, which screenshots are taken at.
+    int screenWidth = 540;
+    int screenHeight = 960;
     std::string script;
     std::string report;
     bool help = false;

@@ -1,5 +1,6 @@
 // Frames per second of the City scene headless, with every site built at its highest level
-// and stocks enough for every production cycle, against the 60 fps budget.
+// and stocks enough for every production cycle, against the 60 fps budget; and the cost of a
+// software-rendered frame of that town at 1280x720.
 #include "CityScene.h"
 
 #include "economy/BuildingBean.h"
@@ -12,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Presentation.h"
+#include "platform/Renderer.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/headless/TestHost.h"
@@ -26,10 +28,12 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBudgetFps = 60.0;
 constexpr int kPlenty = 1000000000;
 
-void loadCity(eng::TestHost& host)
+void loadCity(eng::TestHost& host, int width = 540, int height = 960)
 {
     eng::PresentationOptions options;
     options.headless = true;
+    options.width = width;
+    options.height = height;
     eng::Presentation::install(host.engine(), options);
     eng::Prefs::setInt(Tutorial::kPrefKey, TutorialHud::kStepCount);
     host.load("City");
@@ -37,7 +41,7 @@ void loadCity(eng::TestHost& host)
 }
 
 // Saves every site at the last level of its price table, then starts the game again on it.
-int buildEverySiteToTheTop(eng::TestHost& host)
+int buildEverySiteToTheTop(eng::TestHost& host, int width = 540, int height = 960)
 {
     int sites = 0;
     for (BuildingBean* bean : host.scene().findObjectsOfType<BuildingBean>(true)) {
@@ -51,7 +55,7 @@ int buildEverySiteToTheTop(eng::TestHost& host)
     host.quit();
     host.shutdown();
     host.restart();
-    loadCity(host);
+    loadCity(host, width, height);
     return sites;
 }
 
@@ -74,5 +78,28 @@ void BM_CityFrameEverySiteAtTop(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CityFrameEverySiteAtTop)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// One software-rendered frame of the same town: world, ground and HUD. The game runs a frame
+// between draws, so whatever a frame changes is drawn again.
+void renderCity(benchmark::State& state, int width, int height)
+{
+    eng::Log::setStderr(false);
+    eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang");
+    registerGameContent();
+    eng::TestHost host;
+    loadCity(host, width, height);
+    buildEverySiteToTheTop(host, width, height);
+    host.advance(5.0, kFrame);
+    eng::Presentation& presentation = *eng::Presentation::current();
+    for (auto _ : state) {
+        host.frame(kFrame);
+        benchmark::DoNotOptimize(&presentation.renderOffscreen());
+    }
+}
+void BM_CityRender1280x720(benchmark::State& state) { renderCity(state, 1280, 720); }
+BENCHMARK(BM_CityRender1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The phone's portrait screen, the program's default.
+void BM_CityRender540x960(benchmark::State& state) { renderCity(state, 540, 960); }
+BENCHMARK(BM_CityRender540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

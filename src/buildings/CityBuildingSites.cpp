@@ -3,6 +3,7 @@
 #include "buildings/CityHall.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
+#include "buildings/ResourceSites.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/EconomyScene.h"
@@ -35,11 +36,18 @@ struct KindEntry {
     CityBuildingSites::KindBuilder build;
 };
 
-const std::array<KindEntry, 3> kKinds = {{
+// One line a kind; the size follows the lines.
+const KindEntry kKinds[] = {
     {"CityHall", CityBuildingSites::buildCityHall},
     {"PowerPlant", CityBuildingSites::buildPowerPlant},
     {"Park", CityBuildingSites::buildPark},
-}};
+    {"Lumber", ResourceSites::buildLumber},
+    {"MineFactory", ResourceSites::buildMine},
+    {"BoltFactory", ResourceSites::buildBoltFactory},
+    {"SawHill", ResourceSites::buildSawHill},
+    {"Farming", ResourceSites::buildFarming},
+    {"OilPumb", ResourceSites::buildOilPump},
+};
 
 CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)
 {
@@ -204,7 +212,9 @@ BuildingParrent* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject
     addGroundAndParts(scene, *park, "building/park", kParkParts);
     eng::GameObject* go = park->gameObject();
     eng::GameObject* marker = scene.createObject("Nofi", go);
-    marker->transform().setLocalPosition({0.0f, 1.8f, 0.0f});
+    // On the park's own plot (its upper left corner, clear of the upgrade badge on the right),
+    // not over the plot above it.
+    marker->transform().setLocalPosition({-0.7f, 0.7f, 0.0f});
     auto* nofi = marker->addComponent<Nofi>();
     nofi->icon = art(scene, "Icon", "building/nofi", marker, {}, kMarkerOrder)->getComponent<eng::SpriteRenderer>();
     marker->setActive(false);

@@ -3,6 +3,7 @@
 #include "buildings/BuildingLinks.h"
 #include "buildings/ProductionCycle.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
@@ -205,7 +206,8 @@ void CityHall::BuildingUpgrade(eng::GameObject*, std::string, int)
         L - 1 < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(L - 1)] : nullptr;
     const int electricity = row && !row->listOutput.empty() ? row->listOutput.front().number : 0;
     PlayerManager::electric += electricity;
-    PlayerManager::electricUse += electricity;
+    // A saved free figure at the limit (a damaged save) stops there rather than wrap.
+    PlayerManager::electricUse = ItemZone::addSaturated(PlayerManager::electricUse, electricity);
     refreshCounter(gameObject(), G::electric, 0);
 
     PlayerManager::workerAll += gained;

@@ -3,6 +3,7 @@
 #include "buildings/BuildingTables.h"
 #include "buildings/ProductionCycle.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
@@ -98,7 +99,9 @@ void PowerPlant::BuildingUpgrade(eng::GameObject*, std::string, int)
     if (!buildingBean) return;
     ProductionCycle::saveLevel(*buildingBean);
     const int L = level();
-    if (L > 0) PlayerManager::electricUse += tableElectric(L) - tableElectric(L - 1);
+    if (L > 0)
+        PlayerManager::electricUse =
+            ItemZone::addSaturated(PlayerManager::electricUse, tableElectric(L) - tableElectric(L - 1));
     activeListLevel();
     ProductionCycle::dropInPart(*this, L / kPartStep);
     if (auto* control = getComponent<BuildingUnlockControl>()) control->clear();

@@ -1,6 +1,7 @@
 #include "buildings/ProductionCycle.h"
 
 #include "economy/BuildingParrent.h"
+#include "economy/BuildingUnlockControl.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
@@ -80,3 +81,71 @@ void ProductionCycle::dropInPart(const BuildingParrent& building, int index)
 }
 
 void ProductionCycle::saveLevel(const BuildingBean& bean) { eng::SaveFile::save(bean.levelKey(), bean.level); }
+
+float ProductionCycle::techValue(int row)
+{
+    PlayerManager* player = PlayerManager::instane.get();
+    if (!player || row < 0 || row >= static_cast<int>(player->listTechUpgrade.size())) return 0.0f;
+    return player->listTechUpgrade[static_cast<std::size_t>(row)].getCurrentValue();
+}
+
+int ProductionCycle::numberAt(const std::vector<BuildingBean::Items>& items, std::size_t index)
+{
+    return index < items.size() ? items[index].number : 0;
+}
+
+bool ProductionCycle::refreshBuilt(BuildingParrent& building)
+{
+    building.checkMask();
+    building.checkOtherObjectUnlock();
+    return building.buildingBean && building.buildingBean->level > 0;
+}
+
+void ProductionCycle::upgrade(BuildingParrent& building, const std::function<void()>& refresh, int step)
+{
+    BuildingBean* bean = building.buildingBean.get();
+    if (!bean) return;
+    saveLevel(*bean);
+    if (refresh) refresh();
+    if (step > 0) dropInPart(building, bean->level / step);
+    if (auto* control = building.getComponent<BuildingUnlockControl>()) control->clear();
+}
+
+bool ProductionCycle::checkInputs(Nofi* marker, const std::vector<BuildingBean::Items>& inputs)
+{
+    if (const BuildingBean::Items* shortItem = firstShortInput(inputs)) {
+        showShortage(marker, shortItem->item);
+        return false;
+    }
+    hideShortage(marker);
+    return true;
+}
+
+void ProductionCycle::beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int))
+{
+    bean.listUpgrade.clear();
+    bean.listUnlock.clear();
+    for (int k = 0; k < rows; ++k) bean.listUpgrade.push_back(priceAt(k));
+}
+
+void ProductionCycle::setListTime(BuildingParrent& building, int rows, int start, int per)
+{
+    if (auto* control = building.getComponent<BuildingUnlockControl>())
+        control->setListTime(Funstion::getListTime(rows + 3, start, per));
+}
+
+const BuildingBean::BUnlock* ProductionCycle::refreshRow(BuildingParrent& building, int step)
+{
+    if (!refreshBuilt(building)) return nullptr;
+    showStackedParts(building, building.buildingBean->level, step);
+    return building.buildingBean->currentRow();
+}
+
+const BuildingBean::BUnlock* ProductionCycle::dueRow(BuildingParrent& building, float& nextDue, float timeOff)
+{
+    BuildingBean* bean = building.buildingBean.get();
+    if (!bean || bean->level <= 0) return nullptr;
+    const BuildingBean::BUnlock* row = bean->currentRow();
+    if (!row || !takeDue(nextDue, row->timeProduct - timeOff)) return nullptr;
+    return row;
+}

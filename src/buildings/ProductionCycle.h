@@ -5,6 +5,8 @@
 #include "economy/BuildingBean.h"
 #include "economy/GameItem.h"
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -31,6 +33,9 @@ public:
     // The shortage marker shows the short item; hidden again once a cycle has its inputs.
     static void showShortage(Nofi* marker, GameItem item);
     static void hideShortage(Nofi* marker);
+    // The input check of a due cycle: false with the first short item on the marker, true with
+    // the marker hidden when every stock covers its input.
+    static bool checkInputs(Nofi* marker, const std::vector<BuildingBean::Items>& inputs);
 
     // A stock change with its floating yield text over the building: the text first, then the
     // change through the counters.
@@ -44,4 +49,26 @@ public:
 
     // The level written under the building's id, as a finished construction leaves it.
     static void saveLevel(const BuildingBean& bean);
+
+    // The current value of a tech row; 0 when the catalogue lacks the row.
+    static float techValue(int row);
+    // The number of entry index of a list; 0 when the list has no such entry.
+    static int numberAt(const std::vector<BuildingBean::Items>& items, std::size_t index);
+    // The first steps of a refresh: mask and other object by the level; false below level 1,
+    // where the refresh stops.
+    static bool refreshBuilt(BuildingParrent& building);
+    // The first steps of every kind's table build: both lists cleared, then price rows
+    // 0 .. rows - 1 from priceAt.
+    static void beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int));
+    // The construction times of the kind's control: getListTime(rows + 3, start, per).
+    static void setListTime(BuildingParrent& building, int rows, int start, int per);
+    // The refresh of a built producer: mask and other object, then its stacked parts; the row
+    // of its level, or none below level 1 (where only mask and other object are set).
+    static const BuildingBean::BUnlock* refreshRow(BuildingParrent& building, int step);
+    // The row of a built building whose cycle is due now (cycle time less timeOff); none
+    // otherwise.
+    static const BuildingBean::BUnlock* dueRow(BuildingParrent& building, float& nextDue, float timeOff = 0.0f);
+    // A finished construction: the level saved, the kind's refresh, the drop-in of the part at
+    // level / step, and the build place and trees cleared.
+    static void upgrade(BuildingParrent& building, const std::function<void()>& refresh, int step);
 };

@@ -10,6 +10,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -84,10 +85,10 @@ void BuildingTimeUnlock::continueBuilding(float effectScale, bool atStart)
     if (atStart) raiseWorker(gameObject(), -1);
     reanchorIfClockWentBack(isActive ? travelTime_Second : -1.0);
     const eng::DateTime now = eng::DateTime::now();
-    const eng::DateTime start = eng::SaveFile::load(bean->buildingTimeStartKey(), now);
+    const eng::DateTime start = savedTime(bean->buildingTimeStartKey(), now);
     travelTime_Second = secondsLeftFromSave();
     if (eng::Slider* bar = progress.get()) {
-        const eng::DateTime end = eng::SaveFile::load(bean->buildingTimeEndKey(), now);
+        const eng::DateTime end = savedTime(bean->buildingTimeEndKey(), now);
         bar->setRange(0.0f, static_cast<float>((end - start).totalSeconds()));
         bar->setValue(static_cast<float>(travelTime_Second));
     }
@@ -100,19 +101,29 @@ void BuildingTimeUnlock::continueBuilding(float effectScale, bool atStart)
 void BuildingTimeUnlock::reanchorIfClockWentBack(double knownLeft)
 {
     const eng::DateTime now = eng::DateTime::now();
-    const eng::DateTime start = eng::SaveFile::load(buildingBean->buildingTimeStartKey(), now);
+    const eng::DateTime start = savedTime(buildingBean->buildingTimeStartKey(), now);
     if (now >= start) return;
-    const eng::DateTime end = eng::SaveFile::load(buildingBean->buildingTimeEndKey(), now);
+    const eng::DateTime end = savedTime(buildingBean->buildingTimeEndKey(), now);
     const double length = std::max(0.0, (end - start).totalSeconds());
     const double left = knownLeft < 0.0 ? length : std::min(knownLeft, length);
     eng::SaveFile::save(buildingBean->buildingTimeStartKey(), now.addSeconds(left - length));
     eng::SaveFile::save(buildingBean->buildingTimeEndKey(), now.addSeconds(left));
 }
 
+eng::DateTime BuildingTimeUnlock::savedTime(const std::string& key, eng::DateTime now)
+{
+    static const eng::DateTime earliest = eng::DateTime::fromCivil(1, 1, 1);
+    static const eng::DateTime latest = eng::DateTime::fromCivil(9999, 12, 31, 23, 59, 59);
+    const eng::DateTime t = eng::SaveFile::load(key, now);
+    if (t >= earliest && t <= latest) return t;
+    eng::Log::warning("Saved time " + key + " is outside the calendar, using now");
+    return now;
+}
+
 double BuildingTimeUnlock::secondsLeftFromSave() const
 {
     const eng::DateTime now = eng::DateTime::now();
-    const eng::DateTime end = eng::SaveFile::load(buildingBean->buildingTimeEndKey(), now);
+    const eng::DateTime end = savedTime(buildingBean->buildingTimeEndKey(), now);
     const double left = (end - now).totalSeconds();
     return left < 0.0 ? kOverdueSeconds : left;
 }

@@ -5,6 +5,7 @@
 #include "economy/BuildingBean.h"
 
 #include "platform/Component.h"
+#include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Slider.h"
@@ -56,6 +57,9 @@ private:
     void stopEffect();
     // end - now from the save file, kOverdueSeconds once the end has passed.
     double secondsLeftFromSave() const;
+    // A saved construction time; one outside the calendar (a damaged file) reads as now, so
+    // no difference of two times can overflow.
+    static eng::DateTime savedTime(const std::string& key, eng::DateTime now);
     // A wall clock set back before the start would stretch the construction past its own
     // length: the saved start and end move to now, keeping what is left (at most the whole length).
     void reanchorIfClockWentBack(double knownLeft);

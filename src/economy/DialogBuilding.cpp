@@ -8,6 +8,8 @@
 #include "foundation/UIControl.h"
 
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/RectTransform.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/Tweens.h"
@@ -79,6 +81,7 @@ void DialogBuilding::onEntryClick(std::string tagName)
     if (!group) return;
     eng::GameObject* building = group->getSelectBuinding();
     if (!building) return;
+    widenViewBehindList();
     Funstion::centerBuildingTarget_DialogBuiling(building->transform());
     if (EconomyLinks::showLocation) EconomyLinks::showLocation(building);
 }
@@ -107,5 +110,34 @@ eng::Routine DialogBuilding::hideAfterSlide(float seconds)
     Funstion::DialogClose();
     gameObject()->setActive(false);
 }
+
+void DialogBuilding::widenViewBehindList()
+{
+    if (widened_) return;
+    auto* controller = scene().findObjectOfType<eng::CameraController2D>();
+    const eng::Camera* camera = eng::Camera::main();
+    auto* rect = gameObject()->getComponent<eng::RectTransform>();
+    if (!controller || !camera || !rect || !controller->bounds()) return;
+    // The panel's shown right edge, in screen pixels, as a width in world units.
+    const eng::RectF now = rect->screenRect();
+    const float pixelsPerUnit = rect->sizeDelta().x > 0.0f ? now.w / rect->sizeDelta().x : 0.0f;
+    const float right = now.x + now.w + (kShownX - rect->anchoredPosition().x) * pixelsPerUnit;
+    const float covered = camera->screenToWorld({right, 0.0f}).x - camera->screenToWorld({0.0f, 0.0f}).x;
+    if (covered <= 0.0f) return;
+    savedBounds_ = controller->bounds();
+    eng::Bounds2D wider = *savedBounds_;
+    wider.min.x -= covered;
+    controller->setBounds(wider);
+    widened_ = true;
+}
+
+void DialogBuilding::restoreView()
+{
+    if (!widened_) return;
+    widened_ = false;
+    if (auto* controller = scene().findObjectOfType<eng::CameraController2D>()) controller->setBounds(savedBounds_);
+}
+
+void DialogBuilding::onDisable() { restoreView(); }
 
 void DialogBuilding::onApplicationPause(bool) { onClose(); }

@@ -4,12 +4,14 @@
 
 #include "economy/BuildingManager.h"
 
+#include "platform/CameraController2D.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
 
+#include <optional>
 #include <string>
 
 class DialogBuilding : public eng::Component {
@@ -34,11 +36,18 @@ public:
 protected:
     void start() override;
     void onEnable() override;
+    void onDisable() override;
     void onApplicationPause(bool paused) override;
 
 private:
     BuildingManager* registry() const;
     void refreshNames();
     eng::Routine hideAfterSlide(float seconds);
+    // While the list is open the view may go past the map's left edge by the width the list
+    // covers, so a site in the left column can be brought beside the list, not behind it.
+    void widenViewBehindList();
+    void restoreView();
     bool closing_ = false;
+    std::optional<eng::Bounds2D> savedBounds_;
+    bool widened_ = false;
 };

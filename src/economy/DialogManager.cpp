@@ -34,24 +34,20 @@ void DialogManager::onPick(int managerId)
     if (!bean) return;
     eng::SaveFile::save(bean->managerKey(), managerId);
     bean->managerID = managerId;
-    // Closing the picker ends its routines, so a second pick inside the delay rides on the
-    // first: the refresh that follows reads the record, which holds the later pick.
-    if (pickPending_) return;
-    pickPending_ = true;
-    startRoutine(closeAfterPick());
+    eng::Component* host = PlayerManager::instane.get();
+    if (!host || !host->isActiveAndEnabled()) host = this;
+    host->startRoutine(followUpPick(this, actionYes_));
 }
 
-eng::Routine DialogManager::closeAfterPick()
+eng::Routine DialogManager::followUpPick(eng::Ref<DialogManager> picker, std::function<void()> actionYes)
 {
     co_await eng::waitSeconds(kPickSeconds);
-    pickPending_ = false;
-    if (actionYes_) actionYes_();
-    onClose();
+    if (actionYes) actionYes();
+    if (DialogManager* p = picker.get()) p->onClose();
 }
 
 void DialogManager::onClose()
 {
-    pickPending_ = false;
     Funstion::DialogClose();
     gameObject()->setActive(false);
 }

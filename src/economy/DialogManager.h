@@ -34,8 +34,10 @@ protected:
     void start() override;
 
 private:
-    eng::Routine closeAfterPick();
+    // One pick's follow-up: the caller's refresh, then the close. It runs on the player state,
+    // not on the picker, so a close (which hides the picker and would end its routines) or a
+    // second pick never drops it.
+    static eng::Routine followUpPick(eng::Ref<DialogManager> picker, std::function<void()> actionYes);
     eng::Ref<BuildingBean> bean_;
     std::function<void()> actionYes_;
-    bool pickPending_ = false;
 };

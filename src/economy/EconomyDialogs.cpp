@@ -16,6 +16,7 @@
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ResourceImages.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr eng::Color kPaper{0.97f, 0.93f, 0.84f, 1.0f};
 constexpr eng::Color kInkColour{0.22f, 0.16f, 0.1f, 1.0f};
 constexpr eng::Color kGo{0.33f, 0.7f, 0.3f, 1.0f};
-constexpr eng::Color kStop{0.85f, 0.33f, 0.28f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
@@ -77,6 +77,15 @@ eng::GameObject* uiButton(eng::Scene& s, const std::string& name, eng::GameObjec
     return go;
 }
 
+// A button that is a picture of its own (untinted).
+eng::GameObject* pictureButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                               eng::Vec2 size, const char* sprite, std::function<void()> onClick)
+{
+    eng::GameObject* go = uiButton(s, name, parent, at, size, {1, 1, 1, 1}, std::move(onClick));
+    go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load(sprite));
+    return go;
+}
+
 eng::GameObject* row(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                      bool horizontal, float spacing)
 {
@@ -113,12 +122,17 @@ eng::Template spacer(const std::string& name, eng::Vec2 size)
 ItemManager* managerRow(eng::Scene& s, eng::GameObject* go)
 {
     auto* item = go->addComponent<ItemManager>();
-    item->iconPos = uiImage(s, "iconPos", go, {-280, 0}, {110, 110}, kManagerOff)->gameObject();
+    // The empty portrait place invites a hire; a hired manager's portrait covers it.
+    eng::Image* portraitPlace = uiImage(s, "iconPos", go, {-280, 0}, {110, 110});
+    portraitPlace->setSprite(eng::ResourceImages::load("ui/portrait_empty"));
+    item->iconPos = portraitPlace->gameObject();
     eng::GameObject* iconHolder = uiBox(s, "category", go, {-180, 30}, {50, 50});
     item->icon = uiImage(s, "icon", iconHolder, {0, 0}, {50, 50});
     item->nameTxt = uiText(s, "name", go, {20, 25}, {320, 50}, 32);
     item->levelTxt = uiText(s, "level", go, {20, -25}, {320, 50}, 28);
-    item->usingImg = uiImage(s, "using", go, {280, 0}, {60, 60}, kGo)->gameObject();
+    eng::Image* inUse = uiImage(s, "using", go, {280, 0}, {60, 60});
+    inUse->setSprite(eng::ResourceImages::load("ui/inuse"));
+    item->usingImg = inUse->gameObject();
     item->usingImg->setActive(false);
     item->colorOff = kManagerOff;
     item->colorOn = kManagerOn;
@@ -167,13 +181,15 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     eng::GameObject* upgradeButton =
         uiButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, kGo, [ref] { if (ref) ref->onUpgradeClick(); });
     dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
-    uiButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
+    pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
 
     dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
     const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
         auto* cell = go->addComponent<ItemCanReload>();
+        // The cell's text shrinks to fit its one line: a price never breaks after its "/".
+        cell->skipSubText = true;
         cell->icon = go->find("icon")->getComponent<eng::Image>();
         cell->txt = go->find("txt")->getComponent<eng::Text>();
         return go;
@@ -193,7 +209,7 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     eng::Ref<DialogManager> ref = dialog;
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300}, kPaper)->gameObject();
     dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
-    uiButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, kStop, [ref] { if (ref) ref->onClose(); });
+    pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
         go->addComponent<ShrinkButton>();
@@ -217,7 +233,7 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
     dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);
-    uiButton(s, "ButtonClose", root, {kListSize.x / 2 - 40, 710}, {70, 70}, kStop, [ref] { if (ref) ref->onClose(); });
+    pictureButton(s, "ButtonClose", root, {kListSize.x / 2 - 40, 710}, {70, 70}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
         constexpr float w = kListSize.x - 60;
         eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
@@ -241,7 +257,7 @@ EconomyDialogs::Built EconomyDialogs::build(eng::Scene& scene, eng::GameObject* 
     built.manager = buildManagerPicker(scene, hud);
     built.buildingList = buildBuildingList(scene, hud);
     eng::Ref<DialogBuilding> list = built.buildingList;
-    built.listButton = uiButton(scene, "BtnBuilding", hud, {-470, -700}, {120, 120}, kGo, [list] {
+    built.listButton = pictureButton(scene, "BtnBuilding", hud, {-470, -700}, {120, 120}, "ui/btn_buildinglist", [list] {
         if (list) list->onShow();
     });
     built.listButton->addComponent<BtnBuilding>();

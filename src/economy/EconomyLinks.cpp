@@ -1,5 +1,6 @@
 #include "economy/EconomyLinks.h"
 
+#include "city/Wokerimg.h"
 #include "economy/PlayerManager.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/EventManager.h"
@@ -89,6 +90,7 @@ void EconomyLinks::reset()
     playSound = [](const std::string& sound) { AudioMasterManager::Shot(sound); };
     fireWork = fireWorkFromPools;
     focusCameraAfterBuild = [] { return SettingLoad::setting_FocusCameraBuildDone; };
-    // Set by the town figures once they exist.
-    playFigureWalk = nullptr;
+    playFigureWalk = [](eng::GameObject* figure) {
+        if (Wokerimg* walker = figure ? figure->getComponent<Wokerimg>() : nullptr) walker->PlayTween();
+    };
 }

@@ -7,6 +7,7 @@
 #include "economy/PlainBuilding.h"
 #include "economy/PlayerManager.h"
 
+#include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -19,6 +20,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
+#include "platform/Tweens.h"
 
 #include <array>
 #include <string>
@@ -85,6 +87,7 @@ constexpr std::array<CounterSpec, 17> kCounters = {{
 }};
 
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kCounterPlate{0.08f, 0.14f, 0.22f, 0.9f};
 constexpr int kCountdownCanvasOrder = -100;
 
 std::string path(std::string_view p) { return std::string(p); }
@@ -156,6 +159,8 @@ eng::GameObject* buildSite(eng::Scene& s, eng::GameObject* parent, const SiteSpe
     bean->iconBuilding = spec.kind;
     if (const auto name = PlayerManager::getBuildingNameWordId(spec.kind)) bean->nameOfBuildingID = *name;
     else if (spec.kind == G::hall) bean->nameOfBuildingID = WordIDs::CityHall;
+    // The hotel has no name in the building-name table; its record carries its own.
+    else if (spec.kind == G::iconhotel) bean->nameOfBuildingID = WordIDs::Hotel;
     if (spec.kind == G::hall || spec.kind == G::iconpowerplant) bean->managerID = BuildingBean::kTakesNoManager;
 
     // The kind starts before the control, so its tables and times exist when a saved
@@ -178,12 +183,32 @@ eng::GameObject* buildSite(eng::Scene& s, eng::GameObject* parent, const SiteSpe
     return go;
 }
 
+// The counter's icon pops each time its figure changes: up a quarter and back.
+void addCoinAddAnimation(eng::GameObject& icon)
+{
+    if (icon.getComponent<eng::Animator>()) return;
+    eng::AnimationState pop;
+    pop.loop = false;
+    pop.tween = [](eng::GameObject& g) {
+        g.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+        eng::TweenPtr t = eng::Tweens::scale(g.transform(), 1.25f, 0.12f);
+        t->setLoops(2, eng::LoopType::Yoyo);
+        return t;
+    };
+    icon.addComponent<eng::Animator>()->addState(std::string(ItemZone::kCoinAdd), std::move(pop));
+}
+
 // A counter's text and icon in a row of its own, for items the panel has no entry for.
 eng::GameObject* extraZone(eng::Scene& s, eng::GameObject* row, G item, int index)
 {
     const std::string name(PlayerManager::gameItemName(item));
     eng::GameObject* zone = s.createObject("Zone" + name, row);
     rect(zone, {-450.0f + 180.0f * static_cast<float>(index), 0.0f}, {170.0f, 60.0f});
+    // These counters stand over the map: a dark plate keeps their white figures readable on
+    // the pale grass.
+    eng::GameObject* plate = s.createObject("Backing", zone);
+    rect(plate, {0, 0}, {170.0f, 60.0f});
+    plate->addComponent<eng::Image>()->setColor(kCounterPlate);
     eng::GameObject* icon = s.createObject("Icon", zone);
     rect(icon, {-62, 0}, {44, 44});
     icon->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("icon/" + name));
@@ -209,6 +234,7 @@ void EconomyScene::registerEconomyTemplates()
         eng::GameObject* go = s.createObject("BuildEffect", parent);
         auto* dust = go->addComponent<eng::ParticleEmitter>();
         dust->setSortingOrder(12);
+        dust->setSprite(eng::ResourceImages::load("ui/dust"));
         dust->setStartColor({0.85f, 0.75f, 0.6f, 0.9f});
         dust->setEmissionRate(14.0f);
         dust->setStartLifetime(1.2f);
@@ -244,7 +270,11 @@ eng::GameObject* EconomyScene::buildHudCounters(eng::Scene& scene, eng::GameObje
         counter->gameItem = spec.item;
         counter->needCheckVisiable = spec.needCheckVisiable;
         if (!zone) continue;
-        if (eng::GameObject* icon = zone->find("Icon")) counter->icon = icon->getComponent<eng::Image>();
+        if (eng::GameObject* plate = zone->find("Backing")) counter->backing = plate;
+        if (eng::GameObject* icon = zone->find("Icon")) {
+            counter->icon = icon->getComponent<eng::Image>();
+            addCoinAddAnimation(*icon);
+        }
         if (eng::GameObject* label = zone->find("Text")) counter->txt = label->getComponent<eng::Text>();
     }
     return counters;

@@ -118,4 +118,5 @@ void ItemZone::setShown(bool shown)
     if (eng::Image* image = icon.get()) image->gameObject()->setActive(shown);
     if (eng::Text* text = txt.get()) text->gameObject()->setActive(shown);
     if (auto* background = getComponent<eng::Image>()) background->setEnabled(shown);
+    if (eng::GameObject* plate = backing.get()) plate->setActive(shown);
 }

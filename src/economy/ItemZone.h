@@ -19,6 +19,9 @@ public:
     eng::Ref<eng::Text> txt;
     // Hidden until its item first changes; remembered in the preferences once revealed.
     bool needCheckVisiable = false;
+    // Scene data, optional: the plate behind icon and figure where the counter stands over the
+    // map; hidden and shown with them.
+    eng::Ref<eng::GameObject> backing;
 
     // The icon's animator state played on every refresh.
     static constexpr const char* kCoinAdd = "CoinAdd";

@@ -204,9 +204,9 @@ PlayerManager::TechBean::TechBean(int id, int hl, PlayerManager::GameItem gameIt
     // The row owns its copy of the list, so rows sharing a list, or a catalogue built twice,
     // never multiply a price more than once.
     for (int& c : this->cost) c *= 4;
-    // A damaged save must not put the level outside the cost list.
-    const int saved = eng::SaveFile::load<int>(saveKey(id), 0);
-    level = std::clamp(saved, 0, static_cast<int>(this->cost.size()));
+    // A negative saved level would index before the cost list: it reads as 0. One above the
+    // list stays as saved (no next price, not at the last level).
+    level = std::max(0, eng::SaveFile::load<int>(saveKey(id), 0));
     isMaxLevel = level == static_cast<int>(this->cost.size());
 }
 
@@ -386,27 +386,29 @@ void PlayerManager::awake()
 
 void PlayerManager::load()
 {
-    using eng::SaveFile;
-    coin = SaveFile::load<int>("coin", 2000);
-    wood = SaveFile::load<int>("wood", 0);
-    woodboard = SaveFile::load<int>("woodboard", 0);
-    food = SaveFile::load<int>("food", 0);
-    happy = SaveFile::load<int>("happy", 0);
-    electricUse = SaveFile::load<int>("electricUse", 10);
-    people = SaveFile::load<int>("people", 0);
-    peopleuse = SaveFile::load<int>("peopleuse", 0);
-    stone = SaveFile::load<int>("stone", 0);
-    gold = SaveFile::load<int>("gold", 0);
-    ruby = SaveFile::load<int>("ruby", 0);
-    diamond = SaveFile::load<int>("diamond", 0);
-    oil = SaveFile::load<int>("oil", 0);
-    bolt = SaveFile::load<int>("bolt", 0);
+    // A stock is never below 0: a damaged file's negative figure reads as 0.
+    const auto stock = [](const char* key, int def) { return std::max(0, eng::SaveFile::load<int>(key, def)); };
+    coin = stock("coin", 2000);
+    wood = stock("wood", 0);
+    woodboard = stock("woodboard", 0);
+    food = stock("food", 0);
+    happy = stock("happy", 0);
+    electricUse = stock("electricUse", 10);
+    people = stock("people", 0);
+    peopleuse = stock("peopleuse", 0);
+    stone = stock("stone", 0);
+    gold = stock("gold", 0);
+    ruby = stock("ruby", 0);
+    diamond = stock("diamond", 0);
+    oil = stock("oil", 0);
+    bolt = stock("bolt", 0);
 
-    // The city hall's own saved level is the hall level.
-    hallLevel = SaveFile::load<int>("CityHall", 1);
+    // The city hall's own saved level is the hall level, kept within the hall's levels
+    // before anything multiplies it.
+    hallLevel = std::clamp(eng::SaveFile::load<int>("CityHall", 1), 1, kHighestHallLevel);
     electric = 10 * hallLevel;
 
-    const int managerLevel = SaveFile::load<int>(std::string(managerLevelKey), 0);
+    const int managerLevel = eng::SaveFile::load<int>(std::string(managerLevelKey), 0);
     for (Manager& m : listManager) m.level = managerLevel;
 
     initTechUpgrade();

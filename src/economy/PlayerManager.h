@@ -29,7 +29,7 @@ public:
     class TechBean {
     public:
         // Every entry of cost is held (and charged) four times over; the level comes from the
-        // save file, kept within 0..number of levels.
+        // save file, never below 0.
         TechBean(int id, int hl, PlayerManager::GameItem gameItem, WordIDs name, PlayerManager::GameItem gameItem2,
                  float startValue, std::vector<int> cost);
 
@@ -159,6 +159,8 @@ public:
     // Writes the fourteen stocks.
     void save() const;
 
+    // The city hall's highest level; the saved hall level is kept within 1 and it.
+    static constexpr int kHighestHallLevel = 10;
     // The key under which every manager record's level is read.
     static constexpr std::string_view managerLevelKey = "ManagerManager";
 

@@ -17,5 +17,5 @@ void ButtonBack::onClick()
 
 void ButtonBack::update()
 {
-    if (eng::Input::backKeyDown() && !SettingLoad::isShowingDialogConfirm) onClick();
+    if (eng::Input::backKeyDown() && !SettingLoad::isModalShowing()) onClick();
 }

@@ -53,8 +53,11 @@ void DialogConfirmControl::setButton(eng::GameObject* button, eng::Text* label, 
     }
     if (bgIndex != -1 && button && hud) {
         eng::Image* background = button->getComponent<eng::Image>();
-        if (const eng::Sprite* sprite = spriteAt(hud->buttonBgList, bgIndex); background && sprite)
+        // The background picture carries its own colour: the template's tint is dropped.
+        if (const eng::Sprite* sprite = spriteAt(hud->buttonBgList, bgIndex); background && sprite) {
             background->setSprite(sprite);
+            background->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+        }
     }
 }
 

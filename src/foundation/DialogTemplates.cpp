@@ -8,6 +8,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ResourceImages.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
@@ -84,10 +85,10 @@ eng::GameObject* buildConfirm(eng::Scene& s, eng::GameObject* parent)
     control->btnNo_txt = label(s, "Text", control->buttonNo.get(), {20, 0}, {240, 100}, 44, "No");
     control->btnNo_icon = box(s, "Icon", control->buttonNo.get(), {-110, 0}, {70, 70})->addComponent<eng::Image>();
 
-    control->buttonClose = button(s, "ButtonClose", panel, {390, 270}, {90, 90}, kNoColour, [ref] {
+    control->buttonClose = button(s, "ButtonClose", panel, {390, 270}, {90, 90}, {1, 1, 1, 1}, [ref] {
         if (ref) ref->onClose();
     });
-    label(s, "X", control->buttonClose.get(), {0, 0}, {90, 90}, 48, "X");
+    control->buttonClose->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/close"));
     return root;
 }
 

@@ -18,5 +18,5 @@ void ExitApp::showExitQuestion()
 
 void ExitApp::update()
 {
-    if (eng::Input::backKeyDown() && !SettingLoad::isShowingDialogConfirm) showExitQuestion();
+    if (eng::Input::backKeyDown() && !SettingLoad::isModalShowing()) showExitQuestion();
 }

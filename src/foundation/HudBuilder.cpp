@@ -32,7 +32,10 @@ namespace {
 
 using Item = PlayerManager::GameItem;
 
-constexpr eng::Color kToastBack{0.1f, 0.1f, 0.12f, 0.78f};
+// Opaque and near black: the red of a refusal reads at 4.5:1 or better only on such a plate.
+constexpr eng::Color kToastBack{0.03f, 0.03f, 0.04f, 1.0f};
+// Behind a floating yield text over the pale grass.
+constexpr eng::Color kCritPlate{0.06f, 0.1f, 0.08f, 0.82f};
 constexpr eng::Color kPanelBack{0.12f, 0.2f, 0.3f, 0.85f};
 constexpr eng::Color kTextWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Drawn above the buildings and their figures.
@@ -70,9 +73,9 @@ eng::GameObject* buildToastTwoRow(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = toastRoot(s, parent, {900.0f, 90.0f});
     UiParts::label(s, "Title", root, {0.0f, 22.0f}, {820.0f, 40.0f}, 30.0f, kTextWhite);
     UiParts::label(s, "Content", root, {0.0f, -22.0f}, {820.0f, 40.0f}, 26.0f, kTextWhite);
-    eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, {0.8f, 0.3f, 0.3f, 1.0f});
+    eng::Image* close = UiParts::image(s, "Close", root, {425.0f, 22.0f}, {40.0f, 40.0f}, kTextWhite);
+    close->setSprite(eng::ResourceImages::load("ui/close"));
     close->gameObject()->addComponent<eng::Button>();
-    UiParts::label(s, "X", close->gameObject(), {0.0f, 0.0f}, {40.0f, 40.0f}, 28.0f, kTextWhite, "X");
     return root;
 }
 
@@ -82,10 +85,16 @@ eng::GameObject* buildCritText(eng::Scene& s, eng::GameObject* parent)
     auto* crit = root->addComponent<CritTextControler>();
     eng::GameObject* panel = UiParts::box(s, "Panel", root, {0.0f, 0.0f}, {220.0f, 70.0f});
     crit->panel = panel;
+    eng::Image* plate = UiParts::image(s, "Plate", panel, {0.0f, 0.0f}, {220.0f, 70.0f}, kCritPlate);
+    plate->setSprite(eng::ResourceImages::load("ui/plate"));
+    plate->setRaycastTarget(false);
     crit->spriteRenderer = UiParts::image(s, "Icon", panel, {-70.0f, 0.0f}, {60.0f, 60.0f}, kTextWhite);
     crit->text = UiParts::label(s, "Text", panel, {35.0f, 0.0f}, {150.0f, 70.0f}, 44.0f, kTextWhite);
     crit->text->setAlignment(eng::TextAnchor::MiddleLeft);
     crit->text->setBold(true);
+    // Feedback over a building never takes the tap meant for the building.
+    crit->spriteRenderer->setRaycastTarget(false);
+    crit->text->setRaycastTarget(false);
     return root;
 }
 
@@ -93,7 +102,10 @@ eng::GameObject* buildItemEffect(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* root = UiParts::box(s, "ItemEffect", parent, {0.0f, 0.0f}, {90.0f, 90.0f});
     auto* effect = root->addComponent<ItemEffect>();
-    eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {60.0f, 60.0f}, {1.0f, 1.0f, 0.7f, 0.35f});
+    eng::Image* trail = UiParts::image(s, "Trail", root, {0.0f, 0.0f}, {70.0f, 70.0f}, kTextWhite);
+    trail->setSprite(eng::ResourceImages::load("ui/trail"));
+    // A flying icon never takes a tap meant for what lies under it (a plane tapped again).
+    trail->setRaycastTarget(false);
     auto* fade = trail->gameObject()->addComponent<DelayToDestroyOnStart>();
     fade->time = 0.5f;
     fade->setEnabled(false);
@@ -130,11 +142,12 @@ eng::GameObject* buildFireWork(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = s.createObject("FireWork", parent);
     auto* particles = root->addComponent<eng::ParticleEmitter>();
     particles->setSortingOrder(kEffectOrder);
+    particles->setSprite(eng::ResourceImages::load("ui/spark"));
     particles->setStartColor({1.0f, 0.85f, 0.3f, 1.0f});
     particles->setEmissionRate(0.0f);
     particles->setStartLifetime(1.2f);
     particles->setStartSpeed(3.0f);
-    particles->setStartSize(0.15f);
+    particles->setStartSize(0.22f);
     particles->setGravity({0.0f, -2.0f});
     particles->setPlayOnAwake(true);
     particles->emit(60);
@@ -229,6 +242,14 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
         control->*zones[i].field = icon->gameObject();
         if (zones[i].item == Item::diamond) control->diamondZone = zone;
     }
+
+    // The confirm dialog's button icons and backgrounds, by the indices its callers pass.
+    for (const char* icon : {"ui/check", "ui/close", "icon/coin", "icon/diamond", "ui/upgrade", "icon/builder",
+                             "icon/tech", "ui/location", "ui/icon_exit"})
+        control->iconList.push_back(eng::ResourceImages::load(icon));
+    for (const char* bg : {"ui/button", "ui/button_green", "ui/button_grey", "ui/button_blue", "ui/button_orange",
+                           "ui/button_red"})
+        control->buttonBgList.push_back(eng::ResourceImages::load(bg));
 
     eng::GameObject* poolsObject = scene.createObject("Pools");
     Pools* pools = poolsObject->addComponent<Pools>();

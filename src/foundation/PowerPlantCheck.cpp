@@ -22,7 +22,7 @@ bool PowerPlantCheck::canShowHint()
     if (EconomyLinks::isUpgradeDialogShown && EconomyLinks::isUpgradeDialogShown()) return false;
     if (OfflineManager::dialogOfflineShowing) return false;
     if (DialogHost::isOpen("DialogLevelUp") || DialogHost::isOpen("DialogTuorNew")) return false;
-    return !SettingLoad::isShowingDialogConfirm && !Tutorial::isTutorialRunning && PlayerManager::electricUse == 0;
+    return !SettingLoad::isModalShowing() && !Tutorial::isTutorialRunning && PlayerManager::electricUse == 0;
 }
 
 void PowerPlantCheck::start()

@@ -2,7 +2,9 @@
 
 #include "platform/AudioMixer.h"
 #include "platform/Prefs.h"
+#include "platform/Ref.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -10,6 +12,18 @@ namespace {
 int stored(std::string_view key) { return eng::Prefs::getInt(std::string(key), 1); }
 
 void write(std::string_view key, bool value) { eng::Prefs::setInt(std::string(key), value ? 1 : 0); }
+
+// Weak handles: a holder destroyed without releasing (a scene end, a crash) holds nothing.
+std::vector<eng::Ref<eng::Component>>& modalHolds()
+{
+    static std::vector<eng::Ref<eng::Component>> holds;
+    return holds;
+}
+
+void dropEndedHolds()
+{
+    std::erase_if(modalHolds(), [](const eng::Ref<eng::Component>& h) { return !h; });
+}
 
 } // namespace
 
@@ -54,3 +68,23 @@ void SettingLoad::setSoundSetting(bool value) { write(keySoundEffect, setting_So
 void SettingLoad::setWeatherSetting(bool value) { write(keyWeather, setting_Weather = value); }
 
 void SettingLoad::setFocusCameraBuildDone(bool value) { write(keyFocusCameraBuildDone, setting_FocusCameraBuildDone = value); }
+
+void SettingLoad::holdModal(const eng::Component* holder)
+{
+    if (!holder) return;
+    dropEndedHolds();
+    auto* h = const_cast<eng::Component*>(holder);
+    if (std::find(modalHolds().begin(), modalHolds().end(), h) == modalHolds().end()) modalHolds().emplace_back(h);
+}
+
+void SettingLoad::releaseModal(const eng::Component* holder)
+{
+    std::erase_if(modalHolds(), [holder](const eng::Ref<eng::Component>& h) { return !h || h.get() == holder; });
+}
+
+bool SettingLoad::isModalHeld()
+{
+    for (const eng::Ref<eng::Component>& h : modalHolds())
+        if (h) return true;
+    return false;
+}

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 
 #include <string_view>
+#include <vector>
 
 class SettingLoad : public eng::Component {
 public:
@@ -27,6 +28,16 @@ public:
     static constexpr std::string_view keySoundEffect = "SoundEffect";
     static constexpr std::string_view keyWeather = "Weather";
     static constexpr std::string_view keyFocusCameraBuildDone = "FocusCameraBuildDone";
+
+    // A hold that blocks what the modal flag blocks without touching the flag, for a pause
+    // that is no dialog (a tapped plane): each holder takes and ends only its own hold, and a
+    // hold ends with its holder, so no holder can clear the flag of a dialog still open.
+    static void holdModal(const eng::Component* holder);
+    static void releaseModal(const eng::Component* holder);
+    static bool isModalHeld();
+    // The modal flag or a live hold: what the back key, taps on buildings and balloons and the
+    // power-plant hint wait on.
+    static bool isModalShowing() { return isShowingDialogConfirm || isModalHeld(); }
 
     // Reads the four preferences and mutes or unmutes the buses to match.
     static void LoadSetting();

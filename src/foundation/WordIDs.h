@@ -39,6 +39,7 @@ enum class WordIDs : int {
     Brick = 124,
     Gold = 125,
     Wonders = 126,
+    Hotel = 127,
     LV = 131,
     Highriseapartment = 149,
     Wehaveanewbuilding = 175,

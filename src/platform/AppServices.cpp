@@ -1,4 +1,5 @@
 #include "platform/AppServices.h"
+#include "platform/UiRevision.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -60,6 +61,7 @@ bool AppServices::loadScene(const std::string& name) {
 }
 
 void AppServices::setScreenSize(int width, int height) {
+    if (width != screenWidth_ || height != screenHeight_) detail::rectsChanged();
     screenWidth_ = std::max(width, 1);
     screenHeight_ = std::max(height, 1);
 }

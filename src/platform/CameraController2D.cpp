@@ -71,6 +71,15 @@ Vec2 CameraController2D::clampView(Vec2 c, float size) const {
     return {clampAxis(c.x, bounds_->min.x, bounds_->max.x, halfW), clampAxis(c.y, bounds_->min.y, bounds_->max.y, halfH)};
 }
 
+float CameraController2D::fittedMaxSize() const {
+    if (!bounds_) return maxSize_;
+    // Zoomed out no further than the bounds reach, so nothing past them ever shows.
+    const Vec2 screen = Camera::screenSize();
+    const float fitH = (bounds_->max.y - bounds_->min.y) / 2.0f;
+    const float fitW = (bounds_->max.x - bounds_->min.x) / 2.0f * screen.y / screen.x;
+    return std::max(minSize_, std::min(maxSize_, std::min(fitH, fitW)));
+}
+
 void CameraController2D::snap() {
     Camera* cam = camera();
     if (!cam) return;
@@ -91,7 +100,7 @@ void CameraController2D::handleZoom(Camera& cam) {
     } else {
         lastPinch_ = 0.0f;
     }
-    cam.setOrthographicSize(std::clamp(size, minSize_, maxSize_));
+    cam.setOrthographicSize(std::clamp(size, minSize_, fittedMaxSize()));
 }
 
 void CameraController2D::handlePan(Camera& cam) {

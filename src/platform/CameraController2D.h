@@ -38,6 +38,7 @@ public:
     float maxSize() const { return maxSize_; }
     // World box the view stays in (nullopt: anywhere).
     void setBounds(std::optional<Bounds2D> b) { bounds_ = b; }
+    const std::optional<Bounds2D>& bounds() const { return bounds_; }
     // Moves the pan target (the camera follows smoothly).
     void moveTo(Vec2 world);
     // Jumps the camera to its goal now.
@@ -50,6 +51,9 @@ private:
     Camera* camera() const;
     Vec2 goal() const;
     Vec2 clampView(Vec2 centre, float size) const;
+    // The largest size whose view fits inside the bounds (the zoom-out limit), never below the
+    // smallest size.
+    float fittedMaxSize() const;
     void handleZoom(Camera& cam);
     void handlePan(Camera& cam);
     // Zoom, pan and the follow of the targets for one frame.

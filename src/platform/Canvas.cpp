@@ -64,7 +64,13 @@ void Canvas::followCamera() {
 
 void Canvas::layout() {
     followCamera();
+    // The pass is a function of the tree's state: with nothing changed since the last one
+    // (which changed nothing), it would change nothing again.
+    // A pass that moved something runs again the next time, as it may not have settled.
+    if (laidOutRevision_ == detail::layoutRevision) return;
+    const std::uint64_t before = detail::layoutRevision;
     layoutTree(gameObject());
+    laidOutRevision_ = detail::layoutRevision == before ? before : 0;
 }
 
 void Canvas::forceUpdateCanvases() {

@@ -3,6 +3,8 @@
 // screen; a reference resolution sets how many UI units the screen holds.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -18,19 +20,19 @@ public:
     ~Canvas() override;
 
     CanvasMode mode() const { return mode_; }
-    void setMode(CanvasMode m) { mode_ = m; }
+    void setMode(CanvasMode m) { detail::uiChanged(); mode_ = m; }
     // UI units of the reference screen, and how width (0) or height (1) drive the scale.
     Vec2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
+    void setReferenceResolution(Vec2 r) { detail::uiChanged(); referenceResolution_ = r; }
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float m) { match_ = clamp01(m); }
+    void setMatchWidthOrHeight(float m) { detail::uiChanged(); match_ = clamp01(m); }
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int o) { sortingOrder_ = o; }
+    void setSortingOrder(int o) { detail::uiChanged(); sortingOrder_ = o; }
     // The camera followed; nullptr uses the main camera.
     Camera* camera() const;
-    void setCamera(Camera* c) { camera_ = c; }
+    void setCamera(Camera* c) { detail::uiChanged(); camera_ = c; }
     float planeDistance() const { return planeDistance_; }
-    void setPlaneDistance(float d) { planeDistance_ = d; }
+    void setPlaneDistance(float d) { detail::uiChanged(); planeDistance_ = d; }
 
     // Screen pixels per UI unit.
     float scaleFactor() const;
@@ -55,6 +57,8 @@ private:
     int sortingOrder_ = 0;
     Camera* camera_ = nullptr;
     float planeDistance_ = 10.0f;
+    // The layout revision the last layout pass left: the same one now means nothing to lay out.
+    std::uint64_t laidOutRevision_ = 0;
 };
 
 } // namespace eng

@@ -1,6 +1,8 @@
 // Fades, blocks or disables a whole UI subtree: alpha multiplies every graphic below it.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 
 namespace eng {
@@ -8,13 +10,13 @@ namespace eng {
 class CanvasGroup : public Component {
 public:
     float alpha() const { return alpha_; }
-    void setAlpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+    void setAlpha(float a) { detail::uiChanged(); alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return interactable_; }
-    void setInteractable(bool v) { interactable_ = v; }
+    void setInteractable(bool v) { detail::uiChanged(); interactable_ = v; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+    void setBlocksRaycasts(bool v) { detail::uiChanged(); blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void setIgnoreParentGroups(bool v) { detail::uiChanged(); ignoreParentGroups_ = v; }
 
     // Combined effect of the groups from an object up to its canvas.
     static float alphaFor(const GameObject* object);

@@ -22,6 +22,13 @@ std::int64_t SystemClock::wallMicros() const {
     return utc + static_cast<std::int64_t>(local.tm_gmtoff) * 1000000LL;
 }
 
+std::int64_t SystemClock::utcOffsetMicros() const {
+    const std::time_t secs = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&secs, &local);
+    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000000LL;
+}
+
 void SystemClock::sleepFor(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

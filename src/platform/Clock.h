@@ -13,6 +13,8 @@ public:
     virtual double monotonicSeconds() const = 0;
     // Local wall-clock time in microseconds since 1970-01-01 00:00 local.
     virtual std::int64_t wallMicros() const = 0;
+    // Local time minus UTC at this moment, in microseconds (0 where the zone is unknown).
+    virtual std::int64_t utcOffsetMicros() const { return 0; }
     // Blocks for the span on a real clock; a simulated clock moves on instead.
     virtual void sleepFor(double seconds) = 0;
 };
@@ -21,6 +23,7 @@ class SystemClock final : public Clock {
 public:
     double monotonicSeconds() const override;
     std::int64_t wallMicros() const override;
+    std::int64_t utcOffsetMicros() const override;
     void sleepFor(double seconds) override;
 };
 
@@ -40,11 +43,19 @@ public:
     // Moves only the wall clock (the app was away, or the user changed the date).
     void advanceWall(double seconds);
     void setWallMicros(std::int64_t micros) { wall_ = micros; }
+    std::int64_t utcOffsetMicros() const override { return utcOffset_; }
+    // Moves to another time zone: the local wall time shifts with the offset, the instant stays.
+    void setUtcOffsetSeconds(std::int64_t seconds)
+    {
+        wall_ += seconds * 1000000LL - utcOffset_;
+        utcOffset_ = seconds * 1000000LL;
+    }
 
 private:
     double mono_ = 0.0;
     double wallFraction_ = 0.0;
     std::int64_t wall_ = kDefaultWall;
+    std::int64_t utcOffset_ = 0;
 };
 
 } // namespace eng

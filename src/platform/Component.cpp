@@ -12,6 +12,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && woken_ && gameOb
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
+    detail::uiChanged();
     enabled_ = enabled;
     Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr;
     if (!scene || !woken_ || gameObject_->dormant_ || !gameObject_->activeInHierarchy()) return;

@@ -1,6 +1,7 @@
 // Base class of behaviour attached to a game object; the engine calls its steps.
 #pragma once
 
+#include "platform/ComponentType.h"
 #include "platform/Routine.h"
 #include "platform/Object.h"
 
@@ -55,9 +56,13 @@ protected:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
+    // Called once when the component joins its object, before it wakes.
+    virtual void onAttached() {}
 
 private:
     GameObject* gameObject_ = nullptr;
+    // The exact class, set by addComponent: its steps and cast memo.
+    detail::ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool woken_ = false;
     bool enableCalled_ = false; // onEnable ran and onDisable has not since
@@ -74,6 +79,11 @@ private:
 #include "platform/GameObject.h"
 
 namespace eng {
+template <class T>
+T* GameObject::as(Component* c) {
+    if (c->type_) return c->type_->is<T>(c) ? detail::castKnown<T>(c) : nullptr;
+    return dynamic_cast<T*>(c);
+}
 template <class T>
 T* Component::getComponent() const {
     return gameObject_->getComponent<T>();

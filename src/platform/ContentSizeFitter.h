@@ -1,6 +1,8 @@
 // Sizes a UI element to what its layout group (or text) needs, on either axis.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 
 namespace eng {
@@ -8,9 +10,9 @@ namespace eng {
 class ContentSizeFitter : public Component {
 public:
     bool fitWidth() const { return fitWidth_; }
-    void setFitWidth(bool f) { fitWidth_ = f; }
+    void setFitWidth(bool f) { detail::uiChanged(); fitWidth_ = f; }
     bool fitHeight() const { return fitHeight_; }
-    void setFitHeight(bool f) { fitHeight_ = f; }
+    void setFitHeight(bool f) { detail::uiChanged(); fitHeight_ = f; }
     void fit();
 
 private:

@@ -55,6 +55,13 @@ DateTime DateTime::now() {
     return DateTime(SystemClock{}.wallMicros());
 }
 
+DateTime DateTime::utcNow() {
+    Engine* e = Engine::currentPtr();
+    if (e) return DateTime(e->clock().wallMicros() - e->clock().utcOffsetMicros());
+    const SystemClock system;
+    return DateTime(system.wallMicros() - system.utcOffsetMicros());
+}
+
 DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, int second) {
     const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return DateTime((days * 86400 + hour * 3600 + minute * 60 + second) * 1000000LL);
@@ -87,6 +94,19 @@ bool DateTime::parse(std::string_view s, DateTime& out) {
     if (d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap)) return false;
     out = fromCivil(y, mo, d, h, mi, se);
     return true;
+}
+
+std::string DateTime::toIsoUtcString() const {
+    std::string text = toString();
+    text[10] = 'T';
+    return text + "Z";
+}
+
+bool DateTime::parseIsoUtc(std::string_view s, DateTime& out) {
+    if (s.size() != 20 || s[10] != 'T' || s[19] != 'Z') return false;
+    std::string plain(s.substr(0, 19));
+    plain[10] = ' ';
+    return parse(plain, out);
 }
 
 } // namespace eng

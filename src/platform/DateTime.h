@@ -43,6 +43,8 @@ public:
     constexpr explicit DateTime(std::int64_t micros) : micros_(micros) {}
     // From the engine's clock (the simulated one in tests).
     static DateTime now();
+    // The current instant in UTC, whatever the device's time zone.
+    static DateTime utcNow();
     static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     constexpr std::int64_t micros() const { return micros_; }
@@ -57,6 +59,10 @@ public:
     std::string toString() const;
     // Reads the toString form back; false (and out untouched) on anything else.
     static bool parse(std::string_view text, DateTime& out);
+    // "yyyy-MM-ddTHH:mm:ssZ": the culture-free form of a UTC instant.
+    std::string toIsoUtcString() const;
+    // Reads the toIsoUtcString form back; false (and out untouched) on anything else.
+    static bool parseIsoUtc(std::string_view text, DateTime& out);
 
     constexpr DateTime operator+(TimeSpan s) const { return DateTime(micros_ + s.micros()); }
     constexpr DateTime operator-(TimeSpan s) const { return DateTime(micros_ - s.micros()); }

@@ -29,10 +29,13 @@ void GameObject::setActive(bool active) {
     else activeSelf_ = active;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, detail::ComponentType* type) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->type_ = type;
     components_.push_back(std::move(component));
+    detail::rectsChanged();
+    c->onAttached();
     if (scene_) {
         scene_->registerComponent(c);
         if (!dormant_ && activeInHierarchy_) scene_->wakeAndEnable(c);

@@ -1,6 +1,7 @@
 // A named node of the scene: transform, tag, active flag and an ordered list of components.
 #pragma once
 
+#include "platform/ComponentType.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 
@@ -45,21 +46,21 @@ public:
     T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        attach(std::move(owned));
+        attach(std::move(owned), detail::componentTypeOf<T, Component>());
         return raw;
     }
 
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDestroyedComponent(c.get())) return t;
+            if (T* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDestroyedComponent(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object and then its children depth first, in sibling order.
@@ -85,6 +86,12 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // One of those components as a T, or nullptr when it is no T or is destroyed: the typed
+    // look-ups without a list per type.
+    template <class T>
+    static T* componentAs(Component* c) {
+        return isDestroyedComponent(c) ? nullptr : as<T>(c);
+    }
 
     Scene& scene() const { return *scene_; }
     Scene* scenePtr() const { return scene_; }
@@ -96,9 +103,14 @@ private:
     friend class Scene;
     friend class Component;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, detail::ComponentType* type);
     void hierarchyChanged();
     static bool isDestroyedComponent(const Component* c);
+    // The component as a T, or nullptr when it is none (destroyed ones included). The class's
+    // memo answers after the first object of the class was asked.
+    template <class T>
+    static T* as(Component* c);
+
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

@@ -1,6 +1,8 @@
 // Base of drawn UI elements (image, raw image, text): colour, raycast target, drawing.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/RectTransform.h"
@@ -24,7 +26,7 @@ public:
     // Only the alpha, as fades do.
     void setAlpha(float a) { color_.a = a; }
     bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool v) { raycastTarget_ = v; }
+    void setRaycastTarget(bool v) { detail::uiChanged(); raycastTarget_ = v; }
     // Multiplier a widget sets for its pressed or disabled look.
     Color tint() const { return tint_; }
     void setTint(Color t) { tint_ = t; }

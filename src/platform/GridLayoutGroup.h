@@ -2,6 +2,8 @@
 // (or as many as fit the width).
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/LayoutGroup.h"
 
 namespace eng {
@@ -9,12 +11,12 @@ namespace eng {
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 cellSize() const { return cellSize_; }
-    void setCellSize(Vec2 s) { cellSize_ = s; }
+    void setCellSize(Vec2 s) { detail::uiChanged(); cellSize_ = s; }
     Vec2 spacing() const { return spacing_; }
-    void setSpacing(Vec2 s) { spacing_ = s; }
+    void setSpacing(Vec2 s) { detail::uiChanged(); spacing_ = s; }
     // 0: as many columns as fit the width.
     int columnCount() const { return columns_; }
-    void setColumnCount(int c) { columns_ = c < 0 ? 0 : c; }
+    void setColumnCount(int c) { detail::uiChanged(); columns_ = c < 0 ? 0 : c; }
 
     void arrange() override;
     Vec2 preferredSize() const override;

@@ -2,6 +2,8 @@
 // partly (progress bars) or kept to the sprite's aspect.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Graphic.h"
 #include "platform/Sprite.h"
 
@@ -16,9 +18,9 @@ public:
     explicit Image(const Sprite* sprite) : sprite_(sprite) {}
 
     const Sprite* sprite() const { return sprite_; }
-    void setSprite(const Sprite* s) { sprite_ = s; }
+    void setSprite(const Sprite* s) { detail::uiChanged(); sprite_ = s; }
     ImageType type() const { return type_; }
-    void setType(ImageType t) { type_ = t; }
+    void setType(ImageType t) { detail::uiChanged(); type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     // 0: fills from the left (or bottom), 1: from the right (or top).
@@ -27,7 +29,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f) { fillAmount_ = clamp01(f); }
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool p) { preserveAspect_ = p; }
+    void setPreserveAspect(bool p) { detail::uiChanged(); preserveAspect_ = p; }
     // Sizes the rectangle to the sprite's pixels.
     void setNativeSize();
 

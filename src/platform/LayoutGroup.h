@@ -1,6 +1,8 @@
 // Base of layout containers: places the active children of a UI element in sibling order.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/TextLayout.h"
@@ -21,16 +23,17 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     Padding padding() const { return padding_; }
-    void setPadding(Padding p) { padding_ = p; }
+    void setPadding(Padding p) { detail::uiChanged(); padding_ = p; }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void setChildAlignment(TextAnchor a) { detail::uiChanged(); childAlignment_ = a; }
 
-    // Places the children now (the layout pass calls it every frame).
+    // Places the children now (the layout pass calls it whenever the UI's layout changed).
     virtual void arrange() = 0;
     // The size the children need, padding included.
     virtual Vec2 preferredSize() const = 0;
 
 protected:
+    void onAttached() override { transform().arranges_ = true; }
     std::vector<RectTransform*> layoutChildren() const;
     // Puts a child's rectangle with its top-left corner at `topLeft` (in this element's space).
     static void place(RectTransform& child, Vec2 topLeft);

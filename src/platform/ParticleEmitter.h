@@ -39,6 +39,7 @@ public:
     void setMaxParticles(int n) { maxParticles_ = n; }
     void setPlayOnAwake(bool p) { playOnAwake_ = p; }
     void setSprite(const Sprite* s) { sprite_ = s; }
+    const Sprite* sprite() const { return sprite_; }
     void setFadeOut(bool f) { fadeOut_ = f; }
 
     Bounds2D bounds() const override;

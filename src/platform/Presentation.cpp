@@ -36,7 +36,7 @@ Presentation* Presentation::current() {
 Presentation::Presentation(Engine& engine, PresentationOptions options) : engine_(engine), options_(std::move(options)) {
     Input::reset();
     if (!options_.headless) {
-        window_ = SdlWindow::open(options_.title, options_.width, options_.height);
+        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver);
         if (!window_) Log::info("No display available; running headless");
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -83,7 +83,35 @@ void Presentation::drawFrame(Renderer& r) {
             return a.serial < b.serial;
         });
         const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
-        for (const Item& item : visible) item.renderer->draw(ctx);
+        // Runs of static renderers come from a cached layer while nothing in them changed.
+        int run = 0;
+        for (std::size_t i = 0; i < visible.size();) {
+            if (!visible[i].renderer->isStatic()) {
+                visible[i++].renderer->draw(ctx);
+                continue;
+            }
+            std::size_t end = i;
+            StaticLayer key{&r, cam->transform().worldMatrix(), cam->pixelsPerUnit(), r.width(), r.height(), {}};
+            for (; end < visible.size() && visible[end].renderer->isStatic(); ++end) {
+                const Renderer2D* w = visible[end].renderer;
+                key.entries.push_back({w, w->serial(), w->lookVersion(), w->transform().worldMatrix()});
+            }
+            if (staticLayers_.size() <= static_cast<std::size_t>(run)) staticLayers_.resize(static_cast<std::size_t>(run) + 1);
+            StaticLayer& cached = staticLayers_[static_cast<std::size_t>(run)];
+            if (!(cached == key) || !r.drawLayer(run)) {
+                if (r.beginLayer(run)) {
+                    for (std::size_t k = i; k < end; ++k) visible[k].renderer->draw(ctx);
+                    r.endLayer();
+                    cached = std::move(key);
+                    r.drawLayer(run);
+                } else {
+                    for (std::size_t k = i; k < end; ++k) visible[k].renderer->draw(ctx);
+                    cached = {};
+                }
+            }
+            ++run;
+            i = end;
+        }
     }
     ui_.draw(r);
     // Developer labels sit above everything the player sees.
@@ -128,6 +156,12 @@ void Presentation::afterLateUpdate() {
     physics_.stepTriggers();
     // Positioned sounds are heard from where the camera looks.
     if (const Camera* cam = Camera::main()) AudioMixer::current().setListenerPosition(cam->transform().position());
+}
+
+bool Presentation::suspended() const { return window_ && window_->minimized(); }
+
+void Presentation::waitForWindowEvents(int timeoutMs) {
+    if (window_) window_->waitForEvents(engine_, *this, timeoutMs);
 }
 
 void Presentation::render() {

@@ -6,11 +6,13 @@
 #include "platform/EngineModule.h"
 #include "platform/Math.h"
 #include "platform/Physics2D.h"
+#include "platform/Transform.h"
 #include "platform/TweenEngine.h"
 #include "platform/UiSystem.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -24,6 +26,8 @@ struct PresentationOptions {
     int width = 540;
     int height = 960;
     std::string title = "Hallstead";
+    // Opens the window also on SDL's dummy video driver (tests of the window's run loop).
+    bool acceptDummyDriver = false;
 };
 
 class Presentation : public EngineModule {
@@ -38,6 +42,10 @@ public:
     ~Presentation() override;
 
     bool headless() const { return !window_; }
+    // The window is minimised: the app is in the background and must run no frames.
+    bool suspended() const;
+    // Sleeps until the window has an event or the timeout passes, then handles the events.
+    void waitForWindowEvents(int timeoutMs);
     Vec2 screenSize() const;
     // The drawing surface changed size (the window, or a simulated resize in tests).
     void setScreenSize(int width, int height);
@@ -60,6 +68,26 @@ public:
     void onSceneUnloaded() override;
 
 private:
+    // What a cached layer of static renderers was drawn from: the target, the view, and each
+    // renderer with its place and look.
+    struct StaticEntry {
+        const void* renderer = nullptr;
+        std::uint64_t serial = 0;
+        std::uint64_t look = 0;
+        Transform::Affine world;
+        bool operator==(const StaticEntry&) const = default;
+    };
+    struct StaticLayer {
+        const void* target = nullptr;
+        Transform::Affine camera;
+        float pixelsPerUnit = 0.0f;
+        int width = 0;
+        int height = 0;
+        std::vector<StaticEntry> entries;
+        bool operator==(const StaticLayer&) const = default;
+    };
+    std::vector<StaticLayer> staticLayers_;
+
     Engine& engine_;
     PresentationOptions options_;
     TweenEngine tweens_;

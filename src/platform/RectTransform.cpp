@@ -14,12 +14,20 @@ RectTransform* RectTransform::of(GameObject* object) {
     return object->addComponent<RectTransform>();
 }
 
+void RectTransform::onAttached() { transform().ui_ = true; }
+
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) {
+        // Nothing moves; the parent is remembered as it is now, as for any placement.
+        if (gameObject()) track();
+        return;
+    }
     // The anchored position and the size stay as they were under the old anchors.
     const Vec2 before = anchoredPosition();
     const Vec2 keepSize = size();
     anchorMin_ = min;
     anchorMax_ = max;
+    detail::rectsChanged();
     if (gameObject()) {
         setAnchoredPosition(before);
         setSize(keepSize);
@@ -45,10 +53,12 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::track() {
     GameObject* p = gameObject()->parent();
     const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
+    const RectF pr = parent ? parent->rect() : RectF{};
+    if (!tracked_ || trackedParent_ != p || !(trackedParentRect_ == pr)) detail::uiChanged();
     if (!tracked_) trackedSize_ = size();
     tracked_ = true;
     trackedParent_ = p;
-    trackedParentRect_ = parent ? parent->rect() : RectF{};
+    trackedParentRect_ = pr;
 }
 
 void RectTransform::setAnchoredPosition(Vec2 p) {
@@ -66,15 +76,24 @@ Vec2 RectTransform::size() const {
 
 void RectTransform::setSize(Vec2 s) {
     const RectF pr = gameObject() ? parentRect() : RectF{};
-    sizeDelta_ = {s.x - pr.w * (anchorMax_.x - anchorMin_.x), s.y - pr.h * (anchorMax_.y - anchorMin_.y)};
+    setSizeDelta({s.x - pr.w * (anchorMax_.x - anchorMin_.x), s.y - pr.h * (anchorMax_.y - anchorMin_.y)});
 }
 
 RectF RectTransform::rect() const {
+    if (cachedRevision_ != detail::rectRevision) {
+        cachedRect_ = computeRect();
+        cachedRevision_ = detail::rectRevision;
+    }
+    return cachedRect_;
+}
+
+RectF RectTransform::computeRect() const {
     const Vec2 s = size();
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::stretchToParent() {
+    detail::rectsChanged();
     anchorMin_ = {0.0f, 0.0f};
     anchorMax_ = {1.0f, 1.0f};
     sizeDelta_ = {};

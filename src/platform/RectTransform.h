@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/UiRevision.h"
 
 #include <functional>
 #include <vector>
@@ -34,9 +35,15 @@ public:
     void setAnchorMin(Vec2 v) { setAnchors(v, anchorMax_); }
     void setAnchorMax(Vec2 v) { setAnchors(anchorMin_, v); }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 p) { pivot_ = p; }
+    void setPivot(Vec2 p) {
+        if (!(p == pivot_)) detail::rectsChanged();
+        pivot_ = p;
+    }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void setSizeDelta(Vec2 s) {
+        if (!(s == sizeDelta_)) detail::rectsChanged();
+        sizeDelta_ = s;
+    }
 
     // Position of the pivot relative to the anchors' reference point in the parent.
     Vec2 anchoredPosition() const;
@@ -64,8 +71,12 @@ public:
     // A layout group placed this element: take the parent's rectangle as it is now.
     void acceptPlacement() { track(); }
 
+protected:
+    void onAttached() override;
+
 private:
     Vec2 referencePoint(const RectF& parent) const;
+    RectF computeRect() const;
     void track();
 
     Vec2 anchorMin_{0.5f, 0.5f};
@@ -78,6 +89,9 @@ private:
     RectF trackedParentRect_;
     Vec2 trackedSize_;
     std::vector<std::pair<int, std::function<void()>>> sizeListeners_;
+    // rect() as of rectRevision cachedRevision_.
+    mutable RectF cachedRect_;
+    mutable std::uint64_t cachedRevision_ = 0;
     int lastListenerId_ = 0;
 };
 

@@ -17,6 +17,28 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)
 
 SDL_Color sdlColor(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
+// True when every pixel of the RGBA32 surface inside the rectangle has alpha 255.
+bool opaqueIn(SDL_Surface* s, const SDL_Rect* r) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    const SDL_Rect all{0, 0, s->w, s->h};
+    const SDL_Rect a = r ? *r : all;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = std::max(0, a.y); opaque && y < std::min(s->h, a.y + a.h); ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = std::max(0, a.x); x < std::min(s->w, a.x + a.w); ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// Copies unused for this many frames are dropped (a zoom leaves one per step behind).
+constexpr std::uint64_t kScaledKeepFrames = 120;
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -40,6 +62,8 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    dropLayers();
+    dropScaled();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
     for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     if (owned_) {
@@ -64,6 +88,8 @@ bool Renderer::resize(int width, int height) {
     if (!owned_) return false;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
     // Uploaded textures belong to the old renderer.
+    dropLayers();
+    dropScaled();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
     for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     uploads_.clear();
@@ -77,6 +103,7 @@ bool Renderer::resize(int width, int height) {
 }
 
 void Renderer::clear(Color c) {
+    if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
     const SDL_Color s = sdlColor(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
@@ -89,8 +116,51 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     if (u.texture) SDL_DestroyTexture(u.texture);
     u.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
     u.version = texture.version();
+    u.opaque = opaqueIn(texture.surface(), nullptr);
     if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     return u.texture;
+}
+
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h) {
+    SDL_Surface* from = texture.surface();
+    if (!from) return nullptr;
+    Scaled& s = scaled_[ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h}];
+    s.lastUsed = frames_;
+    if (s.texture && s.version == texture.version()) return &s;
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+    s.version = texture.version();
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!to) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(from, &mode);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect sr{src.x, src.y, src.w, src.h};
+    SDL_Rect dr{0, 0, w, h};
+    const bool ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
+    SDL_SetSurfaceBlendMode(from, mode);
+    if (ok) {
+        s.opaque = opaqueIn(to, nullptr);
+        s.texture = SDL_CreateTextureFromSurface(renderer_, to);
+    }
+    SDL_FreeSurface(to);
+    return s.texture ? &s : nullptr;
+}
+
+void Renderer::dropScaled() {
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
+    scaled_.clear();
+}
+
+void Renderer::dropUnusedScaled() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frames_ - it->second.lastUsed >= kScaledKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw& q) {
@@ -103,6 +173,28 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (owned_ && q.angleClockwise == 0.0f && flip == 0) {
+        // Software: pixel edges rounded from the quad's edges, so quads that meet leave no
+        // seam; a copy at that size drawn 1:1, and without blending when nothing shows through.
+        const int x0 = static_cast<int>(std::lround(q.dst.x));
+        const int y0 = static_cast<int>(std::lround(q.dst.y));
+        const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
+        const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
+        if (x1 <= x0 || y1 <= y0) return;
+        const int w = x1 - x0;
+        const int h = y1 - y0;
+        const SDL_Rect at{x0, y0, w, h};
+        const bool sameSize = w == src.w && h == src.h;
+        const Scaled* copy = sameSize ? nullptr : scaledCopy(texture, src, w, h);
+        SDL_Texture* drawn = copy ? copy->texture : t;
+        const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
+        SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(drawn, c.a);
+        SDL_SetTextureBlendMode(drawn, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
+        return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (q.angleClockwise == 0.0f && flip == 0)
         SDL_RenderCopyF(renderer_, t, &s, &d);
     else
@@ -233,6 +325,60 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+bool Renderer::beginLayer(int slot) {
+    if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Layer& l = layers_[slot];
+    if (!l.texture || l.w != w || l.h != h) {
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        l.w = w;
+        l.h = h;
+    }
+    if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    drawingLayer_ = slot;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void Renderer::endLayer() {
+    if (drawingLayer_ < 0) return;
+    Layer& l = layers_[drawingLayer_];
+    // Software layers are checked for holes once, so a full ground is copied without blending.
+    l.opaque = false;
+    if (owned_) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(l.w) * l.h * 4);
+        SDL_RenderFlush(renderer_);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), l.w * 4) == 0) {
+            l.opaque = true;
+            for (std::size_t i = 3; i < px.size(); i += 4)
+                if (px[i] != 255) {
+                    l.opaque = false;
+                    break;
+                }
+        }
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    drawingLayer_ = -1;
+}
+
+bool Renderer::drawLayer(int slot) {
+    auto it = layers_.find(slot);
+    if (it == layers_.end() || !it->second.texture) return false;
+    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+    return true;
+}
+
+void Renderer::dropLayers() {
+    if (drawingLayer_ >= 0) SDL_SetRenderTarget(renderer_, nullptr);
+    drawingLayer_ = -1;
+    for (auto& [slot, l] : layers_) SDL_DestroyTexture(l.texture);
+    layers_.clear();
+}
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
     const int w = width();

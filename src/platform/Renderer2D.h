@@ -39,10 +39,23 @@ public:
     // Enabled, on an active object, and has something to draw.
     virtual bool shouldDraw() const { return isActiveAndEnabled(); }
 
+    // A static renderer rarely changes: renderers of a run of static ones next to each other in
+    // draw order (the ground) are drawn once into a cached layer, copied again while the view,
+    // their places and their looks stay as they were.
+    bool isStatic() const { return static_; }
+    void setStatic(bool s) { static_ = s; }
+    // Moves on whenever what the renderer draws changes (sprite, colour, flips).
+    std::uint64_t lookVersion() const { return lookVersion_; }
+
     // Strict draw order (true when a draws before b).
     static bool drawsBefore(const Renderer2D* a, const Renderer2D* b);
 
+protected:
+    void lookChanged() { ++lookVersion_; }
+
 private:
+    bool static_ = false;
+    std::uint64_t lookVersion_ = 0;
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     std::uint64_t serial_ = 0;

@@ -17,6 +17,9 @@ Scene::~Scene() {
     routines_.clear();
     roots_.clear();
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    lateUpdaters_.clear();
     objects_.clear();
 }
 
@@ -28,6 +31,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     g->dormant_ = buildDepth_ > 0;
     adopt(g, parent);
+    detail::rectsChanged();
     return g;
 }
 
@@ -58,7 +62,32 @@ void Scene::setRootIndex(GameObject* object, int index) {
     roots_.insert(roots_.begin() + index, object);
 }
 
-void Scene::registerComponent(Component* component) { components_.push_back(component); }
+void Scene::registerComponent(Component* component) {
+    components_.push_back(component);
+    const std::uint8_t steps = component->type_ ? component->type_->steps : detail::kStepAll;
+    if (steps & detail::kStepUpdate) updaters_.push_back(component);
+    if (steps & detail::kStepFixedUpdate) fixedUpdaters_.push_back(component);
+    if (steps & detail::kStepLateUpdate) lateUpdaters_.push_back(component);
+}
+
+namespace {
+bool clearSlot(std::vector<Component*>& list, const Component* c) {
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it == list.end()) return false;
+    *it = nullptr;
+    return true;
+}
+} // namespace
+
+// Leaves a hole in each list the component is in; the holes go at the end of the frame.
+void Scene::unregisterComponent(Component* c) {
+    if (!clearSlot(components_, c)) return;
+    componentsHaveHoles_ = true;
+    const std::uint8_t steps = c->type_ ? c->type_->steps : detail::kStepAll;
+    if (steps & detail::kStepUpdate) clearSlot(updaters_, c);
+    if (steps & detail::kStepFixedUpdate) clearSlot(fixedUpdaters_, c);
+    if (steps & detail::kStepLateUpdate) clearSlot(lateUpdaters_, c);
+}
 
 std::size_t Scene::componentCount() const {
     return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; }));
@@ -132,6 +161,7 @@ void Scene::wakeAndEnable(Component* c) {
 
 void Scene::enableComponent(Component* c) {
     if (c->enableCalled_) return;
+    detail::uiChanged();
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     if (!c->started_ && !c->startQueued_) {
@@ -143,11 +173,13 @@ void Scene::enableComponent(Component* c) {
 
 void Scene::disableComponent(Component* c) {
     if (!c->enableCalled_) return;
+    detail::uiChanged();
     c->enableCalled_ = false;
     c->onDisable();
 }
 
 void Scene::setActive(GameObject* object, bool active) {
+    if (object->activeSelf_ != active) detail::uiChanged();
     object->activeSelf_ = active;
     GameObject* p = object->parent();
     const bool now = active && (!p || p->activeInHierarchy_);
@@ -228,27 +260,27 @@ void Scene::runStarts() {
 
 void Scene::runFixedUpdate() {
     const std::uint64_t frame = Time::frameCount();
-    const std::size_t n = components_.size();
+    const std::size_t n = fixedUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = fixedUpdaters_[i];
         if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->fixedUpdate();
     }
 }
 
 void Scene::runUpdate() {
     const std::uint64_t frame = Time::frameCount();
-    const std::size_t n = components_.size();
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->update();
     }
 }
 
 void Scene::runLateUpdate() {
     const std::uint64_t frame = Time::frameCount();
-    const std::size_t n = components_.size();
+    const std::size_t n = lateUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdaters_[i];
         if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->lateUpdate();
     }
 }
@@ -425,7 +457,7 @@ void Scene::runDestroys(double gameTime) {
             if (GameObject* g = ref.get()) destroyNow(g);
     }
     if (componentsHaveHoles_) {
-        std::erase(components_, nullptr);
+        for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase(*list, nullptr);
         componentsHaveHoles_ = false;
     }
 }
@@ -439,6 +471,7 @@ void postOrder(GameObject* g, std::vector<GameObject*>& out) {
 
 void Scene::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    detail::rectsChanged();
     stopRoutinesOf(c);
     disableComponent(c);
     if (c->woken_) c->onDestroy();
@@ -446,17 +479,14 @@ void Scene::destroyComponentNow(Component* c) {
     // Routines started by its disable or destroy step die with it too.
     stopRoutinesOf(c);
     GameObject* g = c->gameObject_;
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) {
-        *it = nullptr;
-        componentsHaveHoles_ = true;
-    }
+    unregisterComponent(c);
     auto& list = g->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                list.end());
 }
 
 void Scene::destroyNow(GameObject* object) {
+    detail::rectsChanged();
     std::vector<GameObject*> order;
     postOrder(object, order);
     for (GameObject* g : order) g->destroyQueued_ = true;
@@ -501,13 +531,7 @@ void Scene::destroyNow(GameObject* object) {
 }
 
 void Scene::deleteObject(GameObject* g) {
-    for (auto& c : g->components_) {
-        auto it = std::find(components_.begin(), components_.end(), c.get());
-        if (it != components_.end()) {
-            *it = nullptr;
-            componentsHaveHoles_ = true;
-        }
-    }
+    for (auto& c : g->components_) unregisterComponent(c.get());
     auto it = std::find_if(objects_.begin(), objects_.end(), [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
     if (it != objects_.end()) {
         std::iter_swap(it, objects_.end() - 1);

@@ -94,6 +94,7 @@ private:
     int rootIndex(const GameObject* object) const;
     void setRootIndex(GameObject* object, int index);
     void registerComponent(Component* component);
+    void unregisterComponent(Component* component);
 
     // Activation.
     void activateTree(GameObject* root);
@@ -136,6 +137,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_; // in creation order; null slots compacted each frame
+    // The components whose class has the step, in creation order: a pass visits only them.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> lateUpdaters_;
     bool componentsHaveHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
@@ -158,7 +163,7 @@ template <class T>
 void Scene::collect(const GameObject* g, std::vector<T*>& out, bool includeInactive, bool firstOnly) {
     if (!includeInactive && !g->activeInHierarchy()) return;
     for (const auto& c : g->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = GameObject::as<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -29,13 +29,20 @@ public:
     void beginFrame() override;
     // Steps that wait for the end of the frame (screenshots see the drawn frame).
     void endFrame() override;
-    bool finished() const { return next_ >= script_.steps().size() && pendingShots_.empty() && later_.empty(); }
+    bool finished() const { return next_ >= script_.steps().size() && pendingShots_.empty() && later_.empty() && !pauseDue_; }
+    // A pause step takes effect at the end of the frame in which it is due; the app is then
+    // in the background until its resume: the steps between apply at once, in order, with no
+    // frame between them. True when the script ended inside a pause (the app never came back).
+    bool suspended() const { return suspended_; }
 
 private:
     void apply(const ScriptStep& step);
+    void takeScreenshots();
 
     InputScript script_;
     std::size_t next_ = 0;
+    bool suspended_ = false;
+    bool pauseDue_ = false;
     std::vector<std::string> pendingShots_;
     std::vector<std::function<void()>> later_;
 };

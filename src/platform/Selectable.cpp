@@ -15,9 +15,15 @@ void Selectable::setTints(Color normal, Color pressed, Color disabled) {
     disabledTint_ = disabled;
 }
 
-void Selectable::onPointerDown(const PointerEventData&) { pressed_ = true; }
+void Selectable::onPointerDown(const PointerEventData&) {
+    detail::uiChanged();
+    pressed_ = true;
+}
 
-void Selectable::onPointerUp(const PointerEventData&) { pressed_ = false; }
+void Selectable::onPointerUp(const PointerEventData&) {
+    detail::uiChanged();
+    pressed_ = false;
+}
 
 void Selectable::onPointerClick(const PointerEventData&) {}
 

@@ -2,6 +2,8 @@
 // flag, pressed and disabled tints, and overridable pointer handlers.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -19,7 +21,7 @@ struct PointerEventData {
 class Selectable : public Component {
 public:
     bool interactable() const { return interactable_; }
-    void setInteractable(bool v) { interactable_ = v; }
+    void setInteractable(bool v) { detail::uiChanged(); interactable_ = v; }
     // Interactable here and in every canvas group above.
     bool isInteractable() const;
     bool isPressed() const { return pressed_; }

@@ -12,13 +12,25 @@ public:
     explicit SpriteRenderer(const Sprite* sprite) : sprite_(sprite) {}
 
     const Sprite* sprite() const { return sprite_; }
-    void setSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void setSprite(const Sprite* sprite) {
+        sprite_ = sprite;
+        lookChanged();
+    }
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) {
+        color_ = c;
+        lookChanged();
+    }
     bool flipX() const { return flipX_; }
-    void setFlipX(bool f) { flipX_ = f; }
+    void setFlipX(bool f) {
+        flipX_ = f;
+        lookChanged();
+    }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipY(bool f) {
+        flipY_ = f;
+        lookChanged();
+    }
 
     Bounds2D bounds() const override;
     void draw(const WorldDrawContext& context) override;

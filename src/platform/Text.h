@@ -1,6 +1,8 @@
 // UI text: font size, colour, alignment, wrapping and rich-text colour tags, in its rectangle.
 #pragma once
 
+#include "platform/UiRevision.h"
+
 #include "platform/Graphic.h"
 #include "platform/TextLayout.h"
 
@@ -14,23 +16,27 @@ public:
     explicit Text(std::string text) : text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t) {
+        if (t != text_) detail::uiChanged();
+        text_ = std::move(t);
+    }
     float fontSize() const { return fontSize_; }
-    void setFontSize(float s) { fontSize_ = s > 1.0f ? s : 1.0f; }
+    void setFontSize(float s) { detail::uiChanged(); fontSize_ = s > 1.0f ? s : 1.0f; }
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor a) { alignment_ = a; }
+    void setAlignment(TextAnchor a) { detail::uiChanged(); alignment_ = a; }
     bool wrap() const { return wrap_; }
-    void setWrap(bool w) { wrap_ = w; }
+    void setWrap(bool w) { detail::uiChanged(); wrap_ = w; }
     bool richText() const { return richText_; }
-    void setRichText(bool r) { richText_ = r; }
+    void setRichText(bool r) { detail::uiChanged(); richText_ = r; }
     bool bold() const { return bold_; }
-    void setBold(bool b) { bold_ = b; }
+    void setBold(bool b) { detail::uiChanged(); bold_ = b; }
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float s) { lineSpacing_ = s; }
+    void setLineSpacing(float s) { detail::uiChanged(); lineSpacing_ = s; }
     // Shrink to fit: the text keeps its own line breaks (no wrapping) and is drawn at the
     // largest size up to fontSize() at which it fits its rectangle.
     bool shrinkToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool on) {
+        detail::uiChanged();
         shrinkToFit_ = on;
         hasCache_ = false;
     }

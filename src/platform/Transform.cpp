@@ -60,9 +60,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det, world.z - m.z};
 }
 
-void Transform::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 float Transform::rotationZ() const {
     float r = localRotationZ_;
@@ -70,7 +68,7 @@ float Transform::rotationZ() const {
     return r;
 }
 
-void Transform::setRotationZ(float degrees) { localRotationZ_ = degrees - (parent_ ? parent_->rotationZ() : 0.0f); }
+void Transform::setRotationZ(float degrees) { setLocalRotationZ(degrees - (parent_ ? parent_->rotationZ() : 0.0f)); }
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
@@ -86,6 +84,7 @@ bool Transform::isChildOf(const Transform* other) const {
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || (parent && parent->isChildOf(this))) return;
+    detail::rectsChanged();
     const Vec3 world = position();
     const float worldRot = rotationZ();
     Scene* scene = owner_->scenePtr();
@@ -120,6 +119,7 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
+    detail::uiChanged();
     if (!parent_) {
         if (Scene* scene = owner_->scenePtr()) scene->setRootIndex(owner_, index);
         return;

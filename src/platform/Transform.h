@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/UiRevision.h"
 
 #include <string_view>
 #include <vector>
@@ -19,13 +20,22 @@ public:
     GameObject* gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (ui_ && !(p == localPosition_)) uiMoved();
+        localPosition_ = p;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    void setLocalScale(float s) { localScale_ = {s, s, s}; }
+    void setLocalScale(Vec3 s) {
+        if (ui_ && !(s == localScale_)) uiMoved();
+        localScale_ = s;
+    }
+    void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Degrees, counter-clockwise.
     float localRotationZ() const { return localRotationZ_; }
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void setLocalRotationZ(float degrees) {
+        if (ui_ && degrees != localRotationZ_) uiMoved();
+        localRotationZ_ = degrees;
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -59,6 +69,7 @@ public:
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
         Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + z}; }
+        bool operator==(const Affine&) const = default;
     };
     Affine worldMatrix() const;
     Affine localMatrix() const;
@@ -66,8 +77,20 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RectTransform;
+    friend class LayoutGroup;
+
+    // A layout group places this element: the layout must see its moves.
+    void uiMoved() const {
+        if (parent_ && parent_->arranges_) detail::uiChanged();
+        else detail::uiMoved();
+    }
 
     GameObject* owner_ = nullptr;
+    // The object has a rectangle: its moves count as UI changes.
+    bool ui_ = false;
+    // The object has a layout group.
+    bool arranges_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};

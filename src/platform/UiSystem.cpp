@@ -29,18 +29,28 @@ std::optional<RectF> intersect(std::optional<RectF> a, const RectF& b) {
 }
 
 // One pass of the UI tree: group alpha, raycast blocking and masks flow down to children.
+// Each step goes over the object's components in their order, as the typed look-ups did,
+// without building a list per type.
 void walk(GameObject* g, float alpha, bool blocks, std::optional<RectF> clip, std::vector<UiSystem::Node>& out) {
     if (!g->activeInHierarchy()) return;
-    for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    const auto& components = g->components();
+    for (const auto& c : components) {
+        auto* group = GameObject::componentAs<CanvasGroup>(c.get());
+        if (!group || !group->enabled()) continue;
         alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
         blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
     }
-    for (Selectable* s : g->getComponents<Selectable>()) s->refreshTint();
-    for (Graphic* gr : g->getComponents<Graphic>())
-        if (gr->enabled()) out.push_back(UiSystem::Node{gr, clip, alpha, blocks});
-    const auto* mask = g->getComponent<RectMask>();
-    const auto* scroll = g->getComponent<ScrollRect>();
+    const RectMask* mask = nullptr;
+    const ScrollRect* scroll = nullptr;
+    for (const auto& c : components)
+        if (Selectable* s = GameObject::componentAs<Selectable>(c.get())) s->refreshTint();
+    for (const auto& c : components) {
+        Component* raw = c.get();
+        if (Graphic* gr = GameObject::componentAs<Graphic>(raw); gr && gr->enabled())
+            out.push_back(UiSystem::Node{gr, clip, alpha, blocks});
+        if (!mask) mask = GameObject::componentAs<RectMask>(raw);
+        if (!scroll) scroll = GameObject::componentAs<ScrollRect>(raw);
+    }
     if ((mask && mask->enabled()) || (scroll && scroll->enabled())) clip = intersect(clip, RectTransform::of(g)->screenRect());
     for (int i = 0; i < g->childCount(); ++i) walk(g->child(i), alpha, blocks, clip, out);
 }
@@ -125,9 +135,36 @@ GameObject* UiSystem::raycast(Vec2 screen) const {
     return nullptr;
 }
 
+UiSystem::View UiSystem::currentView() const {
+    View v;
+    if (const Camera* cam = Camera::main()) {
+        v.camera = cam;
+        v.cameraMatrix = cam->transform().worldMatrix();
+        v.pixelsPerUnit = cam->pixelsPerUnit();
+    }
+    v.screen = Camera::screenSize();
+    for (Canvas* c : rootCanvases()) v.canvases.push_back(c->transform().worldMatrix());
+    return v;
+}
+
+GameObject* UiSystem::hitUnderPointer(Vec2 pos) {
+    View view = currentView();
+    const bool pointerEvent = Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0);
+    if (hitValid_ && !pointerEvent && pos == hitPosition_ && hitRevision_ == detail::uiRevision && view == hitView_)
+        return hit_.get();
+    GameObject* hit = raycast(pos);
+    hitValid_ = true;
+    hit_ = hit;
+    hitPosition_ = pos;
+    // Read after the test: the walk itself may add a missing rectangle.
+    hitRevision_ = detail::uiRevision;
+    hitView_ = std::move(view);
+    return hit;
+}
+
 GameObject* UiSystem::dispatch() {
     const Vec2 pos = Input::mousePosition();
-    GameObject* hit = raycast(pos);
+    GameObject* hit = hitUnderPointer(pos);
     PointerEventData e;
     e.position = pos;
     e.pressPosition = pressPosition_;
@@ -187,6 +224,8 @@ GameObject* UiSystem::dispatch() {
 }
 
 void UiSystem::clear() {
+    hitValid_ = false;
+    hit_ = nullptr;
     pressObject_ = nullptr;
     pressed_ = nullptr;
     dragTarget_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/RectTransform.h"
+#include "platform/Transform.h"
 
 #include <optional>
 #include <vector>
@@ -42,6 +43,26 @@ public:
     static constexpr float kDragThreshold = 10.0f;
 
 private:
+    // What the hit test depends on besides the UI revision: the view and where every root
+    // canvas stands (a world-space canvas moves with its world parent).
+    struct View {
+        const void* camera = nullptr;
+        Transform::Affine cameraMatrix;
+        float pixelsPerUnit = 0.0f;
+        Vec2 screen;
+        std::vector<Transform::Affine> canvases;
+        bool operator==(const View&) const = default;
+    };
+    View currentView() const;
+    // The element under the pointer, hit-tested again only when the pointer moved, pressed or
+    // released, or the UI or the view changed since the last test.
+    GameObject* hitUnderPointer(Vec2 position);
+
+    bool hitValid_ = false;
+    Ref<GameObject> hit_;
+    Vec2 hitPosition_;
+    std::uint64_t hitRevision_ = 0;
+    View hitView_;
     Ref<GameObject> pressObject_;
     Ref<Selectable> pressed_;
     Ref<Selectable> dragTarget_;

@@ -7,8 +7,11 @@
 #include "buildings/BuildingLinks.h"
 #include "economy/EconomyTestScene.h"
 #include "economy/PlayerManager.h"
+#include "foundation/ItemEffect.h"
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
@@ -87,6 +90,19 @@ TEST_F(ArtCoverageTest, CitySceneAndItsTemplatesDrawNoPlaceholder)
     }
     host.frames(2);
     EXPECT_TRUE(missingLines().empty()) << "in templates:\n" << joined(missingLines());
+
+    // Effects draw pictures, not bare squares: every particle (dust, sparks) and the trail of
+    // a flying reward.
+    for (eng::ParticleEmitter* particles : holder->getComponentsInChildren<eng::ParticleEmitter>(true))
+        EXPECT_TRUE(particles->sprite() && !particles->sprite()->isPlaceholder()) << particles->gameObject()->name();
+    const auto effects = holder->getComponentsInChildren<ItemEffect>(true);
+    ASSERT_FALSE(effects.empty());
+    for (ItemEffect* effect : effects) {
+        eng::GameObject* trail = effect->effect.get();
+        ASSERT_NE(trail, nullptr);
+        const eng::Image* image = trail->getComponent<eng::Image>();
+        EXPECT_TRUE(image && image->sprite() && !image->sprite()->isPlaceholder()) << "reward trail";
+    }
 }
 
 } // namespace

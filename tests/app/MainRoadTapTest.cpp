@@ -9,6 +9,7 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
+#include "buildings/CityMap.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
 #include "economy/BuildingBean.h"
@@ -18,15 +19,22 @@
 #include "economy/EconomyTestScene.h"
 #include "economy/ItemCanReload.h"
 #include "economy/PlayerManager.h"
+#include "foundation/CritTextControler.h"
 #include "foundation/EventManager.h"
 #include "foundation/ItemEffect.h"
+#include "foundation/UIControl.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/SaveFile.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
@@ -182,7 +190,7 @@ TEST_F(MainRoadTapTest, SitesKeepApartAndTheViewStartsOnTheHall)
 {
     std::vector<eng::GameObject*> sites;
     for (BuildingBean* b : host.scene().findObjectsOfType<BuildingBean>(true)) sites.push_back(b->gameObject());
-    ASSERT_EQ(sites.size(), 21u);
+    ASSERT_EQ(sites.size(), CityMap::sites().size());
     for (std::size_t i = 0; i < sites.size(); ++i) {
         const eng::Vec3 a = sites[i]->transform().position();
         const eng::Vec2 size = sites[i]->getComponent<eng::BoxCollider2D>()->size();
@@ -368,6 +376,228 @@ TEST_F(MainRoadTapTest, AnAppKilledAfterAnUpgradeKeepsItsPricePaid)
     startGame();
     ASSERT_NE(countdown("1/CityHall"), nullptr);
     EXPECT_EQ(PM::coin, 1000);
+}
+
+// ---- What the player sees, read from the drawn frame ----
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+Rgb rgbOf(std::uint32_t p)
+{
+    return {static_cast<float>((p >> 24) & 0xff) / 255.0f, static_cast<float>((p >> 16) & 0xff) / 255.0f,
+            static_cast<float>((p >> 8) & 0xff) / 255.0f};
+}
+
+float luminance(Rgb c)
+{
+    const auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+bool near(Rgb a, Rgb b, float tolerance = 0.12f)
+{
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+class Frame {
+public:
+    explicit Frame(eng::Renderer& r) : r_(r) {}
+    Rgb at(int x, int y) const { return rgbOf(r_.readPixel(x, y)); }
+    // Share of the pixels of the screen rectangle that pass the test.
+    template <class F>
+    float share(eng::RectF rect, F test) const
+    {
+        int all = 0, hits = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y)
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+                ++all;
+                hits += test(at(x, y)) ? 1 : 0;
+            }
+        return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+    }
+    // The brightest background pixel in a strip of the rectangle that glyphs do not reach
+    // (its top rows): the worst case the text is read against.
+    float brightestBackdrop(eng::RectF text) const
+    {
+        float worst = 0.0f;
+        for (int y = static_cast<int>(text.y) + 1; y < static_cast<int>(text.y + text.h * 0.12f); ++y)
+            for (int x = static_cast<int>(text.x + text.w * 0.1f); x < static_cast<int>(text.x + text.w * 0.7f); ++x)
+                worst = std::max(worst, luminance(at(x, y)));
+        return worst;
+    }
+    // The darkest backdrop pixel, for dark text... and the mean, for a text in a colour.
+    float meanBackdrop(eng::RectF text) const
+    {
+        float sum = 0.0f;
+        int n = 0;
+        for (int y = static_cast<int>(text.y) + 1; y < static_cast<int>(text.y + text.h * 0.12f); ++y)
+            for (int x = static_cast<int>(text.x + text.w * 0.1f); x < static_cast<int>(text.x + text.w * 0.7f); ++x) {
+                sum += luminance(at(x, y));
+                ++n;
+            }
+        return n ? sum / static_cast<float>(n) : 0.0f;
+    }
+
+private:
+    eng::Renderer& r_;
+};
+
+eng::RectF screenRectOf(eng::GameObject* go)
+{
+    auto* rt = go ? go->getComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->screenRect() : eng::RectF{};
+}
+
+Frame drawn() { return Frame(eng::Presentation::current()->renderOffscreen()); }
+
+constexpr Rgb kWhiteInk{1, 1, 1};
+const auto isWhite = [](Rgb c) { return near(c, kWhiteInk, 0.1f); };
+
+// A new player's first screens: the exit question's buttons, the list button and the close
+// crosses have pictures, and the list brings a site in the left column beside itself.
+TEST_F(MainRoadTapTest, FirstScreensHavePicturesAndTheListGuidesBesideItself)
+{
+    eng::Input::injectKey(eng::KeyCode::Escape, true);
+    host.frame();
+    eng::Input::injectKey(eng::KeyCode::Escape, false);
+    host.advance(0.5);
+    eng::GameObject* yes = hud("DialogConfirm/Panel/ButtonYes");
+    eng::GameObject* no = hud("DialogConfirm/Panel/ButtonNo");
+    ASSERT_NE(yes, nullptr);
+    {
+        const Frame f = drawn();
+        EXPECT_TRUE(yes->find("Icon")->activeSelf()) << "Yes shows its icon";
+        EXPECT_GT(f.share(screenRectOf(yes->find("Icon")), isWhite), 0.1f) << "the exit icon is drawn";
+        const Rgb salmon{0xf0 / 255.0f, 0x8a / 255.0f, 0x80 / 255.0f};
+        const Rgb grey{0x9e / 255.0f, 0x9e / 255.0f, 0x9e / 255.0f};
+        EXPECT_GT(f.share(screenRectOf(yes), [&](Rgb c) { return near(c, salmon); }), 0.4f) << "Yes on background 5";
+        EXPECT_GT(f.share(screenRectOf(no), [&](Rgb c) { return near(c, grey); }), 0.4f) << "No on background 2";
+    }
+    tap(no);
+    host.advance(0.5);
+
+    const Frame before = drawn();
+    EXPECT_GT(before.share(screenRectOf(hud("BtnBuilding")), isWhite), 0.1f) << "the list button is a picture";
+    tap(hud("BtnBuilding"));
+    host.advance(1.0);
+    eng::GameObject* list = hud("DialogBuilding");
+    {
+        const Frame f = drawn();
+        const eng::RectF close = screenRectOf(hud("DialogBuilding/ButtonClose"));
+        EXPECT_GT(f.share(close, isWhite), 0.08f) << "the close button shows a cross";
+        EXPECT_EQ(textOf(hud("DialogBuilding/grid/Hotel/name")).rfind("Hotel", 0), 0u);
+    }
+
+    // The shipyard in the far left column, open from the start.
+    tap(hud("DialogBuilding/grid/SailboatFactory"));
+    host.advance(2.0);
+    const eng::RectF panel = screenRectOf(list);
+    const eng::Vec2 at = eng::TapHelper::screenPointOf(*site("1/SailboatFactory1"));
+    EXPECT_GT(at.x, panel.x + panel.w + 20.0f) << "the site ends up beside the list, not behind it";
+    EXPECT_TRUE(onScreen(at));
+    eng::GameObject* pin = UIControl::instane->locationGO.get();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_GT(eng::Camera::main()->worldToScreen(pin->transform().position()).x, panel.x + panel.w);
+    const Rgb paper{0.97f, 0.93f, 0.84f};
+    EXPECT_FALSE(near(drawn().at(static_cast<int>(at.x), static_cast<int>(at.y)), paper, 0.03f));
+    tap(hud("DialogBuilding/ButtonClose"));
+    host.advance(1.5);
+    EXPECT_FALSE(list->activeSelf());
+}
+
+// Texts over the map read at 4.5:1 or better: the floating yield text, a refusal toast and the
+// people counter's figure; the park's shortage marker sits on the park; a price reads on one
+// line; the manager picker shows a portrait for every manager.
+TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
+{
+    eng::SaveFile::save<int>("CityHall", 9);
+    eng::SaveFile::save<int>("Park1", 1);
+    eng::SaveFile::save<int>("House1", 1);
+    restartGame();
+    grant(PM::GameItem::coin, -PM::coin);
+    grant(PM::GameItem::food, -PM::food);
+    host.advance(1.0);
+    ASSERT_TRUE(hud("UIPanel")->activeSelf());
+
+    // Each change of a counter's figure pops its icon and lets it settle back.
+    for (const char* zone : {"UIPanel/Zonecoin/Icon", "UIPanel/CountersRow/Zonepeople/Icon"}) {
+        const float rest = screenRectOf(hud(zone)).w;
+        grant(std::string(zone).find("coin") != std::string::npos ? PM::GameItem::coin : PM::GameItem::people, 0);
+        host.frames(6);
+        EXPECT_GT(screenRectOf(hud(zone)).w, rest * 1.05f) << zone;
+        host.advance(0.5);
+        EXPECT_NEAR(screenRectOf(hud(zone)).w, rest, 0.5f) << zone;
+    }
+
+    // The park is short of food: its marker stands on its own plot.
+    eng::GameObject* marker = site("9/Park1")->find("Nofi");
+    ASSERT_TRUE(marker->activeSelf());
+    const eng::Bounds2D mark = marker->find("Icon")->getComponent<eng::SpriteRenderer>()->bounds();
+    const eng::Vec2 parkAt = site("9/Park1")->transform().position().xy();
+    const eng::Vec2 half = site("9/Park1")->getComponent<eng::BoxCollider2D>()->size() * 0.5f;
+    EXPECT_GE(mark.min.y, parkAt.y - half.y);
+    EXPECT_LE(mark.max.y, parkAt.y + half.y) << "over the plot above";
+    EXPECT_GE(mark.min.x, parkAt.x - half.x);
+    EXPECT_LE(mark.max.x, parkAt.x + half.x);
+
+    // A floating yield text over the hall, on the pale grass.
+    EventManager::TriggerEvent("EffectManager_TextCrit", site("1/CityHall"), "+80", 0);
+    host.frames(3);
+    eng::GameObject* crit = nullptr;
+    for (CritTextControler* c : host.scene().findObjectsOfType<CritTextControler>())
+        if (c->gameObject()->activeSelf()) crit = c->gameObject();
+    ASSERT_NE(crit, nullptr);
+    {
+        const Frame f = drawn();
+        const eng::RectF text = screenRectOf(crit->find("Panel/Text"));
+        EXPECT_GE(contrast(1.0f, f.brightestBackdrop(text)), 4.5f) << "yield text";
+        const eng::RectF people = screenRectOf(hud("UIPanel/CountersRow/Zonepeople/Text"));
+        EXPECT_GE(contrast(1.0f, f.brightestBackdrop(people)), 4.5f) << "people counter";
+    }
+
+    // A refusal: the hall's next level with no coin.
+    openDialog("1/CityHall");
+    for (ItemCanReload* cell : dialog().upgradePanel->getComponentsInChildren<ItemCanReload>())
+        EXPECT_EQ(textOf(cell->txt->gameObject()).find('\n'), std::string::npos) << textOf(cell->txt->gameObject());
+    pressUpgrade();
+    host.frames(2);
+    eng::GameObject* toast = nullptr;
+    for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
+        if (t->activeSelf()) toast = t;
+    ASSERT_NE(toast, nullptr);
+    {
+        const Frame f = drawn();
+        const eng::RectF text = screenRectOf(toast->find("Text"));
+        EXPECT_GE(contrast(luminance({1, 0, 0}), f.meanBackdrop(text)), 4.5f) << "red refusal toast";
+    }
+    host.advance(4.0);
+    tap(hud("DialogUpgrade/Panel/ButtonClose"));
+    host.advance(1.0);
+
+    // The manager picker: every manager with a portrait, none a grey square.
+    openDialog("2/House1");
+    tap(hud("DialogUpgrade/Panel/itemManager/managerButton"));
+    host.advance(0.5);
+    eng::GameObject* grid = hud("DialogManager/Panel/grid");
+    ASSERT_NE(grid, nullptr);
+    const Frame f = drawn();
+    int rows = 0;
+    for (eng::Transform* row : grid->transform().children()) {
+        eng::GameObject* portrait = row->gameObject()->find("iconPos/Portrait");
+        ASSERT_NE(portrait, nullptr) << row->gameObject()->name();
+        const eng::RectF r = screenRectOf(portrait);
+        if (r.y + r.h > kScreen.y) continue; // below the fold
+        const Rgb centre = f.at(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2));
+        const Rgb edge = f.at(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h * 0.9f));
+        EXPECT_FALSE(near(centre, edge, 0.05f)) << "a face over a shirt, not a flat square";
+        ++rows;
+    }
+    EXPECT_GE(rows, 4);
+    EXPECT_EQ(grid->transform().childCount(), 6);
 }
 
 } // namespace

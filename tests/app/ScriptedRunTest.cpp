@@ -1,19 +1,27 @@
 #include "Game.h"
 #include "Options.h"
+#include "buildings/CityMap.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/headless/TestHost.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +49,22 @@ protected:
     }
 };
 
+// Writes down each frame's steps and the app events, with the frame and the clocks they saw.
+class FrameLog : public eng::Component {
+protected:
+    void update() override { g_events.push_back("update@" + std::to_string(eng::Time::frameCount())); }
+    void onApplicationPause(bool paused) override {
+        g_events.push_back(std::string(paused ? "pause@" : "resume@") + std::to_string(eng::Time::frameCount()));
+        gameAt.push_back(eng::Time::timeAsDouble());
+        wallAt.push_back(eng::DateTime::now());
+    }
+
+public:
+    // The game and wall clocks at each app event, in order (the load's resume first).
+    inline static std::vector<double> gameAt;
+    inline static std::vector<eng::DateTime> wallAt;
+};
+
 void buildTapScene(eng::Scene& s) {
     eng::GameObject* cam = s.createObject("Main Camera");
     cam->setTag("MainCamera");
@@ -62,6 +86,8 @@ void buildTapScene(eng::Scene& s) {
     button->addComponent<eng::Button>()->onClick().addListener([] { g_events.push_back("button-click"); });
 }
 
+void buildFrameLogScene(eng::Scene& s) { s.createObject("Log")->addComponent<FrameLog>(); }
+
 struct ScriptedRunTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
@@ -72,6 +98,7 @@ struct ScriptedRunTest : ::testing::Test {
         fs::create_directories(dir);
         g_events.clear();
         eng::SceneRegistry::registerScene("TapScene", buildTapScene);
+        eng::SceneRegistry::registerScene("FrameLogScene", buildFrameLogScene);
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string write(const std::string& name, const std::string& text) {
@@ -112,6 +139,100 @@ TEST_F(ScriptedRunTest, ABadLineStopsBeforeTheFirstFrame) {
     EXPECT_FALSE(fs::exists(dir / "data" / "SaveFile.es3"));
 }
 
+// Index of the first event from `from` on that starts with `prefix`, or -1.
+int indexOf(const std::string& prefix, std::size_t from = 0) {
+    for (std::size_t i = from; i < g_events.size(); ++i)
+        if (g_events[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// A paused app runs no frames: the steps up to the resume apply at once, in order, so the
+// pause and the resume come in one frame with no step of the game between them, game time
+// goes on from where it stopped, and only the wall clock moved.
+TEST_F(ScriptedRunTest, APauseRunsNoFramesUntilItsResume) {
+    Options o = options(write("pause.txt", "at 1 pause\nat 2 advance-wall 3600\nat 2.5 tap Nowhere\nat 3 resume\n"));
+    o.scene = "FrameLogScene";
+    o.seconds = 4.0;
+    FrameLog::gameAt.clear();
+    FrameLog::wallAt.clear();
+    ASSERT_EQ(runGame(o), 0);
+    ASSERT_GE(FrameLog::gameAt.size(), 3u);
+    const int paused = indexOf("pause@");
+    const int resumed = indexOf("resume@", static_cast<std::size_t>(paused + 1));
+    ASSERT_GE(paused, 0);
+    ASSERT_EQ(resumed, paused + 1) << "no frame's steps between the pause and its resume";
+    EXPECT_EQ(g_events[static_cast<std::size_t>(paused)].substr(6), g_events[static_cast<std::size_t>(resumed)].substr(7));
+    EXPECT_DOUBLE_EQ(FrameLog::gameAt[1], FrameLog::gameAt[2]);
+    EXPECT_NEAR(FrameLog::gameAt[2], 1.0, 0.05);
+    EXPECT_NEAR((FrameLog::wallAt[2] - FrameLog::wallAt[1]).totalSeconds(), 3600.0, 1e-6);
+    ASSERT_GT(resumed, 0);
+    ASSERT_GE(indexOf("update@", static_cast<std::size_t>(resumed)), 0) << "frames go on after the resume";
+    EXPECT_TRUE(eng::Log::contains("no object 'Nowhere'")) << "steps inside the pause still apply";
+
+    // A script that ends inside a pause: the app never comes back, no frame follows.
+    g_events.clear();
+    o.script = write("away.txt", "at 1 pause\nat 1.5 advance-wall 60\n");
+    ASSERT_EQ(runGame(o), 0);
+    const int away = indexOf("pause@");
+    ASSERT_GE(away, 0);
+    for (std::size_t i = static_cast<std::size_t>(away) + 1; i < g_events.size(); ++i)
+        EXPECT_NE(g_events[i].rfind("update@", 0), 0u) << g_events[i];
+}
+
+// The window minimised is the app in the background: the loop waits for the window's events
+// and runs no frame until it is restored; the time it was away is no frame time.
+TEST_F(ScriptedRunTest, AMinimisedWindowRunsNoFramesAndWaitsForItsEvents) {
+    eng::TestHost host;
+    eng::PresentationOptions po;
+    po.headless = false;
+    po.acceptDummyDriver = true;
+    eng::Presentation& p = eng::Presentation::install(host.engine(), po);
+    if (p.headless()) GTEST_SKIP() << "SDL could not open even a dummy window";
+    host.load(buildFrameLogScene);
+    eng::Engine& engine = host.engine();
+    ASSERT_TRUE(runWindowTurn(engine, p));
+    g_events.clear();
+
+    const auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    host.clock().advance(1.0 / 60.0);
+    ASSERT_TRUE(runWindowTurn(engine, p)); // the frame that hears of it
+    ASSERT_TRUE(p.suspended());
+    const double gameAtPause = eng::Time::timeAsDouble();
+    const std::size_t seen = g_events.size();
+
+    // An hour in the background; the restore is waiting in the queue, so the wait returns at once.
+    host.clock().advance(3600.0);
+    push(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(runWindowTurn(engine, p, 0));
+    EXPECT_FALSE(p.suspended());
+    ASSERT_EQ(g_events.size(), seen + 1);
+    EXPECT_EQ(g_events.back().rfind("resume@", 0), 0u) << "no frame ran while minimised";
+
+    ASSERT_TRUE(runWindowTurn(engine, p));
+    EXPECT_EQ(g_events.back().rfind("update@", 0), 0u);
+    EXPECT_LT(eng::Time::timeAsDouble() - gameAtPause, 1e-6) << "the hour away is no game time";
+}
+
+// A folder or a missing file in place of the script: refused before the first frame.
+TEST_F(ScriptedRunTest, AScriptThatCannotBeReadIsRefused) {
+    fs::create_directories(dir / "folder");
+    for (const fs::path& bad : {dir / "folder", dir / "missing.txt"}) {
+        eng::Log::clearCaptured();
+        EXPECT_EQ(runGame(options(bad.string())), 2) << bad;
+        EXPECT_TRUE(g_events.empty()) << bad;
+        EXPECT_FALSE(fs::exists(dir / "data" / "SaveFile.es3")) << bad;
+    }
+    std::string error;
+    EXPECT_FALSE(eng::InputScript::load((dir / "folder").string(), error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
 std::string readFile(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
@@ -143,7 +264,7 @@ TEST_F(ScriptedRunTest, TheProgramsReportAfterAScriptedRunAndItsRepeatability) {
     EXPECT_TRUE(doc["live"].contains("tweens"));
     // One record per building site, the hall built at level 1, nothing under construction.
     ASSERT_TRUE(doc["buildings"].is_array());
-    EXPECT_EQ(doc["buildings"].size(), 21u);
+    EXPECT_EQ(doc["buildings"].size(), CityMap::sites().size());
     bool hall = false;
     for (const auto& b : doc["buildings"])
         if (b["id"] == "CityHall") hall = b["tag"] == "CityHall" && b["level"] == 1;
@@ -156,6 +277,8 @@ TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {
     EXPECT_EQ(runProgram("--seconds"), 2);
     EXPECT_EQ(runProgram("--seconds abc"), 2);
     EXPECT_EQ(runProgram("--seed -1"), 2);
+    for (const char* size : {"1280", "0x720", "1280x", "x720", "1280x720x2", "-5x10", "99999x10"})
+        EXPECT_EQ(runProgram(std::string("--screenshot-size ") + size), 2) << size;
     EXPECT_EQ(runProgram("--help"), 0);
 }
 

@@ -187,7 +187,14 @@ TEST_F(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     EXPECT_EQ(hud("DialogRate"), nullptr) << "no rating asked at hall level 2";
     EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
 
-    // The town is the player's now: a building tap opens its dialog.
+    // The town is the player's now: the building list brings the hall into view and a tap
+    // opens its dialog.
+    tap(hud("BtnBuilding"));
+    host.advance(1.0);
+    tap(hud("DialogBuilding/grid/CityHall"));
+    host.advance(1.5);
+    tap(hud("DialogBuilding/ButtonClose"));
+    host.advance(1.5);
     tap(site("1/CityHall"));
     host.advance(0.5);
     EXPECT_TRUE(upgrade().gameObject()->activeSelf());

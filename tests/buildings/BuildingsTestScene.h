@@ -85,7 +85,7 @@ struct City {
         scene.createObject("PlayerManager")->addComponent<PlayerManager>();
         for (GameItem item :
              {GameItem::coin, GameItem::wood, GameItem::food, GameItem::worker, GameItem::electric, GameItem::people,
-              GameItem::woodboard, GameItem::stone, GameItem::gold, GameItem::bolt, GameItem::diamond})
+              GameItem::woodboard, GameItem::stone, GameItem::gold, GameItem::bolt, GameItem::diamond, GameItem::oil})
             economytest::addCounter(scene, item);
         recorder = scene.createObject("Recorder")->addComponent<BusRecorder>();
         EconomyScene::registerEconomyTemplates();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace buildingstest;
 
 namespace {
@@ -123,6 +125,21 @@ TEST_F(CityHallTest, EachUpgradeAddsElectricityAndTheTablesBuilderGain)
     for (eng::Transform* child : hall().transform().children())
         if (!child->gameObject()->isDestroying() && child->gameObject()->name().rfind("CityHall", 0) == 0) ++models;
     EXPECT_EQ(models, 1);
+}
+
+// Free electricity at the limit (a damaged save's figure): the hall's and the plant's gains
+// stop there, they never wrap to a negative figure.
+TEST_F(CityHallTest, ElectricityGainsStopAtTheLimit)
+{
+    load(2);
+    host.frame();
+    PlayerManager::electricUse = INT_MAX - 5;
+    finish(plant());
+    host.frame();
+    EXPECT_EQ(PlayerManager::electricUse, INT_MAX);
+    finish(hall());
+    host.frame();
+    EXPECT_EQ(PlayerManager::electricUse, INT_MAX);
 }
 
 TEST_F(CityHallTest, HallLevelTwoOpensThePowerPlantSite)

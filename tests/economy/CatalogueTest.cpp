@@ -147,16 +147,19 @@ TEST_F(CatalogueTest, BuyingLevelsSavesThemAndTheyLoadAgain)
     EXPECT_EQ(tech(8).level, 0);
 }
 
-TEST_F(CatalogueTest, ADamagedSavedLevelIsKeptWithinTheCostList)
+// A level above the cost list stays as saved: no next price, not at the last level, and the
+// bonus keeps counting. A negative one would index before the list and reads as 0.
+TEST_F(CatalogueTest, ADamagedSavedLevelAboveTheListStaysAndANegativeOneReadsAsZero)
 {
     load([] {
         eng::SaveFile::save<int>("TechLv0", 99);
         eng::SaveFile::save<int>("TechLv24", 3);
         eng::SaveFile::save<int>("TechLv5", -4);
     });
-    EXPECT_EQ(tech(0).level, 6);
-    EXPECT_TRUE(tech(0).isMaxLevel);
+    EXPECT_EQ(tech(0).level, 99);
+    EXPECT_FALSE(tech(0).isMaxLevel);
     EXPECT_EQ(tech(0).CostByLevel(), -1);
+    EXPECT_FLOAT_EQ(tech(0).getCurrentValue(), 49.5f);
     EXPECT_EQ(tech(24).level, 3);
     EXPECT_TRUE(tech(24).isMaxLevel);
     EXPECT_EQ(tech(5).level, 0);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <utility>
 
 using namespace economytest;
@@ -167,6 +169,31 @@ TEST_F(ConstructionTest, TimeAwayWhilePausedCountsAndCompletionWaitsForTheOfflin
     OfflineManager::dialogOfflineShowing = false;
     host.advance(1.5, 0.25);
     EXPECT_EQ(site.bean->level, 1);
+}
+
+// Times outside the calendar in a well-signed save (a damaged disk, a hand edit) read as now:
+// the construction ends as an overdue one, with no arithmetic on the raw figures.
+TEST_F(ConstructionTest, ADamagedSavedConstructionTimeReadsAsNow)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {INT64_MAX, INT64_MIN},
+        {INT64_MIN, INT64_MAX},
+    };
+    for (const auto& [start, end] : cases) {
+        host.shutdown();
+        host.restart();
+        resetStatics();
+        eng::SaveFile::deleteKey("House1");
+        load();
+        eng::SaveFile::save("House1BuildingTimeStart", eng::DateTime(start));
+        eng::SaveFile::save("House1BuildingTimeEnd", eng::DateTime(end));
+        reopen(0.0);
+        ASSERT_NE(countdown(), nullptr) << start;
+        EXPECT_LE(countdown()->travelTime_Second, BuildingTimeUnlock::kOverdueSeconds) << start;
+        host.advance(BuildingTimeUnlock::kOverdueSeconds + 1.0, 0.25);
+        EXPECT_EQ(site.bean->level, 1) << start;
+        EXPECT_FALSE(site.bean->isConstructionRunning()) << start;
+    }
 }
 
 TEST_F(ConstructionTest, ATutorialConstructionLastsThreeSeconds)

@@ -97,17 +97,33 @@ TEST_F(DialogManagerTest, PickHiresSavesAndRefreshesTheUpgradeDialogAfterTheDela
     EXPECT_EQ(events->managerSeen, std::vector<int>{7});
 }
 
-TEST_F(DialogManagerTest, TwoPicksWithinTheDelayKeepTheLaterOne)
+// Each pick runs its own refresh and close 0.3 s after it: a second pick, or the picker
+// closed in between, drops none of them.
+TEST_F(DialogManagerTest, EveryPickRunsItsOwnFollowUpThroughASecondPickOrAClose)
 {
     pick(4);
     host.advance(0.1);
     pick(7);
-    host.advance(0.5);
+    host.advance(0.25);
+    EXPECT_EQ(events->managerSeen, std::vector<int>{7}) << "the first pick's follow-up reads the later hire";
+    EXPECT_FALSE(pickerShown());
+    host.advance(0.25);
     EXPECT_EQ(eng::SaveFile::load("House1Manager", -9), 7);
     EXPECT_EQ(dialogs.upgrade->itemManager->nameTxt->text(), "Manager7");
-    ASSERT_FALSE(events->managerSeen.empty());
-    EXPECT_EQ(events->managerSeen.back(), 7);
+    EXPECT_EQ(events->managerSeen, (std::vector<int>{7, 7}));
     EXPECT_FALSE(pickerShown());
+
+    dialogs.upgrade->onManagerClick();
+    host.frame();
+    events->managerSeen.clear();
+    pick(4);
+    host.advance(0.1);
+    dialogs.manager->onClose();
+    EXPECT_FALSE(pickerShown());
+    host.advance(0.3);
+    EXPECT_EQ(dialogs.upgrade->itemManager->nameTxt->text(), "Manager4");
+    EXPECT_EQ(events->managerSeen, std::vector<int>{4});
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
 }
 
 } // namespace

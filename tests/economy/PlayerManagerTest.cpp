@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -116,6 +117,36 @@ TEST_F(PlayerManagerTest, LoadReadsEveryStockAndDerivesElectricityFromTheHall)
     // Every manager record reads the one shared key.
     EXPECT_EQ(pm->listManager[0].level, 3);
     EXPECT_EQ(pm->listManager[1].level, 3);
+}
+
+// A well-signed save with figures no play makes: a stock below 0 reads as 0, a hall level
+// outside the hall's levels is brought within them before electricity is derived from it.
+TEST_F(PlayerManagerTest, ADamagedSaveLoadsNoNegativeStockAndNoHallBeyondItsLevels)
+{
+    struct Case {
+        const char* key;
+        int saved;
+        int* stat;
+        int expected;
+    };
+    const Case cases[] = {
+        {"coin", -5, &PlayerManager::coin, 0},
+        {"food", INT_MIN, &PlayerManager::food, 0},
+        {"electricUse", -1, &PlayerManager::electricUse, 0},
+        {"peopleuse", -30, &PlayerManager::peopleuse, 0},
+        {"diamond", INT_MAX, &PlayerManager::diamond, INT_MAX},
+        {"CityHall", INT_MAX, &PlayerManager::hallLevel, PlayerManager::kHighestHallLevel},
+        {"CityHall", INT_MIN, &PlayerManager::hallLevel, 1},
+    };
+    for (const Case& c : cases) {
+        host.shutdown();
+        host.restart();
+        for (const Case& other : cases) eng::SaveFile::deleteKey(other.key);
+        economytest::resetPlayerStatics();
+        load([&](PlayerManager&) { eng::SaveFile::save<int>(c.key, c.saved); });
+        EXPECT_EQ(*c.stat, c.expected) << c.key << " " << c.saved;
+        EXPECT_EQ(PlayerManager::electric, 10 * PlayerManager::hallLevel) << c.key;
+    }
 }
 
 TEST_F(PlayerManagerTest, PauseAndQuitWriteTheFourteenStocksAndResumeWritesNothing)

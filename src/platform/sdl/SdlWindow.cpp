@@ -44,7 +44,7 @@ int mapButton(Uint8 b) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool acceptDummyDriver) {
     // Touches are read as touches; SDL must not also fake mouse events from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -52,7 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) {
+    if (!acceptDummyDriver && driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -152,6 +152,12 @@ void SdlWindow::pumpEvents(Engine& engine, Presentation& presentation) {
         default: break;
         }
     }
+}
+
+void SdlWindow::waitForEvents(Engine& engine, Presentation& presentation, int timeoutMs) {
+    // Peeks only: the event stays queued for pumpEvents, which handles it with the rest.
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    pumpEvents(engine, presentation);
 }
 
 } // namespace eng

@@ -17,8 +17,10 @@ class Renderer;
 
 class SdlWindow {
 public:
-    // nullptr when no display can be opened.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height);
+    // nullptr when no display can be opened. SDL's dummy and offscreen drivers count as no
+    // display unless asked for (tests of the window's own event handling).
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
+                                           bool acceptDummyDriver = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -28,6 +30,11 @@ public:
     // Mouse and touch to the pointer, Escape and the back button to the back key, minimise
     // and restore to pause, focus changes to focus, close to a quit request.
     void pumpEvents(Engine& engine, Presentation& presentation);
+    // Minimised: the app is in the background and runs no frames.
+    bool minimized() const { return minimized_; }
+    // Sleeps until the window has an event (or the timeout passes), then handles every event
+    // waiting, as pumpEvents does.
+    void waitForEvents(Engine& engine, Presentation& presentation, int timeoutMs);
 
 private:
     SdlWindow() = default;

@@ -1,0 +1,117 @@
+#include "city/Worker.h"
+
+#include "city/Jewel.h"
+#include "city/Tree.h"
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/Tweens.h"
+
+#include <cmath>
+
+namespace {
+
+// The claim on a tree or a jewel rock.
+void setClaim(eng::GameObject* go, bool claimed)
+{
+    if (!go) return;
+    if (Tree* tree = go->getComponent<Tree>()) tree->setIsTargeted(claimed);
+    else if (Jewel* jewel = go->getComponent<Jewel>()) jewel->setIsTargeted(claimed);
+}
+
+} // namespace
+
+bool Worker::hasTarget() const
+{
+    const eng::GameObject* go = target.get();
+    return go && go->activeInHierarchy();
+}
+
+void Worker::setTarget(eng::GameObject* t)
+{
+    if (!t) return;
+    if (hasTarget()) return;
+    // A target removed from the scene is let go before the new one is taken.
+    dropTarget();
+    target = t;
+    setClaim(t, true);
+    isMoveDone = false;
+    canMove = true;
+}
+
+void Worker::dropTarget()
+{
+    if (eng::GameObject* go = target.get()) setClaim(go, false);
+    target.reset();
+    isMoveDone = false;
+}
+
+void Worker::fixedUpdate()
+{
+    if (!hasTarget()) return;
+    const eng::Vec3 to = target->transform().position();
+    eng::Vec3 at = transform().position();
+    const float dx = to.x - at.x;
+    const float dy = to.y - at.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const float step = speed * eng::Time::fixedDeltaTime();
+    if (distance <= step || distance <= 0.0f) {
+        at.x = to.x;
+        at.y = to.y;
+    } else {
+        at.x += dx / distance * step;
+        at.y += dy / distance * step;
+    }
+    at.z = 0.0f;
+    transform().setPosition(at);
+    if (canMove && (to - at).length() < kArrivalDistance) {
+        isMoveDone = true;
+        canMove = false;
+    }
+}
+
+void Worker::update()
+{
+    const float now = eng::Time::timeSinceLevelLoad();
+    if (now < static_cast<float>(time)) return;
+    time = static_cast<int>(std::floor(now)) + kWorkPeriod;
+    if (target && !hasTarget()) {
+        dropTarget();
+        return;
+    }
+    if (!isMoveDone || !hasTarget()) return;
+    eng::GameObject* go = target.get();
+    if (go->compareTag("Tree")) work(go->getComponent<Tree>());
+    else if (go->compareTag("Jewel")) work(go->getComponent<Jewel>());
+}
+
+template <class Target> void Worker::work(Target* chopped)
+{
+    if (!chopped) return;
+    if (chopped->Healh() > 1) {
+        chop();
+        chopped->animTreeLeaf();
+        chopped->setHealth(-1);
+        return;
+    }
+    // Down to its last point: let go, and wait here for the next target.
+    chopped->setIsTargeted(false);
+    target.reset();
+}
+
+void Worker::chop()
+{
+    eng::GameObject* a = axe.get();
+    if (!a) return;
+    // A swing cut short by the next one starts again from the axe's resting place.
+    eng::Transform& t = a->transform();
+    eng::Tweens::kill(&t);
+    t.setLocalPosition(kAxeRest);
+    const eng::Ref<eng::GameObject> ref = a;
+    eng::Tweens::moveLocalY(t, 0.0f, 0.5f)
+        ->setEase(eng::Ease::OutBounce)
+        .setLoops(7, eng::LoopType::Restart)
+        .onComplete([ref] {
+            if (eng::GameObject* g = ref.get()) g->transform().setLocalPosition(kAxeRest);
+        });
+}

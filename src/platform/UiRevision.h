@@ -1,0 +1,30 @@
+// Counters that move whenever something changes that the UI's layout, its rectangles or the
+// hit test under the pointer depend on: the UI passes compare them to skip work whose inputs
+// did not change.
+#pragma once
+
+#include <cstdint>
+
+namespace eng::detail {
+
+// Anything that can move, show, hide, add or remove a UI element or change its content: what
+// the hit test depends on.
+inline std::uint64_t uiRevision = 1;
+// The same but for moves that no layout reads (an element moved by a tween, unless a layout
+// group places it): what the layout pass depends on.
+inline std::uint64_t layoutRevision = 1;
+// Anything that can change a rectangle's size: anchors, pivots, size deltas, parents,
+// rectangles added or removed.
+inline std::uint64_t rectRevision = 1;
+
+inline void uiMoved() { ++uiRevision; }
+inline void uiChanged() {
+    ++uiRevision;
+    ++layoutRevision;
+}
+inline void rectsChanged() {
+    ++rectRevision;
+    uiChanged();
+}
+
+} // namespace eng::detail

@@ -1,0 +1,196 @@
+// The side features played by taps in the real City scene: the rank list from its HUD button,
+// the test panel and its toasts, the sheep farm reached from the panel with a slot bought and
+// a sheep placed, grown while the app was away and collected, and a race played; then the
+// City and the farm as they stand after a restart.
+#include "CityScene.h"
+#include "ReturningPlayer.h"
+#include "buildings/BuildingsTestScene.h"
+
+#include "economy/DialogRaceCar.h"
+#include "economy/PlayerManager.h"
+#include "foundation/CommonFarming.h"
+#include "foundation/DialogRankList.h"
+#include "foundation/ItemSheepFarm.h"
+#include "foundation/LoadListAds.h"
+#include "foundation/SettingLoad.h"
+#include "foundation/SideFixture.h"
+#include "foundation/TestLib_ToastandDialog.h"
+
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/headless/TapHelper.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr eng::Vec2 kScreen{540.0f, 960.0f};
+const std::string kFarm = CommonFarming::FILECOMMON;
+
+using side_test::textOf;
+
+class SideFeaturesTapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::Log::setStderr(false);
+        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        buildingstest::resetStatics();
+        LoadListAds::isListAppLoaded = false;
+        registerGameContent();
+        startGame();
+    }
+    void TearDown() override
+    {
+        buildingstest::resetStatics();
+        SettingLoad::isShowingDialogConfirm = false;
+    }
+    void startGame()
+    {
+        eng::PresentationOptions options;
+        options.headless = true;
+        eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
+        ASSERT_TRUE(host.load("City"));
+        host.frames(2);
+    }
+
+    eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
+    // A tap where the player sees the object; fails when it is hidden or off screen.
+    void tap(const std::string& path)
+    {
+        eng::GameObject* go = hud(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(go->activeInHierarchy()) << path;
+        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
+        ASSERT_TRUE(at.x > 10 && at.x < kScreen.x - 10 && at.y > 10 && at.y < kScreen.y - 10) << path;
+        eng::TapHelper::tapAt(host, at);
+        host.frame();
+    }
+    ItemSheepFarm& slot(int i)
+    {
+        return *hud("DialogFarm/Panel/Slots/" + std::to_string(i))->getComponent<ItemSheepFarm>();
+    }
+    std::string slotPath(int i, const char* button) { return "DialogFarm/Panel/Slots/" + std::to_string(i) + "/" + button; }
+
+    eng::TestHost host;
+};
+
+TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
+{
+    const int coin = PlayerManager::coin;
+    // No network here: the promoted-app tiles stay hidden.
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(hud("MainMenuAds/Tile" + std::to_string(i))->activeSelf());
+
+    // The rank list from its button, the player's row among the authored table.
+    tap("BtnRank");
+    host.advance(0.5);
+    auto* rank = hud(DialogRankList::kName)->getComponent<DialogRankList>();
+    EXPECT_EQ(rank->yourRankTxt->text(), "Your rank 42 with 150 levels");
+    EXPECT_EQ(rank->grid->childCount(), 39);
+    tap(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
+    host.advance(0.5);
+    EXPECT_EQ(hud(DialogRankList::kName), nullptr);
+
+    // The test panel, a toast from it.
+    tap("BtnTestPanel");
+    tap("TestPanel/Panel/BtnToast");
+    EXPECT_EQ(hud("TestPanel")->getComponent<TestLib_ToastandDialog>()->count, 1);
+    EXPECT_EQ(textOf(hud("TestPanel/Panel/ZoneSheep/SheepTotal")), "0");
+
+    // The farm: nothing in the game gives sheep or farm coins, so the save file is given some.
+    eng::SaveFile::save(CommonFarming::KEY_SHEEP, 1, kFarm);
+    eng::SaveFile::save(CommonFarming::KEY_COIN, 1200.0, kFarm);
+    tap("TestPanel/Panel/BtnFarm");
+    host.advance(0.5);
+    EXPECT_EQ(textOf(hud("DialogFarm/Panel/Stock/SheepTotal")), "1");
+    tap(slotPath(1, "btnLock"));
+    host.advance(1.0);
+    EXPECT_FALSE(slot(1).locked);
+    EXPECT_EQ(eng::SaveFile::load(CommonFarming::KEY_COIN, 0.0, kFarm), 200.0);
+    tap(slotPath(0, "btnAdd"));
+    host.advance(1.5);
+    EXPECT_EQ(textOf(hud("DialogFarm/Panel/Stock/SheepTotal")), "0");
+    EXPECT_EQ(textOf(hud("TestPanel/Panel/ZoneSheep/SheepTotal")), "0");
+    EXPECT_TRUE(slot(0).btnTime->activeSelf());
+    EXPECT_EQ(slot(0).btnTimeText->text(), "59m 57s");
+    tap("DialogFarm/Panel/ButtonClose");
+    host.advance(0.5);
+
+    // An hour away: the sheep has grown and is collected.
+    host.pause(true);
+    host.clock().advanceWall(3600.0);
+    host.pause(false);
+    host.frame();
+    tap("TestPanel/Panel/BtnFarm");
+    host.advance(0.5);
+    EXPECT_TRUE(slot(0).btnCollect->activeSelf());
+    tap(slotPath(0, "btnCollect"));
+    host.advance(1.0);
+    EXPECT_EQ(eng::SaveFile::load(CommonFarming::KEY_COIN, 0.0, kFarm), 700.0);
+    EXPECT_TRUE(slot(0).btnAdd->activeSelf());
+    tap("DialogFarm/Panel/ButtonClose");
+    host.advance(0.5);
+
+    // A race: the reward shown, blocks falling, the car moved a lane, then closed.
+    tap("TestPanel/Panel/BtnRace");
+    host.frame();
+    auto* race = hud("DialogRaceCar")->getComponent<DialogRaceCar>();
+    EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
+    EXPECT_EQ(textOf(hud("DialogRaceCar/Panel/Reward/Text")),
+              "+" + std::to_string(250 * (10 * PlayerManager::hallLevel + 40)));
+    tap("DialogRaceCar/Panel/ButtonStart");
+    tap("DialogRaceCar/Panel/ButtonLeft");
+    host.advance(7.0);
+    EXPECT_NEAR(race->carMain->transform().localPosition().x, -DialogRaceCar::kLane, 0.5f);
+    EXPECT_GE(race->road->childCount(), 3) << "the car and at least two falls of blocks";
+    tap("DialogRaceCar/Panel/ButtonClose");
+    host.frame();
+    EXPECT_EQ(hud("DialogRaceCar"), nullptr);
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
+
+    tap("TestPanel/Panel/ButtonClose");
+    EXPECT_FALSE(hud("TestPanel")->activeSelf());
+    // The side features leave the city's own stocks alone.
+    EXPECT_EQ(PlayerManager::coin, coin);
+
+    // After a restart the farm is as it was left.
+    host.quit();
+    host.shutdown();
+    buildingstest::resetStatics();
+    host.restart();
+    startGame();
+    tap("BtnTestPanel");
+    tap("TestPanel/Panel/BtnFarm");
+    host.advance(0.5);
+    EXPECT_FALSE(slot(1).locked);
+    EXPECT_TRUE(slot(0).btnAdd->activeSelf());
+    EXPECT_FALSE(slot(0).btnTime->activeSelf());
+    EXPECT_EQ(eng::SaveFile::load(CommonFarming::KEY_COIN, 0.0, kFarm), 700.0);
+}
+
+TEST_F(SideFeaturesTapTest, TheFarmAndTheRaceAsScenesOfTheirOwnGoBackToTheCity)
+{
+    for (const char* name : {"SheepFarm", "Race"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(host.load(name));
+        host.advance(0.5);
+        const std::string dialog = std::string(name) == "Race" ? "DialogRaceCar" : "DialogFarm";
+        ASSERT_NE(hud(dialog), nullptr);
+        tap(dialog + "/Panel/ButtonClose");
+        host.advance(1.0);
+        EXPECT_EQ(host.scene().name(), "City");
+        EXPECT_NE(hud("BtnRank"), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// The engine's per-frame work follows what changed: these are the cases where skipping work
+// could go wrong. Steps reach exactly the classes that have them; typed look-ups answer as a
+// cast would; the element under a still pointer follows moves, hides and view changes; the
+// layout runs after content changes; a cached ground layer follows moves and recolouring.
+#include "PresentationFixture.h"
+
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace presentation_test;
+
+std::vector<std::string> g_steps;
+
+// Has the three steps.
+class Stepper : public eng::Component {
+public:
+    std::string name;
+protected:
+    void update() override { g_steps.push_back(name + ".update"); }
+    void fixedUpdate() override { g_steps.push_back(name + ".fixed"); }
+    void lateUpdate() override { g_steps.push_back(name + ".late"); }
+};
+// Inherits the steps without declaring them again.
+class InheritedStepper : public Stepper {};
+// Only a late step.
+class LateOnly : public eng::Component {
+public:
+    std::string name;
+protected:
+    void lateUpdate() override { g_steps.push_back(name + ".late"); }
+};
+// No step at all.
+class Idle : public eng::Component {};
+// A class that is not a component, as a component class may also derive from.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedIdle : public Idle, public Tagged {};
+// A final class cannot be probed for its steps: it gets them all.
+class FinalStepper final : public eng::Component {
+public:
+    int updates = 0;
+protected:
+    void update() override { ++updates; }
+};
+
+TEST(FrameCostTest, StepsReachTheClassesThatHaveThemInCreationOrder)
+{
+    eng::TestHost host;
+    FinalStepper* final = nullptr;
+    host.load([&](eng::Scene& s) {
+        eng::GameObject* g = s.createObject("g");
+        g->addComponent<Idle>();
+        g->addComponent<Stepper>()->name = "a";
+        g->addComponent<LateOnly>()->name = "b";
+        g->addComponent<InheritedStepper>()->name = "c";
+        final = g->addComponent<FinalStepper>();
+    });
+    host.frame();
+    g_steps.clear();
+    host.frame(0.02);
+    const std::vector<std::string> want{"a.fixed", "c.fixed", "a.update", "c.update", "a.late", "b.late", "c.late"};
+    EXPECT_EQ(g_steps, want);
+    EXPECT_GE(final->updates, 1);
+
+    // A component destroyed in a frame leaves the lists; the others keep their order.
+    host.scene().destroy(host.scene().find("g")->getComponent<InheritedStepper>());
+    host.frame(0.02);
+    g_steps.clear();
+    host.frame(0.02);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"a.fixed", "a.update", "a.late", "b.late"}));
+}
+
+TEST(FrameCostTest, TypedLookUpsAnswerAsACastWould)
+{
+    eng::TestHost host;
+    host.load([](eng::Scene& s) {
+        eng::GameObject* g = s.createObject("g");
+        g->addComponent<Idle>();
+        g->addComponent<InheritedStepper>()->name = "first";
+        g->addComponent<Stepper>()->name = "second";
+        g->addComponent<TaggedIdle>();
+    });
+    eng::GameObject* g = host.scene().find("g");
+    // Asked twice: once answered by the cast, then by the memo.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(g->getComponent<Stepper>(), nullptr);
+        EXPECT_EQ(g->getComponent<Stepper>()->name, "first");
+        EXPECT_EQ(g->getComponents<Stepper>().size(), 2u);
+        EXPECT_EQ(g->getComponents<Idle>().size(), 2u);
+        EXPECT_EQ(g->getComponent<LateOnly>(), nullptr);
+        ASSERT_NE(g->getComponent<Tagged>(), nullptr);
+        EXPECT_EQ(g->getComponent<Tagged>()->tag, 7);
+        EXPECT_EQ(host.scene().findObjectsOfType<Stepper>().size(), 2u);
+    }
+    host.scene().destroy(g->getComponent<InheritedStepper>());
+    host.frame();
+    EXPECT_EQ(g->getComponent<Stepper>()->name, "second");
+}
+
+// A 200x100 screen with one button-sized image in a canvas; the pointer rests on its centre.
+struct UnderPointer : ::testing::Test {
+    Stage stage;
+    eng::GameObject* widget = nullptr;
+    eng::Canvas* canvas = nullptr;
+    void SetUp() override
+    {
+        stage.load([this](eng::Scene& s) {
+            canvas = s.createObject("HUD")->addComponent<eng::Canvas>();
+            canvas->setReferenceResolution({200.0f, 100.0f});
+            widget = s.createObject("Button", canvas->gameObject());
+            eng::RectTransform* rt = eng::RectTransform::of(widget);
+            rt->setSizeDelta({20.0f, 20.0f});
+            rt->setAnchoredPosition({0.0f, 0.0f});
+            widget->addComponent<eng::Image>();
+        });
+        eng::Input::injectPointerMove({100.0f, 50.0f});
+        stage.host.frames(2);
+    }
+    bool hit() { return eng::Input::uiObjectUnderPointer() == widget; }
+};
+
+TEST_F(UnderPointer, FollowsTheUiAndTheViewWhileThePointerRests)
+{
+    ASSERT_TRUE(hit());
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    };
+    eng::RectTransform* rt = eng::RectTransform::of(widget);
+    const std::vector<Change> changes{
+        {"moved away", [&] { rt->setAnchoredPosition({60.0f, 0.0f}); }, [&] { rt->setAnchoredPosition({0.0f, 0.0f}); }},
+        {"pivot moved off it", [&] { rt->setPivot({-1.0f, -1.0f}); }, [&] { rt->setPivot({0.5f, 0.5f}); }},
+        {"hidden", [&] { widget->setActive(false); }, [&] { widget->setActive(true); }},
+        {"graphic disabled", [&] { widget->getComponent<eng::Image>()->setEnabled(false); },
+         [&] { widget->getComponent<eng::Image>()->setEnabled(true); }},
+        {"no raycast target", [&] { widget->getComponent<eng::Image>()->setRaycastTarget(false); },
+         [&] { widget->getComponent<eng::Image>()->setRaycastTarget(true); }},
+        {"group stops raycasts", [&] { canvas->gameObject()->addComponent<eng::CanvasGroup>()->setBlocksRaycasts(false); },
+         [&] { stage.host.scene().destroy(canvas->gameObject()->getComponent<eng::CanvasGroup>()); }},
+        {"world canvas moved", [&] {
+             canvas->setMode(eng::CanvasMode::WorldSpace);
+             canvas->transform().setPosition({8.0f, 0.0f, 0.0f});
+         },
+         [&] { canvas->setMode(eng::CanvasMode::CameraSpace); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        stage.host.frames(2);
+        EXPECT_FALSE(hit()) << c.what;
+        c.undo();
+        stage.host.frames(2);
+        EXPECT_TRUE(hit()) << "after undoing " << c.what;
+    }
+}
+
+TEST_F(UnderPointer, ALaterSiblingOnTopTakesThePointer)
+{
+    eng::GameObject* cover = stage.host.scene().createObject("Cover", canvas->gameObject());
+    eng::RectTransform::of(cover)->setSizeDelta({40.0f, 40.0f});
+    cover->addComponent<eng::Image>();
+    stage.host.frames(2);
+    EXPECT_EQ(eng::Input::uiObjectUnderPointer(), cover);
+    cover->transform().setAsFirstSibling();
+    stage.host.frames(2);
+    EXPECT_TRUE(hit());
+}
+
+TEST_F(UnderPointer, LayoutFollowsTextAndPutsBackWhatAGroupPlaces)
+{
+    // A row that fits its text; the text grows and the row with it.
+    eng::GameObject* row = stage.host.scene().createObject("Row", canvas->gameObject());
+    eng::RectTransform::of(row)->setSizeDelta({10.0f, 10.0f});
+    auto* fitter = row->addComponent<eng::ContentSizeFitter>();
+    fitter->setFitWidth(true);
+    auto* text = row->addComponent<eng::Text>("ab");
+    stage.host.frames(2);
+    const float narrow = eng::RectTransform::of(row)->size().x;
+    text->setText("abcdefghijkl");
+    stage.host.frames(1);
+    EXPECT_GT(eng::RectTransform::of(row)->size().x, narrow);
+
+    // A child a layout group places is put back when something else moves it.
+    eng::GameObject* list = stage.host.scene().createObject("List", canvas->gameObject());
+    eng::RectTransform::of(list)->setSizeDelta({100.0f, 20.0f});
+    list->addComponent<eng::HorizontalLayoutGroup>();
+    eng::GameObject* item = stage.host.scene().createObject("Item", list);
+    eng::RectTransform::of(item)->setSizeDelta({10.0f, 10.0f});
+    stage.host.frames(2);
+    const eng::Vec3 placed = item->transform().localPosition();
+    item->transform().setLocalPosition(placed + eng::Vec3{30.0f, 5.0f, 0.0f});
+    stage.host.frames(1);
+    EXPECT_EQ(item->transform().localPosition(), placed);
+}
+
+TEST(FrameCostTest, ACachedStaticLayerFollowsMovesAndLooks)
+{
+    Stage stage;
+    eng::SpriteRenderer* tile = nullptr;
+    stage.load([&](eng::Scene& s) {
+        for (int x = -2; x <= 2; ++x) {
+            eng::GameObject* g = s.createObject("Tile");
+            g->transform().setPosition({static_cast<float>(x) * 1.0f, 0.0f, 0.0f});
+            auto* r = g->addComponent<eng::SpriteRenderer>(solidSprite("layer-green", kGreen));
+            r->setStatic(true);
+            if (x == 0) tile = r;
+        }
+        // A moving one above the static run.
+        eng::GameObject* top = s.createObject("Top");
+        top->transform().setPosition({-8.0f, 3.0f, 0.0f});
+        top->addComponent<eng::SpriteRenderer>(solidSprite("layer-red", kRed))->setSortingOrder(5);
+    });
+    // Tiles meet without a seam: 10 px each from pixel 75 to 125.
+    for (int x = 75; x < 125; ++x) EXPECT_EQ(stage.pixel(x, 50), kGreen) << x;
+    EXPECT_EQ(stage.pixel(20, 20), kRed);
+    EXPECT_EQ(stage.pixel(130, 50), kBlack);
+    // Drawn again from the cache, then after a move and a recolour.
+    EXPECT_EQ(stage.pixel(100, 50), kGreen);
+    tile->transform().setPosition({0.0f, 2.0f, 0.0f});
+    EXPECT_EQ(stage.pixel(100, 50), kBlack);
+    EXPECT_EQ(stage.pixel(100, 30), kGreen);
+    tile->setColor(eng::Color{1.0f, 0.5f, 1.0f, 1.0f});
+    EXPECT_EQ(stage.pixel(100, 30), 0x008000ffu);
+    // The camera moves: the layer is drawn for the new view.
+    stage.camera->transform().setPosition({1.0f, 0.0f, -10.0f});
+    EXPECT_EQ(stage.pixel(115, 50), kBlack);
+    EXPECT_EQ(stage.pixel(114, 50), kGreen);
+}
+
+} // namespace
