@@ -12,7 +12,10 @@
 #include "economy/EconomyDialogs.h"
 #include "economy/EconomyScene.h"
 #include "economy/ManagerRoster.h"
+#include "economy/MissionTechHud.h"
+#include "economy/OfflineHud.h"
 #include "economy/PlayerManager.h"
+#include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
 #include "economy/TutorialHud.h"
 #include "foundation/AudioMasterManager.h"
@@ -23,6 +26,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/HudBuilder.h"
 #include "foundation/SettingLoad.h"
+#include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
 #include "foundation/UIControl.h"
@@ -152,8 +156,12 @@ void buildCityScene(eng::Scene& scene) {
     // The shell's buttons before the economy's dialogs, which cover them when shown.
     ShellDialogs::buildHudButtons(scene, hud);
     EconomyDialogs::build(scene, hud);
+    SuperMarketHud::link();
     BoostShopHud::build(scene, hud);
     SideFeatures::buildHud(scene, hud);
+    MissionTechHud::build(scene, hud);
+    SettingsHud::buildPauseButton(scene, hud);
+    OfflineHud::build(scene, hud);
     TutorialHud::build(scene, hud);
     BuildingLinks::showDialogLevelup = [](const BuildingBean::BUnlock& row, int level) {
         if (UIControl* control = UIControl::instane.get()) control->showDialogLevelup(row, level);
@@ -166,11 +174,15 @@ void registerGameContent() {
     EconomyScene::registerEconomyTemplates();
     CityAmbience::registerTemplates();
     BoostShopHud::registerTemplates();
+    SuperMarketHud::registerTemplates();
+    OfflineHud::registerTemplates();
     ShellDialogs::registerTemplates();
     ManagerRoster::registerTemplates();
     SideFeatures::registerTemplates();
+    SettingsHud::registerTemplates();
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
+    MissionTechHud::registerTemplates();
     TutorialHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();

@@ -1,6 +1,8 @@
 #include "buildings/CityBuildingSites.h"
 
 #include "buildings/CityHall.h"
+#include "buildings/CycleSites.h"
+#include "buildings/MachineSites.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
 #include "buildings/ResourceSites.h"
@@ -47,6 +49,19 @@ const KindEntry kKinds[] = {
     {"SawHill", ResourceSites::buildSawHill},
     {"Farming", ResourceSites::buildFarming},
     {"OilPumb", ResourceSites::buildOilPump},
+    {"House", CycleSites::buildHouse},
+    {"HouseResident", CycleSites::buildHighRise},
+    {"School", CycleSites::buildSchool},
+    {"Hotel", CycleSites::buildHotel},
+    {"Coffee", CycleSites::buildCoffee},
+    {"Wonder", CycleSites::buildWonder},
+    {"Bank", MachineSites::buildBank},
+    {"SuperMarket", MachineSites::buildSuperMarket},
+    {"SailboatFactory", MachineSites::buildSailboatFactory},
+    {"TrawlerFactory", MachineSites::buildTrawlerFactory},
+    {"CruiseShipFactory", MachineSites::buildCruiseShipFactory},
+    {"CargoShipFactory", MachineSites::buildCargoShipFactory},
+    {"CarFactory", MachineSites::buildCarFactory},
 };
 
 CityBuildingSites::KindBuilder kindBuilder(std::string_view tag)
@@ -91,11 +106,18 @@ BuildingBean* CityBuildingSites::beginSite(eng::Scene& scene, eng::GameObject* g
     return bean;
 }
 
-BuildingUnlockControl* CityBuildingSites::finishSite(eng::Scene& scene, BuildingParrent& kind, const SiteData& data)
+BuildingBean* CityBuildingSites::makeRecordSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data)
 {
-    eng::GameObject* go = kind.gameObject();
+    BuildingBean* bean = beginSite(scene, group, data);
+    finishSite(scene, *bean, data);
+    return bean;
+}
+
+BuildingUnlockControl* CityBuildingSites::finishSite(eng::Scene& scene, BuildingBean& bean, const SiteData& data)
+{
+    eng::GameObject* go = bean.gameObject();
     auto* control = go->addComponent<BuildingUnlockControl>();
-    control->buildingBean = kind.buildingBean;
+    control->buildingBean = &bean;
     // The hall is always built: it never needs trees or a build place.
     if (data.level < 1) {
         control->treesPrelab = siteTemplate(EconomyScene::kTrees);

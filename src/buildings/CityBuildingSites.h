@@ -47,7 +47,8 @@ public:
         float effectScale = 1.0f;
     };
 
-    // Builds one site of a kind under its level group and returns the kind.
+    // Builds one site of a kind under its level group and returns the kind (none for a site
+    // whose building is not one of the kinds).
     using KindBuilder = BuildingParrent* (*)(eng::Scene& scene, eng::GameObject* group, SiteData data);
 
     // Parts stacked on the park and the power plant as they rise.
@@ -73,9 +74,12 @@ public:
         BuildingBean* bean = beginSite(scene, group, data);
         auto* kind = bean->gameObject()->addComponent<Kind>();
         kind->buildingBean = bean;
-        finishSite(scene, *kind, data);
+        finishSite(scene, *bean, data);
         return kind;
     }
+    // A site with its record, construction control, upgrade marker and tap collider but no
+    // building kind: the caller adds what stands on it.
+    static BuildingBean* makeRecordSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data);
 
     // The kinds of the town.
     static BuildingParrent* buildCityHall(eng::Scene& scene, eng::GameObject* group, SiteData data);
@@ -92,5 +96,5 @@ public:
 
 private:
     static BuildingBean* beginSite(eng::Scene& scene, eng::GameObject* group, const SiteData& data);
-    static BuildingUnlockControl* finishSite(eng::Scene& scene, BuildingParrent& kind, const SiteData& data);
+    static BuildingUnlockControl* finishSite(eng::Scene& scene, BuildingBean& bean, const SiteData& data);
 };

@@ -214,6 +214,7 @@ void CityHall::BuildingUpgrade(eng::GameObject*, std::string, int)
     refreshCounter(gameObject(), G::worker, gained);
 
     ProductionCycle::saveLevel(*buildingBean);
+    ProductionCycle::saveStocks({G::electric});
     activeListLevel();
     if (eng::GameObject* model = buildingGO.get()) Funstion::EffectBuilingUpgrade(model->transform());
     if (row && BuildingLinks::showDialogLevelup) BuildingLinks::showDialogLevelup(*row, L);

@@ -38,6 +38,8 @@ std::vector<CityMap::Site> makeSites()
         at("House", "House4", 3, G::iconhouse, -1, 1),
         at("Farming", "Farming2", 3, G::iconfarm, 0, -2),
         at("Lumber", "Lumber2", 3, G::iconwoodb, 0, 2),
+        // The car factory, beside the catalogue's kinds, by the market.
+        at("CarFactory", "CarFactory", 3, G::car, 2, 2),
         // 4.
         at("SuperMarket", "SuperMarket", 4, G::iconsupermarket, 2, 0),
         at("House", "House5", 4, G::iconhouse, 1, -2),
@@ -108,7 +110,7 @@ const std::vector<CityMap::Clearing>& CityMap::clearings()
 
 const std::vector<eng::Vec2>& CityMap::parkingLots()
 {
-    static const std::vector<eng::Vec2> all = {ground(2, 2), ground(3, -4), ground(-4, -2), ground(-4, 2)};
+    static const std::vector<eng::Vec2> all = {ground(-4, 0), ground(3, -4), ground(-4, -2), ground(-4, 2)};
     return all;
 }
 

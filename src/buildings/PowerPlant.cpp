@@ -102,6 +102,7 @@ void PowerPlant::BuildingUpgrade(eng::GameObject*, std::string, int)
     if (L > 0)
         PlayerManager::electricUse =
             ItemZone::addSaturated(PlayerManager::electricUse, tableElectric(L) - tableElectric(L - 1));
+    ProductionCycle::saveStocks({GameItem::electric});
     activeListLevel();
     ProductionCycle::dropInPart(*this, L / kPartStep);
     if (auto* control = getComponent<BuildingUnlockControl>()) control->clear();

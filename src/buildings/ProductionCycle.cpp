@@ -1,5 +1,6 @@
 #include "buildings/ProductionCycle.h"
 
+#include "buildings/BuildingTables.h"
 #include "economy/BuildingParrent.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/PlayerManager.h"
@@ -10,6 +11,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SaveFile.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 
 #include <cmath>
@@ -82,6 +84,34 @@ void ProductionCycle::dropInPart(const BuildingParrent& building, int index)
 
 void ProductionCycle::saveLevel(const BuildingBean& bean) { eng::SaveFile::save(bean.levelKey(), bean.level); }
 
+void ProductionCycle::saveStocks(std::initializer_list<GameItem> items)
+{
+    for (GameItem item : items) {
+        switch (item) {
+        case GameItem::people:
+            eng::SaveFile::save<int>("people", PlayerManager::people);
+            eng::SaveFile::save<int>("peopleuse", PlayerManager::peopleuse);
+            break;
+        case GameItem::electric: eng::SaveFile::save<int>("electricUse", PlayerManager::electricUse); break;
+        default: break;
+        }
+    }
+}
+
+eng::GameObject* ProductionCycle::swapModel(BuildingParrent& building, eng::Ref<eng::GameObject>& shown,
+                                            const std::vector<eng::Template>& models, int index)
+{
+    if (eng::GameObject* old = shown.get()) building.scene().destroy(old);
+    shown = nullptr;
+    if (models.empty()) return nullptr;
+    const int last = static_cast<int>(models.size()) - 1;
+    const eng::Template& model = models[static_cast<std::size_t>(index < 0 ? 0 : (index > last ? last : index))];
+    if (!model) return nullptr;
+    eng::GameObject* made = building.scene().instantiate(model, building.gameObject());
+    shown = made;
+    return made;
+}
+
 float ProductionCycle::techValue(int row)
 {
     PlayerManager* player = PlayerManager::instane.get();
@@ -126,6 +156,28 @@ void ProductionCycle::beginTables(BuildingBean& bean, int rows, BuildingBean::BU
     bean.listUpgrade.clear();
     bean.listUnlock.clear();
     for (int k = 0; k < rows; ++k) bean.listUpgrade.push_back(priceAt(k));
+}
+
+void ProductionCycle::appendFoodForCoinRows(BuildingBean& bean, int rows, float firstTime, float step, int divisor,
+                                            int foodPerLevel, int coinPerLevel, bool withCar)
+{
+    using Items = BuildingBean::Items;
+    const auto outputs = [withCar](int car, int coin) {
+        std::vector<Items> out;
+        if (withCar) out.emplace_back(GameItem::car, car);
+        out.emplace_back(GameItem::coin, coin);
+        return out;
+    };
+    const int u = BuildingTables::baseUnit();
+    bean.listUnlock.emplace_back(0.0f, 1, 1, std::vector<Items>{{GameItem::food, 0}}, outputs(0, 0));
+    const std::vector<float> times = BuildingTables::cycleTimes(firstTime, step, rows);
+    for (int L = 1; L <= rows; ++L) {
+        const int amountLevel = L < rows ? L : rows + 1;
+        const int machines = L < rows ? BuildingTables::machinesAt(L, divisor) : bean.listUnlock.back().machines;
+        bean.listUnlock.emplace_back(times[static_cast<std::size_t>(L - 1)], machines, 1,
+                                     std::vector<Items>{{GameItem::food, -foodPerLevel * u * amountLevel}},
+                                     outputs(1, coinPerLevel * u * amountLevel));
+    }
 }
 
 void ProductionCycle::setListTime(BuildingParrent& building, int rows, int start, int per)

@@ -5,8 +5,12 @@
 #include "economy/BuildingBean.h"
 #include "economy/GameItem.h"
 
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace eng {
@@ -49,6 +53,15 @@ public:
 
     // The level written under the building's id, as a finished construction leaves it.
     static void saveLevel(const BuildingBean& bean);
+    // The stocks an upgrade changed, written with its level: residents and free electricity
+    // are only ever added when an upgrade finishes, so a crash before the next pause would
+    // lose them for good.
+    static void saveStocks(std::initializer_list<GameItem> items);
+
+    // The swapped model: the one shown is destroyed and a copy of models[min(index, count - 1)]
+    // is made under the building; none when the kind has no models.
+    static eng::GameObject* swapModel(BuildingParrent& building, eng::Ref<eng::GameObject>& shown,
+                                      const std::vector<eng::Template>& models, int index);
 
     // The current value of a tech row; 0 when the catalogue lacks the row.
     static float techValue(int row);
@@ -60,6 +73,13 @@ public:
     // The first steps of every kind's table build: both lists cleared, then price rows
     // 0 .. rows - 1 from priceAt.
     static void beginTables(BuildingBean& bean, int rows, BuildingBean::BUpgrade (*priceAt)(int));
+    // Production rows 0 .. rows of a kind that eats food for coin: row 0 all nothing, rows
+    // 1 .. rows - 1 by the rule (food foodPerLevel x u x L, coin coinPerLevel x u x L, machines
+    // L / divisor + 1, times from firstTime down by step), and the last row with the rule's
+    // amounts one level on and the machines of the row before it. withCar puts a car before
+    // the coin in the outputs.
+    static void appendFoodForCoinRows(BuildingBean& bean, int rows, float firstTime, float step, int divisor,
+                                      int foodPerLevel, int coinPerLevel, bool withCar);
     // The construction times of the kind's control: getListTime(rows + 3, start, per).
     static void setListTime(BuildingParrent& building, int rows, int start, int per);
     // The refresh of a built producer: mask and other object, then its stacked parts; the row

@@ -65,9 +65,10 @@ public:
     template <std::size_t N>
     static std::vector<eng::Vec3> targetPlaces(const std::array<eng::Vec2, N>& own, const CityBuildingSites::SiteData& data);
 
-private:
     // The shortage marker over a site, hidden.
     static Nofi* addMarker(eng::Scene& scene, BuildingParrent& kind);
+
+private:
     // The object shown once the site is built, holding its scenery.
     static eng::GameObject* addYard(eng::Scene& scene, BuildingParrent& kind, const char* name);
 };

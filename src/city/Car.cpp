@@ -186,9 +186,7 @@ void Car::OnClick(int)
     eng::AudioMixer& mixer = eng::AudioMixer::current();
     if (mixer.isReady()) mixer.playAt("ok", transform().position());
     showMarker(false);
-    if (PlayerManager::activeItemMisson && MissonPanel::currentMission &&
-        MissonPanel::currentMission->item == PlayerManager::GameItem::car)
-        EventManager::TriggerEvent(EventNames::Misson, gameObject(), "", 1);
+    MissonPanel::countCarTap(gameObject());
     startRoutine(runFastSpeed());
 }
 

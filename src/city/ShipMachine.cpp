@@ -3,6 +3,7 @@
 #include "economy/PlayerManager.h"
 
 #include "platform/Time.h"
+#include "platform/Tweens.h"
 
 namespace {
 
@@ -56,14 +57,43 @@ void ShipMachine::play()
 
 eng::Routine ShipMachine::runSteps(float cycle)
 {
-    for (const auto& marker : listSep)
-        if (eng::GameObject* go = marker.get()) go->setActive(false);
     const std::size_t n = listSep.size();
+    for (std::size_t k = 0; k < n; ++k) hideMarker(k);
     const double step = cycle > 0.0f ? cycle / static_cast<double>(n) : 0.0;
     for (std::size_t k = 0; k < n; ++k) {
         co_await eng::waitSeconds(step);
-        if (eng::GameObject* go = listSep[k].get()) go->setActive(true);
+        lightMarker(k);
     }
+}
+
+void ShipMachine::restoreMarker(std::size_t k)
+{
+    eng::GameObject* go = k < listSep.size() ? listSep[k].get() : nullptr;
+    if (!go) return;
+    if (restScale_.size() < listSep.size()) {
+        for (std::size_t i = restScale_.size(); i < listSep.size(); ++i) {
+            const eng::GameObject* m = listSep[i].get();
+            restScale_.push_back(m ? m->transform().localScale() : eng::Vec3{1.0f, 1.0f, 1.0f});
+        }
+    }
+    eng::Tweens::kill(&go->transform());
+    go->transform().setLocalScale(restScale_[k]);
+}
+
+void ShipMachine::hideMarker(std::size_t k)
+{
+    restoreMarker(k);
+    if (eng::GameObject* go = k < listSep.size() ? listSep[k].get() : nullptr) go->setActive(false);
+}
+
+void ShipMachine::lightMarker(std::size_t k)
+{
+    restoreMarker(k);
+    eng::GameObject* go = k < listSep.size() ? listSep[k].get() : nullptr;
+    if (!go) return;
+    go->setActive(true);
+    const eng::Vec3 rest = restScale_[k];
+    eng::Tweens::scale(go->transform(), rest * kPopScale, kPopSeconds)->setLoops(2, eng::LoopType::Yoyo);
 }
 
 void ShipMachine::onClick()

@@ -24,10 +24,21 @@ public:
     static int firstTechRow(GameItem icon);
 
     eng::Routine runSteps(float cycle);
+    // Lights a step marker with a short pop. A pop still running on it is killed and the
+    // marker's own scale put back first, so pops never stack up into a drifting size.
+    void lightMarker(std::size_t k);
+    // Hides a step marker at its own scale.
+    void hideMarker(std::size_t k);
+
+    static constexpr float kPopScale = 1.35f;
+    static constexpr float kPopSeconds = 0.12f;
 
 protected:
     void update() override;
 
 private:
     eng::RoutineId steps_ = 0;
+    // Each marker's scale as the scene gives it, taken before its first pop.
+    std::vector<eng::Vec3> restScale_;
+    void restoreMarker(std::size_t k);
 };

@@ -64,27 +64,6 @@ eng::RectTransform* rect(eng::GameObject* go, eng::Vec2 at, eng::Vec2 size)
     return r;
 }
 
-// The machine's bar over the foot of the building, with its done icon at the end.
-void buildBar(eng::Scene& scene, eng::GameObject* machine, VehicleMachine& m)
-{
-    eng::GameObject* root = scene.createObject("Bar", machine);
-    root->transform().setLocalScale({0.01f, 0.01f, 0.01f});
-    auto* canvas = root->addComponent<eng::Canvas>();
-    canvas->setMode(eng::CanvasMode::WorldSpace);
-    canvas->setSortingOrder(kMachineCanvasOrder);
-    rect(root, {0, 0}, {120, 22});
-    root->addComponent<eng::Image>()->setColor({0.13f, 0.15f, 0.17f, 0.85f});
-    eng::GameObject* fill = scene.createObject("Fill", root);
-    rect(fill, {0, 0}, {112, 14});
-    auto* image = fill->addComponent<eng::Image>(eng::ResourceImages::load("ui/bar"));
-    image->setType(eng::ImageType::Filled);
-    image->setFillAmount(0.0f);
-    m.progress = image;
-    eng::GameObject* done = scene.createObject("IconDone", root);
-    rect(done, {72, 0}, {34, 34});
-    m.IconDone = done->addComponent<eng::Image>(eng::ResourceImages::load("icon/coin"));
-}
-
 Nofi* buildMarker(eng::Scene& scene, eng::GameObject* machine)
 {
     eng::GameObject* marker = scene.createObject("Nofi", machine);
@@ -106,7 +85,7 @@ Machine* addMachine(eng::Scene& scene, eng::GameObject* building, const CityMap:
     go->transform().setLocalPosition({0.0f, -1.0f, 0.0f});
     auto* machine = go->addComponent<Machine>();
     machine->buildingBean = building->getComponent<BuildingBean>();
-    buildBar(scene, go, *machine);
+    TrafficScene::addBar(scene, go, machine->progress, machine->IconDone);
     eng::GameObject* start = scene.createObject("StartPoint", go);
     const eng::Vec2 from = RoadNetwork::startPointFor(site);
     start->transform().setPosition({from.x, from.y, 0.0f});
@@ -238,6 +217,28 @@ void TrafficScene::buildDecorations(eng::Scene& scene, eng::GameObject* city)
         car->typeB = look(name, 'b');
         ++n;
     }
+}
+
+eng::GameObject* TrafficScene::addBar(eng::Scene& scene, eng::GameObject* machine, eng::Ref<eng::Image>& progress,
+                                      eng::Ref<eng::Image>& done)
+{
+    eng::GameObject* root = scene.createObject("Bar", machine);
+    root->transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    auto* canvas = root->addComponent<eng::Canvas>();
+    canvas->setMode(eng::CanvasMode::WorldSpace);
+    canvas->setSortingOrder(kMachineCanvasOrder);
+    rect(root, {0, 0}, {120, 22});
+    root->addComponent<eng::Image>()->setColor({0.13f, 0.15f, 0.17f, 0.85f});
+    eng::GameObject* fill = scene.createObject("Fill", root);
+    rect(fill, {0, 0}, {112, 14});
+    auto* image = fill->addComponent<eng::Image>(eng::ResourceImages::load("ui/bar"));
+    image->setType(eng::ImageType::Filled);
+    image->setFillAmount(0.0f);
+    progress = image;
+    eng::GameObject* icon = scene.createObject("IconDone", root);
+    rect(icon, {72, 0}, {34, 34});
+    done = icon->addComponent<eng::Image>(eng::ResourceImages::load("icon/coin"));
+    return root;
 }
 
 BankMachine* TrafficScene::addBankMachine(eng::Scene& scene, eng::GameObject* building, const CityMap::Site& site,

@@ -7,6 +7,8 @@
 #include "economy/GameItem.h"
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
 #include "platform/Template.h"
 
 #include <string>
@@ -45,6 +47,11 @@ public:
                                        bool withMarker = false);
     static ShipMachine* addShipMachine(eng::Scene& scene, eng::GameObject* building, const CityMap::Site& site,
                                        bool withMarker = true);
+
+    // A machine's bar over the foot of the building (its fill image) with the done icon at its
+    // end, on a small canvas under the machine's object.
+    static eng::GameObject* addBar(eng::Scene& scene, eng::GameObject* machine, eng::Ref<eng::Image>& progress,
+                                   eng::Ref<eng::Image>& done);
 
     // The path of a path car round the block of crossings (i, j) to (i + 1, j + 1), on its lanes.
     static std::vector<eng::Vec3> loopPath(eng::Scene& scene, int i, int j);

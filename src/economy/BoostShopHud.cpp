@@ -6,6 +6,7 @@
 #include "economy/DialogRandomItem.h"
 #include "economy/DialogShop.h"
 #include "economy/FreeShop.h"
+#include "economy/HudArt.h"
 #include "economy/ResourcesShop.h"
 #include "foundation/NotificationIcon.h"
 #include "foundation/ShrinkButton.h"
@@ -37,31 +38,20 @@ constexpr eng::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1.0f};
 constexpr eng::Vec2 kBoostButtonAt{-135.0f, 560.0f};
 constexpr eng::Vec2 kShopButtonAt{-100.0f, 400.0f};
 
-const eng::Sprite* sprite(const std::string& path) { return eng::ResourceImages::load(path); }
+const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
 
-const eng::Sprite* itemSprite(Item item)
-{
-    const PlayerManager* player = PlayerManager::instane.get();
-    const auto index = static_cast<std::size_t>(item);
-    if (player && index < player->ListGameItemSprite.size()) return &player->ListGameItemSprite[index];
-    return sprite("icon/" + std::string(PlayerManager::gameItemName(item)));
-}
+const eng::Sprite* itemSprite(Item item) { return HudArt::itemSprite(item); }
 
 eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                     const eng::Sprite* art)
 {
-    eng::Image* image = UiParts::image(s, name, parent, at, size, kWhite);
-    image->setSprite(art);
-    return image;
+    return HudArt::picture(s, name, parent, at, size, art);
 }
 
 eng::Text* text(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                 float fontSize, eng::Color colour, std::string content = {}, bool bold = false)
 {
-    eng::Text* t = UiParts::label(s, name, parent, at, size, fontSize, colour, std::move(content));
-    t->setBold(bold);
-    t->setShrinkToFit(true);
-    return t;
+    return HudArt::text(s, name, parent, at, size, fontSize, colour, std::move(content), bold);
 }
 
 eng::GameObject* button(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,

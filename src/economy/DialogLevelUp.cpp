@@ -1,6 +1,8 @@
 #include "economy/DialogLevelUp.h"
 
 #include "economy/DialogBuilding.h"
+#include "economy/DialogSuperMarket.h"
+#include "economy/DialogTechUpgrade.h"
 #include "economy/DialogTuorNew.h"
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
@@ -21,6 +23,8 @@ void DialogLevelUp::init(int level)
         if (DialogBuilding* list = player->dialogBuilding.get(); list && list->gameObject()->activeSelf())
             list->onClose();
     }
+    DialogSuperMarket::Hide();
+    DialogTechUpgrade::Hide();
     if (eng::Text* text = txt.get()) text->setText(std::to_string(level));
     eng::GameObject* rows = grid.get();
     if (!rows || !itemPrelab) return;

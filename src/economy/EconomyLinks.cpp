@@ -1,6 +1,8 @@
 #include "economy/EconomyLinks.h"
 
 #include "city/Wokerimg.h"
+#include "economy/DialogSuperMarket.h"
+#include "economy/DialogTechUpgrade.h"
 #include "economy/PlayerManager.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/EventManager.h"
@@ -66,6 +68,8 @@ std::function<void(const std::string&)> EconomyLinks::playSound;
 std::function<void(eng::Vec3)> EconomyLinks::fireWork;
 std::function<bool()> EconomyLinks::focusCameraAfterBuild;
 std::function<void(eng::GameObject*)> EconomyLinks::playFigureWalk;
+std::function<void()> EconomyLinks::hideTechUpgrade;
+std::function<void()> EconomyLinks::hideSuperMarket;
 
 namespace {
 // Fills the links before main runs.
@@ -93,4 +97,6 @@ void EconomyLinks::reset()
     playFigureWalk = [](eng::GameObject* figure) {
         if (Wokerimg* walker = figure ? figure->getComponent<Wokerimg>() : nullptr) walker->PlayTween();
     };
+    hideTechUpgrade = DialogTechUpgrade::HideAndRelease;
+    hideSuperMarket = DialogSuperMarket::Hide;
 }

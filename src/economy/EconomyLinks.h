@@ -39,6 +39,11 @@ public:
     static std::function<bool()> focusCameraAfterBuild;
     // A town figure of a built building starts walking.
     static std::function<void(eng::GameObject* figure)> playFigureWalk;
+    // Hide the tech screen and the supermarket's orders where they show, for a dialog that
+    // takes their place; until the orders wire their own, the HUD root's child of that name
+    // is hidden.
+    static std::function<void()> hideTechUpgrade;
+    static std::function<void()> hideSuperMarket;
 
     static constexpr eng::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr eng::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};

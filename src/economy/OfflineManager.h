@@ -1,8 +1,38 @@
-// The offline-earnings offer; here only the flag others read while it shows.
+// The offline-earnings watcher on the HUD root: notes when the app goes to the background and,
+// on its return (the cold start's first resume included), offers what the city earned while
+// it stood idle for more than two minutes.
 #pragma once
 
-class OfflineManager {
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+
+class OfflineManager : public eng::Component {
 public:
     // Set while the offline-earnings loading panel or dialog shows.
     inline static bool dialogOfflineShowing = false;
+
+    // The moment of the last pause, kept only until the next resume.
+    static constexpr const char* kOfflineTimeKey = "OfflineTIme";
+    // The name the dialog takes under the HUD root.
+    static constexpr const char* kDialogName = "DialogOffline";
+    // An absence must be longer than this to be paid for.
+    static constexpr double kThresholdSeconds = 120.0;
+    // How long the loading panel shows before the dialog, in game seconds.
+    static constexpr double kLoadingSeconds = 1.0;
+
+    eng::Template dialogOfflinePrelab;
+    eng::Template dialogLoadingPrelab;
+
+    // Measures the time away from the saved pause and offers it when it is long enough; the
+    // saved moment is used up either way.
+    void showDialog();
+
+protected:
+    // A scene that loads shows no dialog yet.
+    void awake() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    eng::Routine loadingStage(double away);
 };

@@ -321,6 +321,5 @@ ShellDialogs::Buttons ShellDialogs::buildHudButtons(eng::Scene& scene, eng::Game
     built.map->getComponent<ShrinkButton>()->onClick().addListener(call(map, &BtnMap::onClick));
 
     built.rate = hudButton(scene, "BtnRate", hud, 2, "hud_rate", [] { DialogRate::Show(); });
-    built.moreApps = hudButton(scene, "BtnMoreApps", hud, 3, "hud_apps", [] { DialogApps2::show(); });
     return built;
 }

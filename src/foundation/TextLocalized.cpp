@@ -14,3 +14,10 @@ void TextLocalized::refreshAll(eng::GameObject& root)
 {
     for (TextLocalized* label : root.getComponentsInChildren<TextLocalized>()) label->refresh();
 }
+
+eng::Text* TextLocalized::bind(eng::Text* text, WordIDs id)
+{
+    text->setText(eng::Localization::current().text(id));
+    text->gameObject()->addComponent<TextLocalized>()->id = id;
+    return text;
+}

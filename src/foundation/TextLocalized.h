@@ -16,6 +16,8 @@ public:
     void refresh();
     // Refreshes every localized text under root.
     static void refreshAll(eng::GameObject& root);
+    // Shows the text of id on text and keeps it in the current language.
+    static eng::Text* bind(eng::Text* text, WordIDs id);
 
 protected:
     void start() override { refresh(); }

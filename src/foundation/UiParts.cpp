@@ -32,3 +32,11 @@ eng::Image* UiParts::image(eng::Scene& s, const std::string& name, eng::GameObje
     img->setColor(colour);
     return img;
 }
+
+eng::Image* UiParts::picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                             eng::Vec2 size, const eng::Sprite* sprite)
+{
+    eng::Image* img = image(s, name, parent, at, size, {1.0f, 1.0f, 1.0f, 1.0f});
+    img->setSprite(sprite);
+    return img;
+}

@@ -9,6 +9,7 @@ namespace eng {
 class GameObject;
 class Image;
 class Scene;
+class Sprite;
 class Text;
 } // namespace eng
 
@@ -21,4 +22,7 @@ public:
                             eng::Vec2 size, float fontSize, eng::Color colour, std::string text = {});
     static eng::Image* image(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
                              eng::Vec2 size, eng::Color colour);
+    // An image that shows a sprite in its own colours.
+    static eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
+                               eng::Vec2 size, const eng::Sprite* sprite);
 };

@@ -104,6 +104,30 @@ enum class WordIDs : int {
     Send = 710,
     MoreGames = 711,
     OpenStore = 712,
+    // The offline-earnings dialog.
+    WelcomeBack = 720,
+    OfflineEarned = 721,
+    ClaimX2 = 722,
+    // The settings and pause dialogs.
+    Settings = 740,
+    Music = 741,
+    SoundEffects = 742,
+    WeatherSetting = 743,
+    FocusCamera = 744,
+    RateGame = 745,
+    PrivacyPolicy = 746,
+    Paused = 747,
+    Resume = 748,
+    Ranking = 749,
+    // The supermarket's orders dialog.
+    OrderStart = 780,
+    NoOrder = 781,
+    OrderReward = 782,
+    // The car factory, and the time vehicles stay out.
+    CarFactory = 850,
+    CarFactoryDescription = 851,
+    CarTimeOnRoad = 852,
+    ShipTimeAtSea = 853,
     // The tutorial's continue button and the level-up dialog.
     TutContinue = 760,
     LevelUpTitle = 761,

@@ -19,6 +19,7 @@ struct Bounds2D {
 
 class Camera : public Component {
 public:
+    bool affectsHitTest() const override { return true; }
     Camera();
     ~Camera() override;
 

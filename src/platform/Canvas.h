@@ -16,6 +16,7 @@ enum class CanvasMode { CameraSpace, WorldSpace };
 
 class Canvas : public Component {
 public:
+    bool affectsHitTest() const override { return true; }
     Canvas();
     ~Canvas() override;
 

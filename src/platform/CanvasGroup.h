@@ -9,6 +9,7 @@ namespace eng {
 
 class CanvasGroup : public Component {
 public:
+    bool affectsHitTest() const override { return true; }
     float alpha() const { return alpha_; }
     void setAlpha(float a) { detail::uiChanged(); alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return interactable_; }

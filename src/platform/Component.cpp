@@ -12,7 +12,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && woken_ && gameOb
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
-    detail::uiChanged();
+    if (affectsHitTest()) detail::uiChanged();
+    else detail::layoutChanged();
     enabled_ = enabled;
     Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr;
     if (!scene || !woken_ || gameObject_->dormant_ || !gameObject_->activeInHierarchy()) return;

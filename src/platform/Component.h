@@ -37,6 +37,10 @@ public:
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
 
+    // Whether enabling or disabling this component can change what the UI hit test finds: a
+    // frame in which only other components flip keeps the last test.
+    virtual bool affectsHitTest() const { return false; }
+
     bool hasWoken() const { return woken_; }
     bool hasStarted() const { return started_; }
 

@@ -34,8 +34,10 @@ void GameObject::attach(std::unique_ptr<Component> component, detail::ComponentT
     c->gameObject_ = this;
     c->type_ = type;
     components_.push_back(std::move(component));
-    detail::rectsChanged();
     c->onAttached();
+    // A sprite or a behaviour joining a world object changes no rectangle and no hit test.
+    if (transform_.ui_ || c->affectsHitTest()) detail::rectsChanged();
+    else detail::layoutChanged();
     if (scene_) {
         scene_->registerComponent(c);
         if (!dormant_ && activeInHierarchy_) scene_->wakeAndEnable(c);

@@ -26,6 +26,7 @@ public:
     // Only the alpha, as fades do.
     void setAlpha(float a) { color_.a = a; }
     bool raycastTarget() const { return raycastTarget_; }
+    bool affectsHitTest() const override { return raycastTarget_; }
     void setRaycastTarget(bool v) { detail::uiChanged(); raycastTarget_ = v; }
     // Multiplier a widget sets for its pressed or disabled look.
     Color tint() const { return tint_; }

@@ -18,7 +18,8 @@ public:
     explicit Image(const Sprite* sprite) : sprite_(sprite) {}
 
     const Sprite* sprite() const { return sprite_; }
-    void setSprite(const Sprite* s) { detail::uiChanged(); sprite_ = s; }
+    // The hit test reads the rectangle, not the picture.
+    void setSprite(const Sprite* s) { detail::layoutChanged(); sprite_ = s; }
     ImageType type() const { return type_; }
     void setType(ImageType t) { detail::uiChanged(); type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

@@ -46,12 +46,30 @@ void Physics2D::stepTriggers() {
     for (Collider2D* c : Registry<Collider2D>::all())
         if (live(c)) all.push_back(c);
     std::sort(all.begin(), all.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+    // Each collider's bounds once, then a sweep along x: only pairs whose bounds meet there
+    // are tested, not every pair of the town. The contacts keep the order of the pairs by serial.
+    std::vector<Bounds2D> bounds(all.size());
+    std::vector<std::size_t> byLeft(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        bounds[i] = all[i]->bounds();
+        byLeft[i] = i;
+    }
+    std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) { return bounds[a].min.x < bounds[b].min.x; });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t n = 0; n < byLeft.size(); ++n) {
+        const std::size_t a = byLeft[n];
+        for (std::size_t m = n + 1; m < byLeft.size() && bounds[byLeft[m]].min.x <= bounds[a].max.x; ++m) {
+            const std::size_t b = byLeft[m];
+            const std::size_t i = std::min(a, b);
+            const std::size_t k = std::max(a, b);
+            if ((all[i]->isTrigger() || all[k]->isTrigger()) && bounds[i].overlaps(bounds[k]) && all[i]->overlaps(*all[k]))
+                pairs.emplace_back(i, k);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> now;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (std::size_t k = i + 1; k < all.size(); ++k)
-            if ((all[i]->isTrigger() || all[k]->isTrigger()) && all[i]->bounds().overlaps(all[k]->bounds()) &&
-                all[i]->overlaps(*all[k]))
-                now.emplace_back(all[i], all[k]);
+    now.reserve(pairs.size());
+    for (const auto& [i, k] : pairs) now.emplace_back(all[i], all[k]);
     auto had = [](const auto& list, Collider2D* a, Collider2D* b) {
         return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.first.get() == a && p.second.get() == b; });
     };

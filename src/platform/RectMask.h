@@ -5,6 +5,9 @@
 
 namespace eng {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    bool affectsHitTest() const override { return true; }
+};
 
 } // namespace eng

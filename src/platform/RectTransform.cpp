@@ -54,7 +54,8 @@ void RectTransform::track() {
     GameObject* p = gameObject()->parent();
     const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
     const RectF pr = parent ? parent->rect() : RectF{};
-    if (!tracked_ || trackedParent_ != p || !(trackedParentRect_ == pr)) detail::uiChanged();
+    // Only the layout reads the remembered placement; the moves it makes reach the hit test.
+    if (!tracked_ || trackedParent_ != p || !(trackedParentRect_ == pr)) detail::layoutChanged();
     if (!tracked_) trackedSize_ = size();
     tracked_ = true;
     trackedParent_ = p;
@@ -67,6 +68,22 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     const Vec2 at = referencePoint(parentRect()) + p;
     const Vec3 lp = transform().localPosition();
     transform().setLocalPosition({at.x, at.y, lp.z});
+}
+
+// A bar filling or a label growing away from the pointer leaves the last hit test valid: it
+// is redone only when the element or one below it covers the pointer before or after.
+void RectTransform::setSizeDelta(Vec2 s) {
+    if (s == sizeDelta_) return;
+    if (!gameObject()) {
+        detail::rectsChanged();
+        sizeDelta_ = s;
+        return;
+    }
+    const bool coveredBefore = transform().coversPointer();
+    sizeDelta_ = s;
+    ++detail::rectRevision;
+    detail::layoutChanged();
+    if (coveredBefore || transform().coversPointer()) detail::uiMoved();
 }
 
 Vec2 RectTransform::size() const {

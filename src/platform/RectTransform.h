@@ -40,10 +40,7 @@ public:
         pivot_ = p;
     }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 s) {
-        if (!(s == sizeDelta_)) detail::rectsChanged();
-        sizeDelta_ = s;
-    }
+    void setSizeDelta(Vec2 s);
 
     // Position of the pivot relative to the anchors' reference point in the parent.
     Vec2 anchoredPosition() const;

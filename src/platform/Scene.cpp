@@ -31,7 +31,8 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     g->dormant_ = buildDepth_ > 0;
     adopt(g, parent);
-    detail::rectsChanged();
+    if (parent && parent->transform_.ui_) detail::rectsChanged();
+    else detail::layoutChanged();
     return g;
 }
 
@@ -161,7 +162,8 @@ void Scene::wakeAndEnable(Component* c) {
 
 void Scene::enableComponent(Component* c) {
     if (c->enableCalled_) return;
-    detail::uiChanged();
+    if (c->affectsHitTest()) detail::uiChanged();
+    else detail::layoutChanged();
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     if (!c->started_ && !c->startQueued_) {
@@ -173,13 +175,15 @@ void Scene::enableComponent(Component* c) {
 
 void Scene::disableComponent(Component* c) {
     if (!c->enableCalled_) return;
-    detail::uiChanged();
+    if (c->affectsHitTest()) detail::uiChanged();
+    else detail::layoutChanged();
     c->enableCalled_ = false;
     c->onDisable();
 }
 
 void Scene::setActive(GameObject* object, bool active) {
-    if (object->activeSelf_ != active) detail::uiChanged();
+    // The hit test hears of it from the enable and disable steps of the components that flip.
+    if (object->activeSelf_ != active) detail::layoutChanged();
     object->activeSelf_ = active;
     GameObject* p = object->parent();
     const bool now = active && (!p || p->activeInHierarchy_);
@@ -471,7 +475,8 @@ void postOrder(GameObject* g, std::vector<GameObject*>& out) {
 
 void Scene::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
-    detail::rectsChanged();
+    if (c->gameObject_->transform_.ui_ || c->affectsHitTest()) detail::rectsChanged();
+    else detail::layoutChanged();
     stopRoutinesOf(c);
     disableComponent(c);
     if (c->woken_) c->onDestroy();
@@ -486,7 +491,9 @@ void Scene::destroyComponentNow(Component* c) {
 }
 
 void Scene::destroyNow(GameObject* object) {
-    detail::rectsChanged();
+    // A car or a tree going away changes no rectangle and no hit test.
+    if (object->transform_.touchesUi()) detail::rectsChanged();
+    else detail::layoutChanged();
     std::vector<GameObject*> order;
     postOrder(object, order);
     for (GameObject* g : order) g->destroyQueued_ = true;

@@ -20,6 +20,7 @@ struct PointerEventData {
 
 class Selectable : public Component {
 public:
+    bool affectsHitTest() const override { return true; }
     bool interactable() const { return interactable_; }
     void setInteractable(bool v) { detail::uiChanged(); interactable_ = v; }
     // Interactable here and in every canvas group above.

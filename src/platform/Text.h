@@ -17,7 +17,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string t) {
-        if (t != text_) detail::uiChanged();
+        // What a text says never changes a hit test; a size it drives goes through the layout.
+        if (t != text_) detail::layoutChanged();
         text_ = std::move(t);
     }
     float fontSize() const { return fontSize_; }

@@ -1,6 +1,8 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
@@ -25,8 +27,11 @@ Transform::Affine multiply(const Transform::Affine& p, const Transform::Affine& 
 
 Transform::Affine Transform::localMatrix() const {
     const float rad = localRotationZ_ * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
+    // Most of the town never turns: for a zero angle the sine is the (signed) zero itself and
+    // the cosine one, the very values the calls would give.
+    const bool turned = rad != 0.0f;
+    const float cs = turned ? std::cos(rad) : 1.0f;
+    const float sn = turned ? std::sin(rad) : rad;
     Affine m;
     m.a = cs * localScale_.x;
     m.b = sn * localScale_.x;
@@ -119,7 +124,8 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    detail::uiChanged();
+    if (holdsHitTarget()) detail::uiChanged();
+    else detail::layoutChanged();
     if (!parent_) {
         if (Scene* scene = owner_->scenePtr()) scene->setRootIndex(owner_, index);
         return;
@@ -144,6 +150,42 @@ Transform* Transform::find(std::string_view path) const {
         path.remove_prefix(slash + 1);
     }
     return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+} // namespace eng
+
+namespace eng {
+
+bool Transform::coversPointer() const {
+    for (const auto& c : owner_->components()) {
+        if (!c->affectsHitTest()) continue;
+        const auto* graphic = GameObject::componentAs<Graphic>(c.get());
+        // Other parts of the hit test (groups, masks, canvases) act only through the graphics.
+        if (!graphic) continue;
+        if (!detail::hitPointerKnown) return true;
+        const RectTransform* rect = owner_->getComponent<RectTransform>();
+        if (!rect || rect->containsScreenPoint({detail::hitPointerX, detail::hitPointerY})) return true;
+    }
+    for (const Transform* child : children_)
+        if (child->coversPointer()) return true;
+    return false;
+}
+
+bool Transform::touchesUi() const {
+    if (ui_) return true;
+    for (const auto& c : owner_->components())
+        if (c->affectsHitTest()) return true;
+    for (const Transform* child : children_)
+        if (child->touchesUi()) return true;
+    return false;
+}
+
+bool Transform::holdsHitTarget() const {
+    for (const auto& c : owner_->components())
+        if (c->affectsHitTest()) return true;
+    for (const Transform* child : children_)
+        if (child->holdsHitTarget()) return true;
+    return false;
 }
 
 } // namespace eng

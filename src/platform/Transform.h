@@ -21,19 +21,31 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
-        if (ui_ && !(p == localPosition_)) uiMoved();
+        if (ui_ && !(p == localPosition_)) {
+            const bool hit = uiMoving();
+            localPosition_ = p;
+            uiMoved(hit);
+        }
         localPosition_ = p;
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
-        if (ui_ && !(s == localScale_)) uiMoved();
+        if (ui_ && !(s == localScale_)) {
+            const bool hit = uiMoving();
+            localScale_ = s;
+            uiMoved(hit);
+        }
         localScale_ = s;
     }
     void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Degrees, counter-clockwise.
     float localRotationZ() const { return localRotationZ_; }
     void setLocalRotationZ(float degrees) {
-        if (ui_ && degrees != localRotationZ_) uiMoved();
+        if (ui_ && degrees != localRotationZ_) {
+            const bool hit = uiMoving();
+            localRotationZ_ = degrees;
+            uiMoved(hit);
+        }
         localRotationZ_ = degrees;
     }
 
@@ -81,10 +93,28 @@ private:
     friend class LayoutGroup;
 
     // A layout group places this element: the layout must see its moves.
-    void uiMoved() const {
-        if (parent_ && parent_->arranges_) detail::uiChanged();
-        else detail::uiMoved();
+    // A UI element moves: the layout must see it when a layout group places it, and the hit
+    // test only when one of its hit targets covers the pointer before or after the move (a
+    // floating text, a bouncing badge or a pulsing icon away from the pointer leave it valid).
+    // uiMoving looks before the move, uiMoved after it.
+    bool uiMoving() const {
+        if (parent_ && parent_->arranges_) detail::layoutChanged();
+        return coversPointer();
     }
+    void uiMoved(bool coveredBefore) const {
+        if (coveredBefore || coversPointer()) detail::uiMoved();
+    }
+    // This object or one below it has a component that takes part in the hit test.
+    bool holdsHitTarget() const;
+    // This object or one below it has a rectangle or a part in the hit test.
+    bool touchesUi() const;
+
+public:
+    // A hit target of this object or one below it may lie under the pointer of the last hit
+    // test (or there was none yet).
+    bool coversPointer() const;
+
+private:
 
     GameObject* owner_ = nullptr;
     // The object has a rectangle: its moves count as UI changes.

@@ -17,7 +17,16 @@ inline std::uint64_t layoutRevision = 1;
 // rectangles added or removed.
 inline std::uint64_t rectRevision = 1;
 
+// Where the pointer was at the last hit test: a move of an element away from it cannot change
+// what the test finds.
+inline bool hitPointerKnown = false;
+inline float hitPointerX = 0.0f;
+inline float hitPointerY = 0.0f;
+
 inline void uiMoved() { ++uiRevision; }
+// A change the layout must see that no hit test can: a component without a part in the hit
+// test enabled or disabled, an object without hit targets shown, hidden or reordered.
+inline void layoutChanged() { ++layoutRevision; }
 inline void uiChanged() {
     ++uiRevision;
     ++layoutRevision;

@@ -143,15 +143,36 @@ UiSystem::View UiSystem::currentView() const {
         v.pixelsPerUnit = cam->pixelsPerUnit();
     }
     v.screen = Camera::screenSize();
-    for (Canvas* c : rootCanvases()) v.canvases.push_back(c->transform().worldMatrix());
+    for (Canvas* c : rootCanvases()) {
+        v.canvases.push_back(c->transform().worldMatrix());
+        v.roots.push_back(c->gameObject());
+    }
     return v;
+}
+
+bool UiSystem::sameHitView(const View& view) const {
+    if (view.camera != hitView_.camera || !(view.cameraMatrix == hitView_.cameraMatrix) ||
+        view.pixelsPerUnit != hitView_.pixelsPerUnit || !(view.screen == hitView_.screen) || view.roots != hitView_.roots)
+        return false;
+    GameObject* hit = hit_.get();
+    for (std::size_t i = 0; i < view.canvases.size(); ++i) {
+        if (view.canvases[i] == hitView_.canvases[i]) continue;
+        GameObject* canvas = const_cast<GameObject*>(view.roots[i]);
+        if ((hit && under(hit, canvas)) || canvas->transform().coversPointer()) return false;
+    }
+    return true;
 }
 
 GameObject* UiSystem::hitUnderPointer(Vec2 pos) {
     View view = currentView();
     const bool pointerEvent = Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0);
-    if (hitValid_ && !pointerEvent && pos == hitPosition_ && hitRevision_ == detail::uiRevision && view == hitView_)
+    detail::hitPointerKnown = true;
+    detail::hitPointerX = pos.x;
+    detail::hitPointerY = pos.y;
+    if (hitValid_ && !pointerEvent && pos == hitPosition_ && hitRevision_ == detail::uiRevision && sameHitView(view)) {
+        hitView_ = std::move(view);
         return hit_.get();
+    }
     GameObject* hit = raycast(pos);
     hitValid_ = true;
     hit_ = hit;

@@ -51,8 +51,13 @@ private:
         float pixelsPerUnit = 0.0f;
         Vec2 screen;
         std::vector<Transform::Affine> canvases;
+        // The root canvases themselves, in the order of their matrices.
+        std::vector<const GameObject*> roots;
         bool operator==(const View&) const = default;
     };
+    // The view is the one of the last test but for root canvases that moved away from the
+    // pointer (labels riding on a vehicle), which cannot change what the test finds.
+    bool sameHitView(const View& view) const;
     View currentView() const;
     // The element under the pointer, hit-tested again only when the pointer moved, pressed or
     // released, or the UI or the view changed since the last test.

@@ -192,7 +192,9 @@ TEST_F(LanguageRateTapTest, RateDialogFeedbackThenStoreLinkAndTheAskingEnds)
 TEST_F(LanguageRateTapTest, MoreAppsRowOpensItsLinkAndTheMapHoldsBuildingTaps)
 {
     services().setPlatformKind(eng::PlatformKind::Android);
-    tapHud("BtnMoreApps");
+    // The settings dialog behind the pause button leads to the list.
+    tapHud("BtnPause");
+    tapHud("DialogSetting/Frame/Panel/ButtonMoreApps");
     host.advance(0.5);
     eng::GameObject* grid = hud("DialogApps2/Frame/Panel/grid");
     ASSERT_NE(grid, nullptr);
@@ -203,6 +205,8 @@ TEST_F(LanguageRateTapTest, MoreAppsRowOpensItsLinkAndTheMapHoldsBuildingTaps)
     tapHud("DialogApps2/Frame/Panel/ButtonClose");
     host.frame();
     EXPECT_EQ(hud("DialogApps2"), nullptr);
+    tapHud("DialogSetting/Frame/Panel/ButtonClose");
+    host.frame();
 
     tapHud("BtnMap");
     host.advance(0.5);

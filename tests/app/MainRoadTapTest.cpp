@@ -155,6 +155,10 @@ protected:
         host.pause(true);
         host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
         host.pause(false);
+        // Past two minutes away the offline earnings are offered first, and the construction
+        // completes once they are claimed.
+        host.advance(1.5);
+        if (eng::GameObject* claim = hud("DialogOffline/Frame/Panel/ButtonX2")) tap(claim);
         host.advance(8.0, kWaitFrame);
         ASSERT_EQ(b.level, level) << path;
     }

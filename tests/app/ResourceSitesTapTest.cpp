@@ -4,6 +4,7 @@
 #include "CityScene.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
+#include "SiteTaps.h"
 
 #include "buildings/LumberFactory.h"
 #include "city/Worker.h"
@@ -29,8 +30,7 @@ namespace {
 
 using PM = PlayerManager;
 
-constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
+constexpr double kWaitFrame = apptest::SiteTaps::kWaitFrame;
 
 class ResourceSitesTapTest : public ::testing::Test {
 protected:
@@ -50,49 +50,12 @@ protected:
     }
     void TearDown() override { buildingstest::resetStatics(); }
 
-    eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
-    BuildingBean& bean(const std::string& path) { return *site(path)->getComponent<BuildingBean>(); }
-    eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
-    DialogUpgrade& dialog() { return *PM::instane->dialogUpgrade.get(); }
-
-    void tapOnScreen(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 20 && at.x < kScreen.x - 20 && at.y > 20 && at.y < kScreen.y - 20)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
-    // The building list brings the camera to the tag's site, then closes; the site is tapped
-    // and its construction bought.
-    void build(const std::string& tag, const std::string& path)
-    {
-        tapOnScreen(hud("BtnBuilding"));
-        host.advance(1.0);
-        tapOnScreen(hud("DialogBuilding/grid/" + tag));
-        host.advance(1.5);
-        tapOnScreen(hud("DialogBuilding/ButtonClose"));
-        host.advance(1.5);
-        tapOnScreen(site(path));
-        host.advance(0.5);
-        ASSERT_TRUE(dialog().gameObject()->activeSelf()) << path;
-        ASSERT_EQ(dialog().buildingBean.get(), &bean(path));
-        tapOnScreen(hud("DialogUpgrade/Panel/ButtonUpgrade"));
-        ASSERT_FALSE(dialog().gameObject()->activeSelf()) << path;
-    }
-    // Away for the construction's length: it ends shortly after the return.
-    void waitBuiltAway(const std::string& path, int level)
-    {
-        const BuildingBean& b = bean(path);
-        const auto& times = site(path)->getComponent<BuildingUnlockControl>()->ListTime();
-        host.pause(true);
-        host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
-        host.pause(false);
-        host.advance(3.0, kWaitFrame);
-        ASSERT_EQ(b.level, level) << path;
-    }
+    eng::GameObject* site(const std::string& path) { return taps.site(path); }
+    void build(const std::string& tag, const std::string& path) { taps.build(tag, path); }
+    void waitBuiltAway(const std::string& path, int level) { taps.waitBuiltAway(path, level); }
 
     eng::TestHost host;
+    apptest::SiteTaps taps{host};
 };
 
 } // namespace

@@ -126,11 +126,14 @@ TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
     tap("DialogFarm/Panel/ButtonClose");
     host.advance(0.5);
 
-    // An hour away: the sheep has grown and is collected.
+    // An hour away: the town's offline earnings are offered first (nothing built earns, so a
+    // coin row of 0) and claimed; then the sheep has grown and is collected.
     host.pause(true);
     host.clock().advanceWall(3600.0);
     host.pause(false);
-    host.frame();
+    host.advance(1.5);
+    tap("DialogOffline/Frame/Panel/ButtonX2");
+    host.advance(1.5);
     tap("TestPanel/Panel/BtnFarm");
     host.advance(0.5);
     EXPECT_TRUE(slot(0).btnCollect->activeSelf());

@@ -47,8 +47,9 @@ std::map<G, int> promisedUpTo(int hallLevel)
 std::map<G, int> mapUpTo(int hallLevel)
 {
     std::map<G, int> out;
+    // The car factory is no building kind: the hall's rows do not list it.
     for (const CityMap::Site& site : CityMap::sites())
-        if (site.hallLevel <= hallLevel) ++out[site.icon];
+        if (site.hallLevel <= hallLevel && site.tag != "CarFactory") ++out[site.icon];
     return out;
 }
 
@@ -60,7 +61,8 @@ bool inside(const eng::Bounds2D& b, eng::Vec2 p)
 TEST(TownMapTable, EachHallLevelOpensTheSitesItsRowPromises)
 {
     for (int level = 1; level <= CityHall::kMaxLevel; ++level) EXPECT_EQ(mapUpTo(level), promisedUpTo(level)) << level;
-    EXPECT_EQ(CityMap::sites().size(), 52u);
+    // The kinds' 52 sites and the car factory's.
+    EXPECT_EQ(CityMap::sites().size(), 53u);
     // The sites that saves and tests already know.
     for (const char* id : {"CityHall", "PowerPlant", "House1", "HouseResident1", "Bank1", "Farming1", "Lumber1",
                            "SawHill1", "Coffee1", "Park1", "School1", "MineFactory1", "SuperMarket", "Wonder1",

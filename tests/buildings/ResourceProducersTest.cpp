@@ -1,6 +1,7 @@
 // The bolt factory, saw mill, farm and oil pump: their tables against rows worked out by hand,
 // and their cycles on the simulated clock with techs, the booster, shortages and fractions.
 #include "ResourceTestScene.h"
+#include "TableChecks.h"
 
 #include "buildings/BoltFactory.h"
 #include "buildings/Farming.h"
@@ -26,46 +27,6 @@ protected:
 
     ResourceTown town;
 };
-
-struct PriceCase {
-    int k;
-    Row want;
-};
-
-void expectPrices(BuildingBean::BUpgrade (*priceAt)(int), const std::vector<PriceCase>& cases, const char* kind)
-{
-    for (const PriceCase& c : cases) EXPECT_EQ(pairs(priceAt(c.k).listItem), c.want) << kind << " row " << c.k;
-}
-
-struct ProductionCase {
-    int level;
-    float time;
-    int machines;
-    Row inputs;
-    Row outputs;
-};
-
-void expectProduction(const BuildingBean& bean, const std::vector<ProductionCase>& cases, const char* kind)
-{
-    ASSERT_EQ(bean.listUnlock.size(), 52u) << kind;
-    ASSERT_EQ(bean.listUpgrade.size(), 51u) << kind;
-    for (const ProductionCase& c : cases) {
-        const BuildingBean::BUnlock& row = bean.listUnlock.at(static_cast<std::size_t>(c.level));
-        EXPECT_FLOAT_EQ(row.timeProduct, c.time) << kind << " level " << c.level;
-        EXPECT_EQ(row.machines, c.machines) << kind << " level " << c.level;
-        EXPECT_EQ(row.tech, 1);
-        EXPECT_EQ(pairs(row.listInput), c.inputs) << kind << " level " << c.level;
-        EXPECT_EQ(pairs(row.listOutput), c.outputs) << kind << " level " << c.level;
-    }
-}
-
-void expectListTime(BuildingParrent& kind, std::vector<int> head, int last)
-{
-    const auto& times = kind.getComponent<BuildingUnlockControl>()->ListTime();
-    ASSERT_EQ(times.size(), 54u);
-    EXPECT_EQ(std::vector<int>(times.begin(), times.begin() + static_cast<long>(head.size())), head);
-    EXPECT_EQ(times.back(), last);
-}
 
 } // namespace
 

@@ -183,6 +183,50 @@ TEST_F(UnderPointer, ALaterSiblingOnTopTakesThePointer)
     EXPECT_TRUE(hit());
 }
 
+// Changes away from the pointer keep the last hit test, so one that brings a later element
+// onto the pointer from away must still be seen, and so must its way back.
+TEST_F(UnderPointer, AnElementArrivingFromAwayTakesThePointer)
+{
+    eng::GameObject* holder = stage.host.scene().createObject("Holder", canvas->gameObject());
+    eng::RectTransform::of(holder)->setSizeDelta({10.0f, 10.0f});
+    eng::GameObject* cover = stage.host.scene().createObject("Cover", holder);
+    eng::RectTransform* rt = eng::RectTransform::of(cover);
+    rt->setSizeDelta({10.0f, 10.0f});
+    rt->setAnchoredPosition({60.0f, 0.0f});
+    cover->addComponent<eng::Image>();
+    stage.host.frames(2);
+    ASSERT_TRUE(hit());
+    struct Arrival {
+        const char* how;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    };
+    const std::vector<Arrival> arrivals{
+        {"moved onto it", [&] { rt->setAnchoredPosition({0.0f, 0.0f}); }, [&] { rt->setAnchoredPosition({60.0f, 0.0f}); }},
+        {"grown over it", [&] { rt->setSizeDelta({200.0f, 200.0f}); }, [&] { rt->setSizeDelta({10.0f, 10.0f}); }},
+        {"scaled over it", [&] { cover->transform().setLocalScale(20.0f); }, [&] { cover->transform().setLocalScale(1.0f); }},
+        {"carried by its parent", [&] { eng::RectTransform::of(holder)->setAnchoredPosition({-60.0f, 0.0f}); },
+         [&] { eng::RectTransform::of(holder)->setAnchoredPosition({0.0f, 0.0f}); }},
+    };
+    for (const Arrival& a : arrivals) {
+        a.apply();
+        stage.host.frames(1);
+        EXPECT_EQ(eng::Input::uiObjectUnderPointer(), cover) << a.how;
+        a.undo();
+        stage.host.frames(1);
+        EXPECT_TRUE(hit()) << "after undoing " << a.how;
+    }
+    // A world object made, moved and destroyed keeps the widget under the pointer.
+    eng::GameObject* car = stage.host.scene().createObject("Car");
+    car->addComponent<eng::SpriteRenderer>();
+    car->transform().setPosition({0.0f, 0.0f, 0.0f});
+    stage.host.frames(1);
+    EXPECT_TRUE(hit());
+    stage.host.scene().destroy(car);
+    stage.host.frames(1);
+    EXPECT_TRUE(hit());
+}
+
 TEST_F(UnderPointer, LayoutFollowsTextAndPutsBackWhatAGroupPlaces)
 {
     // A row that fits its text; the text grows and the row with it.

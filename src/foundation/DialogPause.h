@@ -1,0 +1,30 @@
+// The pause dialog: while it is open the music is muted and taps on the town wait; it leads to
+// the settings and the rank list, and its exit quits at once.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+#include <string>
+
+class DialogPause : public eng::Component {
+public:
+    static constexpr const char* kName = "DialogPause";
+    static constexpr const char* kTemplatePath = "Tolvane/DialogPause";
+
+    void onSettingClick();
+    void onResumeClick();
+    // Quits without the exit question.
+    void onExitClick();
+    void onRankClick();
+    // Closes the dialog: also the answer to the event "DialogPause_Destroy".
+    void DialogPause_Destroy(eng::GameObject* obj, std::string param, int param2);
+
+protected:
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    bool closing_ = false;
+};

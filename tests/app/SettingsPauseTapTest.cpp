@@ -1,0 +1,260 @@
+// The settings played by taps in the real City scene: the pause button opens the settings
+// dialog, which holds building taps; each switch goes off (the buses mute, a running shower
+// stops, the camera stays put when a building is done) and is still off after a restart; the
+// store and privacy links open (recorded); the pause dialog leads to the settings and the rank list.
+#include "CityScene.h"
+#include "ReturningPlayer.h"
+#include "buildings/BuildingsTestScene.h"
+
+#include "city/Weather.h"
+#include "economy/BuildingUnlockControl.h"
+#include "economy/DialogUpgrade.h"
+#include "economy/PlayerManager.h"
+#include "foundation/CameraManager.h"
+#include "foundation/DialogHost.h"
+#include "foundation/DialogPause.h"
+#include "foundation/DialogRankList.h"
+#include "foundation/DialogSetting.h"
+#include "foundation/SettingLoad.h"
+#include "foundation/StoreSettings.h"
+
+#include "platform/AppServices.h"
+#include "platform/AudioMixer.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Presentation.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/headless/AppServicesHeadless.h"
+#include "platform/headless/TapHelper.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using PM = PlayerManager;
+
+constexpr eng::Vec2 kScreen{540.0f, 960.0f};
+const std::string kPanel = "DialogSetting/Frame/Panel/";
+const std::vector<std::string> kRows = {"Music", "SoundEffect", "Weather", "FocusCamera"};
+
+class SettingsPauseTapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::Log::setStderr(false);
+        eng::AppServices::install(std::make_unique<eng::AppServicesHeadless>());
+        StoreSettings::current() = StoreSettings{};
+        resetStatics();
+        registerGameContent();
+        startGame();
+    }
+    void TearDown() override { resetStatics(); }
+    static void resetStatics()
+    {
+        buildingstest::resetStatics();
+        SettingLoad::setting_MusicBG = SettingLoad::setting_SoundEffect = true;
+        SettingLoad::setting_Weather = SettingLoad::setting_FocusCameraBuildDone = true;
+        eng::AudioMixer& mixer = eng::AudioMixer::current();
+        for (const char* bus : {"BG", "3D", "UI"}) mixer.unmuteBus(bus);
+        mixer.unmutePlaylists();
+    }
+    static eng::AppServicesHeadless& services()
+    {
+        return static_cast<eng::AppServicesHeadless&>(eng::AppServices::current());
+    }
+    void startGame()
+    {
+        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        eng::PresentationOptions options;
+        options.headless = true;
+        eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
+        ASSERT_TRUE(host.load("City"));
+        host.frames(2);
+    }
+    // As a player leaves and starts the game again: the statics start from their defaults.
+    void restartGame()
+    {
+        host.quit();
+        host.shutdown();
+        resetStatics();
+        host.restart();
+        startGame();
+    }
+
+    eng::GameObject* hud(const std::string& path)
+    {
+        eng::GameObject* go = host.scene().find("HUD/" + path);
+        return go && !go->isDestroying() ? go : nullptr;
+    }
+    void tap(eng::GameObject* go)
+    {
+        ASSERT_NE(go, nullptr);
+        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
+        ASSERT_TRUE(at.x > 0 && at.x < kScreen.x && at.y > 0 && at.y < kScreen.y) << go->name();
+        eng::TapHelper::tapAt(host, at);
+    }
+    void tapHud(const std::string& path) { tap(hud(path)); }
+    bool isOn(const std::string& row)
+    {
+        eng::GameObject* go = hud(kPanel + row + "/Toggle");
+        return go && go->getComponent<eng::Toggle>()->isOn();
+    }
+    std::string hallTitle()
+    {
+        tap(host.scene().find("City/Buildings/1/CityHall"));
+        host.advance(0.5);
+        DialogUpgrade* dialog = PM::instane->dialogUpgrade.get();
+        if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
+        const std::string title = dialog->title->text();
+        host.advance(1.0);
+        tapHud("DialogUpgrade/Panel/ButtonClose");
+        host.advance(1.0);
+        return title;
+    }
+    Weather* weather() { return host.scene().findObjectOfType<Weather>(); }
+    // Sets the camera switch by taps, builds the hall's next level by taps, and looks away while
+    // it is built: whether the camera came back to the hall when it was done.
+    bool cameraAfterTheHallIsBuilt(bool follow)
+    {
+        tapHud("BtnPause");
+        if (isOn("FocusCamera") != follow) tapHud(kPanel + "FocusCamera/Toggle");
+        EXPECT_EQ(SettingLoad::setting_FocusCameraBuildDone, follow);
+        tapHud(kPanel + "ButtonClose");
+
+        eng::GameObject* hall = host.scene().find("City/Buildings/1/CityHall");
+        eng::GameObject* pan = CameraManager::targetPan.get();
+        if (!hall || !pan) {
+            ADD_FAILURE() << "no hall or camera target";
+            return false;
+        }
+        const auto& times = hall->getComponent<BuildingUnlockControl>()->ListTime();
+        tap(hall);
+        host.advance(0.5);
+        tapHud("DialogUpgrade/Panel/ButtonUpgrade");
+        const eng::Vec3 away{4.0f, 4.0f, -10.0f};
+        pan->transform().setPosition(away);
+        host.advance(times.at(0) + 2.0);
+        EXPECT_EQ(PM::hallLevel, 2);
+        const eng::Vec3 at = pan->transform().position();
+        const eng::Vec3 h = hall->transform().position();
+        if (at.x == away.x && at.y == away.y) return false;
+        EXPECT_FLOAT_EQ(at.x, h.x);
+        EXPECT_FLOAT_EQ(at.y, h.y - 2.0f);
+        return true;
+    }
+    static eng::AudioMixer& mixer() { return eng::AudioMixer::current(); }
+
+    eng::TestHost host;
+};
+
+TEST_F(SettingsPauseTapTest, EverySwitchGoesOffByTapsAndStaysOffAfterARestart)
+{
+    ASSERT_NE(weather(), nullptr);
+    ASSERT_TRUE(weather()->startShower(Weather::kMinSteps));
+    // The rain starts after the shower's first rise.
+    host.advance(Weather::kRiseSeconds + 1.0);
+    ASSERT_TRUE(weather()->rain1->isPlaying());
+
+    tapHud("BtnPause");
+    ASSERT_NE(hud("DialogSetting"), nullptr);
+    EXPECT_EQ(hallTitle(), "(no dialog)") << "a building tap went through the settings dialog";
+    for (const std::string& row : kRows) {
+        EXPECT_TRUE(isOn(row)) << row;
+        tapHud(kPanel + row + "/Toggle");
+        EXPECT_FALSE(isOn(row)) << row;
+    }
+    for (const char* bus : {"BG", "3D", "UI"}) EXPECT_TRUE(mixer().isBusMuted(bus)) << bus;
+    EXPECT_FALSE(weather()->isShowerRunning());
+    EXPECT_FALSE(weather()->rain1->isPlaying());
+    EXPECT_FALSE(weather()->cloud->isPlaying());
+    EXPECT_FALSE(SettingLoad::setting_FocusCameraBuildDone);
+    tapHud(kPanel + "ButtonClose");
+    host.frame();
+    EXPECT_EQ(hud("DialogSetting"), nullptr);
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+
+    restartGame();
+    for (const char* bus : {"BG", "3D", "UI"}) EXPECT_TRUE(mixer().isBusMuted(bus)) << bus;
+    EXPECT_FALSE(SettingLoad::setting_Weather);
+    EXPECT_FALSE(SettingLoad::setting_FocusCameraBuildDone);
+    EXPECT_FALSE(weather()->cloud->isPlaying());
+    tapHud("BtnPause");
+    for (const std::string& row : kRows) {
+        EXPECT_FALSE(isOn(row)) << row;
+        tapHud(kPanel + row + "/Toggle");
+    }
+    for (const char* bus : {"BG", "3D", "UI"}) EXPECT_FALSE(mixer().isBusMuted(bus)) << bus;
+    EXPECT_TRUE(weather()->cloud->isPlaying());
+    tapHud(kPanel + "ButtonClose");
+
+    restartGame();
+    tapHud("BtnPause");
+    for (const std::string& row : kRows) EXPECT_TRUE(isOn(row)) << row;
+}
+
+TEST_F(SettingsPauseTapTest, TheCameraFollowsAFinishedBuildingOnlyWhileItsSwitchIsOn)
+{
+    EXPECT_TRUE(cameraAfterTheHallIsBuilt(true));
+}
+
+TEST_F(SettingsPauseTapTest, WithTheCameraSwitchOffTheViewStaysWhereThePlayerLeftIt)
+{
+    EXPECT_FALSE(cameraAfterTheHallIsBuilt(false));
+}
+
+TEST_F(SettingsPauseTapTest, TheStoreAndPrivacyLinksOpenAndAnAppPauseClosesTheDialog)
+{
+    services().setPlatformKind(eng::PlatformKind::Android);
+    tapHud("BtnPause");
+    tapHud(kPanel + "ButtonRate");
+    tapHud(kPanel + "ButtonPrivacy");
+    const StoreSettings& store = StoreSettings::current();
+    EXPECT_EQ(services().openedUrls(),
+              (std::vector<std::string>{store.storeAppPagePrefix + eng::AppServices::kDefaultPackageIdentifier,
+                                        store.privacyPage}));
+    // The opener takes the player away from the game: the dialog is gone when they return.
+    host.pause(true);
+    host.pause(false);
+    host.frame();
+    EXPECT_EQ(hud("DialogSetting"), nullptr);
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+}
+
+TEST_F(SettingsPauseTapTest, ThePauseDialogLeadsToTheSettingsAndTheRankListAndResumes)
+{
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.advance(0.5);
+    EXPECT_TRUE(mixer().playlistsMuted());
+    EXPECT_EQ(hallTitle(), "(no dialog)");
+
+    tapHud("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(hud("DialogSetting"), nullptr);
+    tapHud(kPanel + "ButtonClose");
+
+    tapHud("DialogPause/Frame/Panel/ButtonRank");
+    host.advance(0.5);
+    eng::GameObject* rank = hud(DialogRankList::kName);
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->transform().siblingIndex(), hud("DialogPause")->transform().siblingIndex() + 1);
+    tapHud(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
+    host.advance(0.5);
+
+    tapHud("DialogPause/Frame/Panel/ButtonResume");
+    host.advance(0.5);
+    EXPECT_EQ(hud("DialogPause"), nullptr);
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+}
+
+} // namespace
