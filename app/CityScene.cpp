@@ -1,6 +1,7 @@
 #include "CityScene.h"
 #include "SideScenes.h"
 
+#include "buildings/BuildingLinks.h"
 #include "buildings/CityBuildingSites.h"
 #include "city/CityAmbience.h"
 #include "economy/BoostShopHud.h"
@@ -16,6 +17,7 @@
 #include "economy/PlayerManager.h"
 #include "economy/SuperMarketHud.h"
 #include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
 #include "foundation/DialogTemplates.h"
@@ -27,6 +29,7 @@
 #include "foundation/SettingsHud.h"
 #include "foundation/ShellDialogs.h"
 #include "foundation/SideFeatures.h"
+#include "foundation/UIControl.h"
 
 #include "platform/Camera.h"
 #include "platform/CameraController2D.h"
@@ -159,6 +162,10 @@ void buildCityScene(eng::Scene& scene) {
     MissionTechHud::build(scene, hud);
     SettingsHud::buildPauseButton(scene, hud);
     OfflineHud::build(scene, hud);
+    TutorialHud::build(scene, hud);
+    BuildingLinks::showDialogLevelup = [](const BuildingBean::BUnlock& row, int level) {
+        if (UIControl* control = UIControl::instane.get()) control->showDialogLevelup(row, level);
+    };
 }
 
 void registerGameContent() {
@@ -176,6 +183,7 @@ void registerGameContent() {
     CityLifeScene::registerTemplates();
     TrafficScene::registerTrafficTemplates();
     MissionTechHud::registerTemplates();
+    TutorialHud::registerTemplates();
     eng::SceneRegistry::registerScene("City", buildCityScene);
     SideScenes::registerScenes();
 }

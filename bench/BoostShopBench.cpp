@@ -5,10 +5,13 @@
 #include "economy/BtnBoost.h"
 #include "economy/DialogShop.h"
 #include "economy/FreeShop.h"
+#include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 
 #include "platform/DateTime.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
 #include "platform/headless/TestHost.h"
@@ -30,6 +33,7 @@ void BM_CityFrameBoosting(benchmark::State& state)
     eng::Presentation::install(host.engine(), options);
     eng::SaveFile::save(BtnBoost::kBoostKey, eng::DateTime::now().addHours(3.0));
     eng::SaveFile::save(FreeShop::kFreeAdComingKey, eng::DateTime::now().addHours(5.0));
+    eng::Prefs::setInt(Tutorial::kPrefKey, TutorialHud::kStepCount);
     host.load("City");
     host.frames(2, kFrame);
     // 0: the booster alone on the HUD; 1: the shop open over it.

@@ -5,10 +5,13 @@
 
 #include "economy/BuildingBean.h"
 #include "economy/PlayerManager.h"
+#include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/Renderer.h"
 #include "platform/SaveFile.h"
@@ -32,6 +35,7 @@ void loadCity(eng::TestHost& host, int width = 540, int height = 960)
     options.width = width;
     options.height = height;
     eng::Presentation::install(host.engine(), options);
+    eng::Prefs::setInt(Tutorial::kPrefKey, TutorialHud::kStepCount);
     host.load("City");
     host.frames(2, kFrame);
 }

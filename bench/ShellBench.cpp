@@ -3,6 +3,8 @@
 // the same scene without them.
 #include "CityScene.h"
 
+#include "economy/Tutorial.h"
+#include "economy/TutorialHud.h"
 #include "foundation/DialogApps2.h"
 #include "foundation/DialogMap.h"
 #include "foundation/DialogRate.h"
@@ -12,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
@@ -35,6 +38,7 @@ void runCity(benchmark::State& state, int which)
     eng::PresentationOptions options;
     options.headless = true;
     eng::Presentation::install(host.engine(), options);
+    eng::Prefs::setInt(Tutorial::kPrefKey, TutorialHud::kStepCount);
     host.load("City");
     host.frames(2, kFrame);
     UIControl* hud = UIControl::instane.get();

@@ -121,6 +121,16 @@ def clips():
     yield "ok", seq(tone(660, 0.08, "sine", release=0.03), tone(990, 0.14, "sine", release=0.08))
     yield "hello", mix(tone(180, 0.3, "saw", bend=0.3, attack=0.02, release=0.1, gain=0.5),
                        tone(720, 0.3, "sine", bend=0.3, attack=0.02, release=0.1, gain=0.25))
+    # The tour presenter's little voiced replies: a soft vowel sound rising or falling.
+    yield "women uhah", seq(mix(tone(300, 0.14, "triangle", bend=-0.1, attack=0.02, release=0.05, gain=0.4),
+                                tone(900, 0.14, "sine", attack=0.02, release=0.05, gain=0.12)),
+                            mix(tone(360, 0.22, "triangle", bend=0.2, attack=0.02, release=0.12, gain=0.45),
+                                tone(1080, 0.22, "sine", bend=0.2, attack=0.02, release=0.12, gain=0.12)))
+    yield "women uhm", mix(tone(280, 0.32, "triangle", bend=-0.12, attack=0.03, release=0.15, gain=0.45),
+                           tone(560, 0.32, "sine", bend=-0.12, attack=0.03, release=0.15, gain=0.15))
+    yield "women uhhuh", seq(tone(330, 0.12, "triangle", attack=0.02, release=0.05, gain=0.4),
+                             silence(0.05),
+                             tone(250, 0.18, "triangle", bend=0.15, attack=0.02, release=0.1, gain=0.45))
 
 
 def tune():

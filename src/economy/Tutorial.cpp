@@ -1,12 +1,35 @@
 #include "economy/Tutorial.h"
 
-// With no tutorial to run the flags end false and true.
-void Tutorial::awake() {
-    isTutorialRunning = false;
-    isCanShowUprade = true;
+#include "economy/DialogTutorial.h"
+#include "economy/PlayerManager.h"
+#include "foundation/UIControl.h"
+
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+
+bool Tutorial::isFinished(int stepCount) { return eng::Prefs::getInt(kPrefKey, 0) >= stepCount; }
+
+void Tutorial::awake()
+{
+    if (!isFinished(static_cast<int>(listProduct.size()))) {
+        PlayerManager::activeItemMisson = true;
+        isTutorialRunning = true;
+    } else {
+        isTutorialRunning = false;
+    }
 }
 
-void Tutorial::start() {
-    isTutorialRunning = false;
-    isCanShowUprade = true;
+void Tutorial::start()
+{
+    if (!isTutorialRunning) {
+        isCanShowUprade = true;
+        scene().destroy(gameObject());
+        return;
+    }
+    isCanShowUprade = false;
+    UIControl* hud = UIControl::instane.get();
+    if (!hud || !DialogTutorial) return;
+    eng::GameObject* go = scene().instantiate(DialogTutorial, hud->gameObject());
+    if (auto* dialog = go ? go->getComponent<::DialogTutorial>() : nullptr) dialog->setup(listProduct);
 }

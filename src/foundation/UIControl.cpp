@@ -1,6 +1,9 @@
 #include "foundation/UIControl.h"
 
+#include "economy/DialogLevelUp.h"
 #include "economy/DialogUpgrade.h"
+#include "economy/OfflineManager.h"
+#include "economy/Tutorial.h"
 
 #include "foundation/AudioMasterManager.h"
 #include "foundation/EventManager.h"
@@ -143,4 +146,26 @@ eng::Routine UIControl::holdPanning(float seconds)
     if (controller) controller->setPanEnabled(false);
     co_await eng::waitSeconds(seconds);
     if (controller) controller->setPanEnabled(true);
+}
+
+void UIControl::showDialogLevelup(BuildingBean::BUnlock bUnlock, int level)
+{
+    startRoutine(openDialogLevelup(std::move(bUnlock), level));
+}
+
+eng::Routine UIControl::openDialogLevelup(BuildingBean::BUnlock bUnlock, int level)
+{
+    while (Tutorial::isTutorialRunning) co_await eng::waitSeconds(1.0);
+    if (!dialogLevelUp) co_return;
+    eng::GameObject* go = scene().instantiate(dialogLevelUp, gameObject());
+    if (!go) co_return;
+    if (auto* dialog = go->getComponent<DialogLevelUp>()) {
+        dialog->bUnlock = std::move(bUnlock);
+        dialog->init(level);
+    }
+    go->setName(DialogLevelUp::kName);
+    // Beneath the offline dialog, so it shows when that one closes.
+    if (OfflineManager::dialogOfflineShowing)
+        if (eng::GameObject* offline = gameObject()->find("DialogOffline"))
+            go->transform().setSiblingIndex(offline->transform().siblingIndex() - 1);
 }

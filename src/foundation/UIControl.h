@@ -2,6 +2,7 @@
 // the location marker over a selected building and the camera move after a construction.
 #pragma once
 
+#include "economy/BuildingBean.h"
 #include "economy/PlayerManager.h"
 
 #include "platform/Camera.h"
@@ -59,6 +60,9 @@ public:
     void EffectSubItem(eng::Transform* target, PlayerManager::GameItem gameItem);
     void showLocation(const eng::Transform& target);
     void removeLocation();
+    // Opens the level-up dialog for the hall's new level once the tutorial has ended, beneath
+    // the offline-earnings dialog when that shows.
+    void showDialogLevelup(BuildingBean::BUnlock bUnlock, int level);
     // Centres the camera on a finished building, unless the upgrade dialog is showing.
     void moveToBuildingDone(const eng::Transform& building);
 
@@ -73,4 +77,5 @@ private:
     eng::GameObject* spawnIcon(eng::Vec3 position, PlayerManager::GameItem gameItem, int num);
     eng::Vec3 cameraPosition() const;
     eng::Routine holdPanning(float seconds);
+    eng::Routine openDialogLevelup(BuildingBean::BUnlock bUnlock, int level);
 };

@@ -132,4 +132,8 @@ enum class WordIDs : int {
     HudShop = 763,
     HudBoost = 764,
     HudTech = 765,
+    // The tutorial's continue button and the level-up dialog.
+    TutContinue = 760,
+    LevelUpTitle = 761,
+    LevelUpOk = 762,
 };

@@ -2,6 +2,7 @@
 // booster started, a pack bought for diamonds, the free wheel spun once and claimed, and what
 // of it the save file keeps across a restart; the stocks are checked after each step.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BtnBoost.h"
@@ -61,6 +62,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }

@@ -4,6 +4,7 @@
 // pass on the wall clock while the app is away; production runs on the simulated clock; no
 // stock is granted by the test.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 #include "foundation/ScriptedRandom.h"
 #include "SiteTaps.h"
@@ -54,6 +55,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }
@@ -72,6 +75,8 @@ protected:
         const int level = bean(path).level;
         taps.build(tag, path);
         taps.waitBuiltAway(path, level + 1);
+        // The level-up moment of the hall's level 2; level 3 ends this play, its stocks read at once.
+        if (tag == "CityHall" && PM::hallLevel < 3) apptest::passLevelUp(host);
     }
     // Production runs until the stocks cover the next level's price of the building.
     void playUntilAffordable(const std::string& path)

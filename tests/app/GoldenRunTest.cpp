@@ -7,6 +7,7 @@
 // expected files again with HALLSTEAD_WRITE_GOLDEN=1 build/app_tests --gtest_filter='GoldenRun*'
 // and review the difference before committing it.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BuildingBean.h"
@@ -14,6 +15,7 @@
 
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -58,6 +60,7 @@ void prepareTownAtTop(const fs::path& dataDir)
     {
         eng::TestHost host(dataDir.string(), 5);
         eng::Presentation::install(host.engine(), {});
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
         for (BuildingBean* bean : host.scene().findObjectsOfType<BuildingBean>(true))
@@ -69,6 +72,15 @@ void prepareTownAtTop(const fs::path& dataDir)
         host.shutdown();
     }
     buildingstest::resetStatics();
+}
+
+// Both runs are of a player past the first-run tutorial.
+void prepareReturningPlayer(const fs::path& dataDir)
+{
+    eng::TestHost host(dataDir.string(), 5);
+    apptest::markTutorialSeen();
+    eng::Prefs::save();
+    host.shutdown();
 }
 
 struct GoldenCase {
@@ -97,7 +109,10 @@ TEST_P(GoldenRunTest, ReportAndSaveFileMatchTheCheckedInOnes)
 {
     const GoldenCase& c = GetParam();
     const fs::path data = dir / "data";
-    if (c.townAtTop) prepareTownAtTop(data);
+    if (c.townAtTop)
+        prepareTownAtTop(data);
+    else
+        prepareReturningPlayer(data);
     const fs::path report = dir / "report.json";
     const std::string args = "--headless --seconds " + std::to_string(c.seconds) + " --seed " + std::to_string(c.seed) +
                              " --data-dir " + data.string() + " --script " + (kGolden / c.script).string() +
@@ -118,7 +133,7 @@ TEST_P(GoldenRunTest, ReportAndSaveFileMatchTheCheckedInOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GoldenRunTest,
-                         ::testing::Values(GoldenCase{"fresh", "fresh.txt", 45.0, 11, false},
+                         ::testing::Values(GoldenCase{"fresh", "fresh.txt", 55.0, 11, false},
                                            GoldenCase{"town", "town.txt", 120.0, 23, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "platform/Localization.h"
@@ -36,6 +37,8 @@ protected:
         ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
         buildingstest::resetStatics();
         registerGameContent();
+        // A returning player's town: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         load();
         eng::SaveFile::save<int>("CityHall", 10);
         prepareSave();

@@ -3,6 +3,7 @@
 // feedback, a high one opens the store link (recorded) and ends the asking; the more-apps list
 // opens the tapped app's link; the map dialog holds building taps while it is open.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/DialogUpgrade.h"
@@ -66,6 +67,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }

@@ -4,6 +4,7 @@
 // coin; and the same city after a quit and a restart. Constructions left running across quits,
 // with the wall clock moved on or set back.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/BuildingLinks.h"
@@ -77,6 +78,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }
@@ -159,6 +162,19 @@ protected:
         host.advance(8.0, kWaitFrame);
         ASSERT_EQ(b.level, level) << path;
     }
+    // The level-up dialog a finished hall opens, closed by its button; the tour of the new
+    // level's buildings waited out, and the rating it may offer at its end put off.
+    void passLevelUp()
+    {
+        host.advance(0.5);
+        tap(hud("DialogLevelUp/Panel/ButtonClose"));
+        host.advance(0.5);
+        ASSERT_EQ(hud("DialogLevelUp"), nullptr);
+        for (int i = 0; i < 80 && hud("DialogTuorNew"); ++i) host.advance(0.5, kWaitFrame);
+        ASSERT_EQ(hud("DialogTuorNew"), nullptr);
+        if (hud("DialogRate")) tap(hud("DialogRate/Frame/Panel/ButtonClose"));
+        host.advance(1.0);
+    }
     static void grant(PM::GameItem item, int amount)
     {
         EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
@@ -223,6 +239,7 @@ TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)
     host.advance(3.0);
     EXPECT_EQ(PM::worker, freeBuilders + 1 + 1); // its builder back, and the one level 2 adds
     EXPECT_EQ(bean("2/PowerPlant").level, 0);
+    passLevelUp();
 
     // The power plant, found through the building list; its first step costs 2000.
     grant(PM::GameItem::coin, 2000 - PM::coin);
@@ -239,6 +256,7 @@ TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)
     findWithList("CityHall");
     build("1/CityHall");
     waitBuilt("1/CityHall", 3);
+    passLevelUp();
     EXPECT_TRUE(hud("UIPanel")->activeSelf()) << "counters hidden at hall level 3";
     EXPECT_FALSE(textOf(hud("UIPanel/Zonecoin/Text")).empty());
     for (int next = 4; next <= 9; ++next) {
@@ -246,6 +264,7 @@ TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)
         build("1/CityHall");
         waitBuiltAway("1/CityHall", next);
         ASSERT_EQ(PM::hallLevel, next);
+        passLevelUp();
     }
     EXPECT_EQ(PM::workerAll, 5 + 2);
 

@@ -3,6 +3,7 @@
 // and a tech level bought on the tech screen; what the save file keeps across a restart; and
 // where a tap on an unfinished mission takes the player. The stocks are checked at each step.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BuildingBean.h"
@@ -66,6 +67,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }
@@ -177,6 +180,7 @@ TEST_F(MissionTechTapTest, AStoryMissionIsBuiltAndClaimedAndATechLevelBoughtByTa
     host.advance(0.2);
     EXPECT_EQ(PM::coin, beforeHall - hallPrice);
     waitBuilt("1/CityHall", 2);
+    apptest::passLevelUp(host);
     ASSERT_EQ(PM::hallLevel, 2);
 
     // The tech screen: marked once a tech is affordable, its first row bought for 20000 coin.

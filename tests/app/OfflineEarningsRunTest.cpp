@@ -39,25 +39,27 @@ at 7.5 tap HUD/DialogBuilding/grid/Lumber
 at 9 tap HUD/DialogBuilding/ButtonClose
 at 10.5 tap City/Buildings/1/Lumber1
 at 11 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
+# The hall's level-up dialog, closed; its tour of the level's four buildings takes 8 s.
+at 16.5 tap HUD/DialogLevelUp/Panel/ButtonClose
 # The farm.
-at 18 tap HUD/BtnBuilding
-at 19 tap HUD/DialogBuilding/grid/Farming
-at 20.5 tap HUD/DialogBuilding/ButtonClose
-at 22 tap City/Buildings/2/Farming1
-at 22.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
+at 26 tap HUD/BtnBuilding
+at 27 tap HUD/DialogBuilding/grid/Farming
+at 28.5 tap HUD/DialogBuilding/ButtonClose
+at 30 tap City/Buildings/2/Farming1
+at 30.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
 # The oil pump, once the camera has shown the finished farm.
-at 31 tap HUD/BtnBuilding
-at 32 tap HUD/DialogBuilding/grid/OilPumb
-at 33.5 tap HUD/DialogBuilding/ButtonClose
-at 35 tap City/Buildings/1/OilPumb1
-at 35.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
+at 39 tap HUD/BtnBuilding
+at 40 tap HUD/DialogBuilding/grid/OilPumb
+at 41.5 tap HUD/DialogBuilding/ButtonClose
+at 43 tap City/Buildings/1/OilPumb1
+at 43.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
 # An hour away.
-at 50 pause
-at 50 advance-wall 3600
-at 50 resume
+at 58 pause
+at 58 advance-wall 3600
+at 58 resume
 )";
-const char* const kClaim = "at 53 tap HUD/DialogOffline/Frame/Panel/ButtonX2\n";
-const char* const kEnd = "at 60 quit\n";
+const char* const kClaim = "at 61 tap HUD/DialogOffline/Frame/Panel/ButtonX2\n";
+const char* const kEnd = "at 68 quit\n";
 
 // What the rows pay per cycle at level 1: the camp's 8 wood, the farm's 4 food; an hour away
 // is paid for 60 cycles' worth, shown doubled.
@@ -148,7 +150,7 @@ protected:
         const fs::path script = dir / (name + ".txt");
         std::ofstream(script) << steps;
         const fs::path report = dir / (name + ".json");
-        const std::string args = "--headless --seconds 65 --seed 5 --data-dir " + data.string() + " --script " +
+        const std::string args = "--headless --seconds 73 --seed 5 --data-dir " + data.string() + " --script " +
                                  script.string() + " --report " + report.string();
         EXPECT_EQ(runProgram(args), 0) << name;
         return nlohmann::json::parse(readFile(report), nullptr, false);
@@ -169,7 +171,7 @@ TEST_F(OfflineEarningsRunTest, AnHourAwayShowsTheRowsAndTheClaimCreditsThemDoubl
 {
     const std::string shot = (dir / "offline.png").string();
     const nlohmann::json left =
-        run("left", std::string(kBuildByTaps) + "at 52 screenshot " + shot + "\n" + kEnd);
+        run("left", std::string(kBuildByTaps) + "at 60 screenshot " + shot + "\n" + kEnd);
     const nlohmann::json claimed = run("claimed", std::string(kBuildByTaps) + kClaim + kEnd);
     ASSERT_FALSE(left.is_discarded());
     ASSERT_FALSE(claimed.is_discarded());

@@ -2,6 +2,7 @@
 // level 2, the lumber camp and the oil pump built, their crew at work, then the farm built with
 // the wood the camp cut; the stocks after a few cycles are the tables' amounts.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 #include "SiteTaps.h"
 
@@ -42,6 +43,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }
@@ -62,6 +65,7 @@ TEST_F(ResourceSitesTapTest, LumberCampAndOilPumpThenTheFarmWithTheCampsWood)
     ASSERT_EQ(PM::coin, 2000);
     build("CityHall", "1/CityHall");
     waitBuiltAway("1/CityHall", 2);
+    apptest::passLevelUp(host);
     EXPECT_EQ(PM::coin, 1000);
 
     // The camp: coin 1000 and electricity 1; 6 s to build.

@@ -3,6 +3,7 @@
 // stops, the camera stays put when a building is done) and is still off after a restart; the
 // store and privacy links open (recorded); the pause dialog leads to the settings and the rank list.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "city/Weather.h"
@@ -75,6 +76,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }

@@ -3,6 +3,7 @@
 // a sheep placed, grown while the app was away and collected, and a race played; then the
 // City and the farm as they stand after a restart.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/DialogRaceCar.h"
@@ -57,6 +58,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }

@@ -2,6 +2,7 @@
 // balloon cross the view, are tapped where the player sees them and pay into the stocks; a
 // shower rises and falls and the weather setting stops it.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "city/BaloonSwamp.h"
@@ -61,6 +62,8 @@ protected:
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }

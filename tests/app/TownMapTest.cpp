@@ -2,6 +2,7 @@
 // of their own inside the map's bounds; and in the City scene the building list's open counts
 // follow the hall level.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/CityHall.h"
@@ -135,6 +136,8 @@ TEST_F(TownMapSceneTest, TheBuildingListCountsWhatTheHallLevelOpens)
         }
         first = false;
         eng::SaveFile::save("CityHall", hallLevel);
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
         BuildingManager* registry = PlayerManager::instane->buildingManager.get();

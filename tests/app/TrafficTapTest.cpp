@@ -3,6 +3,7 @@
 // its marker, pays the bonus when the player taps it, and leaves after its lifetime; the
 // town's own path cars and parking lots drive from the first start.
 #include "CityScene.h"
+#include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/CityMap.h"
@@ -41,6 +42,8 @@ protected:
         buildingstest::resetStatics();
         registerGameContent();
         eng::Presentation::install(host.engine(), {true});
+        // A returning player: the first-run tutorial is behind them.
+        apptest::markTutorialSeen();
         ASSERT_TRUE(host.load("City"));
         host.frames(2);
     }
