@@ -35,6 +35,8 @@ void sprite(eng::Scene& scene, eng::GameObject* parent, const char* name, const 
     auto* r = go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load(path));
     r->setSortingOrder(order);
     r->setFlipX(flipX);
+    // Sea and roads never change and sort straight after the grass: they join its cached layer.
+    r->setStatic(true);
 }
 
 // A crossing at grid point (u, v) with its four nodes lane apart.

@@ -174,7 +174,10 @@ void TrafficScene::buildDecorations(eng::Scene& scene, eng::GameObject* city)
     for (const eng::Vec2& lot : CityMap::parkingLots()) {
         eng::GameObject* go = scene.createObject("Parking", traffic);
         go->transform().setPosition({lot.x, lot.y, 0.0f});
-        go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("world/parking"))->setSortingOrder(kParkingOrder);
+        auto* lotArt = go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("world/parking"));
+        lotArt->setSortingOrder(kParkingOrder);
+        // Drawn after the roads and before anything that moves: part of the ground's cached layer.
+        lotArt->setStatic(true);
         // The bays run along v in two rows either side of the lot's middle.
         constexpr std::array<std::pair<float, float>, 4> bays = {{{-0.1125f, 0.125f}, {0.1125f, 0.125f}, {-0.1125f, -0.125f}, {0.1125f, -0.125f}}};
         for (const auto& [du, dv] : bays) {

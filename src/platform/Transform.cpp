@@ -44,9 +44,22 @@ Transform::Affine Transform::localMatrix() const {
 }
 
 Transform::Affine Transform::worldMatrix() const {
+    if (worldValid_) return world_;
+    // The parents' caches fill first, so a valid cache always has valid ones above it. This
+    // one is still the product climbed from the local matrix up, in that order, so the floats
+    // are those of an uncached climb.
+    if (parent_) parent_->worldMatrix();
     Affine m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = multiply(p->localMatrix(), m);
+    world_ = m;
+    worldValid_ = true;
     return m;
+}
+
+void Transform::invalidateWorld() {
+    worldValid_ = false;
+    for (Transform* c : children_)
+        if (c->worldValid_) c->invalidateWorld();
 }
 
 Vec3 Transform::position() const {
@@ -100,6 +113,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         scene->removeRoot(owner_);
     }
     parent_ = parent;
+    localChanged();
     if (parent_) parent_->children_.push_back(this);
     else if (scene) scene->addRoot(owner_);
     if (worldPositionStays) {

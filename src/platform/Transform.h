@@ -4,6 +4,8 @@
 #include "platform/Math.h"
 #include "platform/UiRevision.h"
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,32 +23,44 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
+        if (sameBits(p, localPosition_)) return;
         if (ui_ && !(p == localPosition_)) {
             const bool hit = uiMoving();
             localPosition_ = p;
+            localChanged();
             uiMoved(hit);
+            return;
         }
         localPosition_ = p;
+        localChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
+        if (sameBits(s, localScale_)) return;
         if (ui_ && !(s == localScale_)) {
             const bool hit = uiMoving();
             localScale_ = s;
+            localChanged();
             uiMoved(hit);
+            return;
         }
         localScale_ = s;
+        localChanged();
     }
     void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Degrees, counter-clockwise.
     float localRotationZ() const { return localRotationZ_; }
     void setLocalRotationZ(float degrees) {
+        if (std::bit_cast<std::uint32_t>(degrees) == std::bit_cast<std::uint32_t>(localRotationZ_)) return;
         if (ui_ && degrees != localRotationZ_) {
             const bool hit = uiMoving();
             localRotationZ_ = degrees;
+            localChanged();
             uiMoved(hit);
+            return;
         }
         localRotationZ_ = degrees;
+        localChanged();
     }
 
     Vec3 position() const;
@@ -115,6 +129,16 @@ public:
     bool coversPointer() const;
 
 private:
+    static bool sameBits(Vec3 a, Vec3 b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+    // The local matrix changed: this world matrix and those below it are stale.
+    void localChanged() {
+        if (worldValid_) invalidateWorld();
+    }
+    void invalidateWorld();
 
     GameObject* owner_ = nullptr;
     // The object has a rectangle: its moves count as UI changes.
@@ -126,6 +150,11 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::one();
     float localRotationZ_ = 0.0f;
+    // The world matrix as worldMatrix last computed it, while neither this local matrix nor
+    // an ancestor's changed. A valid cache implies valid caches all the way up, so a stale
+    // one implies stale ones all the way down and invalidation stops at the first stale one.
+    mutable Affine world_{};
+    mutable bool worldValid_ = false;
 };
 
 } // namespace eng

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using eng::GameObject;
 using eng::Scene;
 using eng::Vec3;
@@ -94,6 +96,55 @@ TEST_F(HierarchyTest, WorldTransformsComposeThroughParents) {
     EXPECT_NEAR(back.x, 0.0f, 1e-4f);
     EXPECT_NEAR(back.y, 0.0f, 1e-4f);
     EXPECT_NEAR(a->transform().lossyScale().x, 2.0f, 1e-6f);
+}
+
+TEST_F(HierarchyTest, KeptWorldMatricesFollowEveryChangeUpTheChain) {
+    using eng::Transform;
+    GameObject* b = city->find("B");
+    GameObject* c = host.scene().createObject("C", b);
+    GameObject* other = host.scene().createObject("Other");
+    // The product an uncached climb gives, in the same order, so the floats must match exactly.
+    const auto climbed = [](const Transform& t) {
+        Transform::Affine m = t.localMatrix();
+        for (const Transform* p = t.parent(); p; p = p->parent()) {
+            const Transform::Affine l = m;
+            const Transform::Affine q = p->localMatrix();
+            m.a = q.a * l.a + q.c * l.b;
+            m.b = q.b * l.a + q.d * l.b;
+            m.c = q.a * l.c + q.c * l.d;
+            m.d = q.b * l.c + q.d * l.d;
+            m.tx = q.a * l.tx + q.c * l.ty + q.tx;
+            m.ty = q.b * l.tx + q.d * l.ty + q.ty;
+            m.z = q.z + l.z;
+        }
+        return m;
+    };
+    b->transform().setLocalPosition({0.3f, 0.7f, 1});
+    c->transform().setLocalPosition({1.1f, -0.9f, 0.5f});
+    other->transform().setLocalRotationZ(33);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the top moves", [&] { city->transform().setLocalPosition({10.1f, 3.3f, 0}); }},
+        {"the top turns", [&] { city->transform().setLocalRotationZ(17.5f); }},
+        {"the middle scales", [&] { b->transform().setLocalScale(Vec3{1.7f, 0.6f, 1}); }},
+        {"the leaf moves", [&] { c->transform().setLocalPosition({-2.2f, 0.4f, 0}); }},
+        {"the leaf moves to its world place elsewhere", [&] { c->transform().setPosition({4.4f, 5.5f, 0}); }},
+        {"the middle changes parent", [&] { b->transform().setParent(&other->transform()); }},
+        {"the new parent moves", [&] { other->transform().setLocalPosition({-7.3f, 1.9f, 2}); }},
+        {"the middle goes back, keeping its local place", [&] { b->transform().setParent(&city->transform(), false); }},
+        {"the top moves to a signed zero", [&] { city->transform().setLocalPosition({-0.0f, 0.0f, 0}); }},
+    };
+    for (const auto& k : cases) {
+        // Read first so every matrix is kept, then change and read again.
+        (void)c->transform().worldMatrix();
+        k.apply();
+        EXPECT_EQ(c->transform().worldMatrix(), climbed(c->transform())) << k.change;
+        EXPECT_EQ(b->transform().worldMatrix(), climbed(b->transform())) << k.change;
+        const Transform::Affine m = climbed(b->transform());
+        EXPECT_EQ(c->transform().position(), m.apply(c->transform().localPosition())) << k.change;
+    }
 }
 
 TEST_F(HierarchyTest, ReparentingUnderAnInactiveParentDeactivates) {
