@@ -2,6 +2,7 @@
 // level 2, the lumber camp and the oil pump built, their crew at work, then the farm built with
 // the wood the camp cut; the stocks after a few cycles are the tables' amounts.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 #include "SiteTaps.h"
@@ -40,12 +41,7 @@ protected:
         ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
         buildingstest::resetStatics();
         registerGameContent();
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void TearDown() override { buildingstest::resetStatics(); }
