@@ -3,12 +3,15 @@
 // sees an object, granting stock and reading toasts.
 #pragma once
 
+#include "CityScene.h"
 #include "ReturningPlayer.h"
 
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -28,6 +31,16 @@ inline std::string textOf(const eng::GameObject* go)
 {
     const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
     return t ? t->text() : std::string();
+}
+
+// What each test does before its scene: quiet logs, the English texts, the statics a fresh
+// process starts with, and the game's scenes and components registered.
+inline void prepareGame(const std::function<void()>& resetStatics)
+{
+    eng::Log::setStderr(false);
+    ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+    resetStatics();
+    registerGameContent();
 }
 
 // Loads the City scene headless for a returning player (the first-run tutorial behind them).

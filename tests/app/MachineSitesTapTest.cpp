@@ -50,10 +50,7 @@ class MachineSitesTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Presentation::install(host.engine(), {true});
         eng::Prefs::setInt("DialogTutorial", kTutorialDone);
         eng::SaveFile::save("CityHall", 4);

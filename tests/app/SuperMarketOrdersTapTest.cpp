@@ -49,10 +49,7 @@ class SuperMarketOrdersTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(resetStatics));
         // A town at hall level 4 with its supermarket built, past the first-run tutorial.
         eng::SaveFile::save("CityHall", 4);
         eng::SaveFile::save("SuperMarket", 1);
