@@ -6,6 +6,7 @@
 #include "CityScene.h"
 #include "ReturningPlayer.h"
 
+#include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 
@@ -83,6 +84,22 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
 inline void grantItem(PlayerManager::GameItem item, int amount)
 {
     EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PlayerManager::gameItemName(item)), amount);
+}
+
+// The hall's upgrade dialog title, opened by a tap on the hall and closed again; the taps may
+// land anywhere on the screen.
+inline std::string hallUpgradeTitle(eng::TestHost& host)
+{
+    const auto tap = [&host](eng::GameObject* go) { tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); };
+    tap(host.scene().find("City/Buildings/1/CityHall"));
+    host.advance(0.5);
+    DialogUpgrade* dialog = PlayerManager::instane->dialogUpgrade.get();
+    if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
+    const std::string title = dialog->title->text();
+    host.advance(1.0);
+    tap(hudObject(host, "DialogUpgrade/Panel/ButtonClose"));
+    host.advance(1.0);
+    return title;
 }
 
 inline bool toastSays(eng::TestHost& host, const std::string& words)

@@ -83,18 +83,7 @@ protected:
     void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); }
     void tapHud(const std::string& path) { tap(hud(path)); }
     // The hall's upgrade dialog title, opened by a tap on the hall and closed again.
-    std::string hallTitle()
-    {
-        tap(host.scene().find("City/Buildings/1/CityHall"));
-        host.advance(0.5);
-        DialogUpgrade* dialog = PM::instane->dialogUpgrade.get();
-        if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
-        const std::string title = dialog->title->text();
-        host.advance(1.0);
-        tapHud("DialogUpgrade/Panel/ButtonClose");
-        host.advance(1.0);
-        return title;
-    }
+    std::string hallTitle() { return apptest::hallUpgradeTitle(host); }
     const eng::Sprite* rowSprite(const std::string& language)
     {
         eng::GameObject* row = hud("DialogLanguage/Frame/Panel/grid/" + language);

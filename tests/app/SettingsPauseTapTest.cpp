@@ -91,18 +91,7 @@ protected:
         eng::GameObject* go = hud(kPanel + row + "/Toggle");
         return go && go->getComponent<eng::Toggle>()->isOn();
     }
-    std::string hallTitle()
-    {
-        tap(host.scene().find("City/Buildings/1/CityHall"));
-        host.advance(0.5);
-        DialogUpgrade* dialog = PM::instane->dialogUpgrade.get();
-        if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
-        const std::string title = dialog->title->text();
-        host.advance(1.0);
-        tapHud("DialogUpgrade/Panel/ButtonClose");
-        host.advance(1.0);
-        return title;
-    }
+    std::string hallTitle() { return apptest::hallUpgradeTitle(host); }
     Weather* weather() { return host.scene().findObjectOfType<Weather>(); }
     // Sets the camera switch by taps, builds the hall's next level by taps, and looks away while
     // it is built: whether the camera came back to the hall when it was done.
