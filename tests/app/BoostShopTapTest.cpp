@@ -2,6 +2,7 @@
 // booster started, a pack bought for diamonds, the free wheel spun once and claimed, and what
 // of it the save file keeps across a restart; the stocks are checked after each step.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -32,22 +33,14 @@ namespace {
 
 using PM = PlayerManager;
 
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 
-std::string textOf(eng::GameObject* go)
-{
-    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
-    return t ? t->text() : std::string();
-}
+using apptest::textOf;
 
 class BoostShopTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(resetStatics));
         startGame();
     }
     void TearDown() override { resetStatics(); }
@@ -59,49 +52,20 @@ protected:
     }
     void startGame()
     {
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     // A tap where the player sees the object; fails the test when it is off screen.
-    void tap(const std::string& path)
-    {
-        eng::GameObject* go = hud(path);
-        ASSERT_NE(go, nullptr) << path;
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 10 && at.x < kScreen.x - 10 && at.y > 10 && at.y < kScreen.y - 10)
-            << path << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
-    static void grant(PM::GameItem item, int amount)
-    {
-        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
-    }
-    bool toastSays(const std::string& words)
-    {
-        for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
-            for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
-                if (text->text().find(words) != std::string::npos) return true;
-        return false;
-    }
+    void tap(const std::string& path) { apptest::tapOnScreen(host, hud(path), path); }
+    static void grant(PM::GameItem item, int amount) { apptest::grantItem(item, amount); }
+    bool toastSays(const std::string& words) { return apptest::toastSays(host, words); }
     static double secondsUntilSaved(const char* key)
     {
         const eng::DateTime now = eng::DateTime::now();

@@ -4,6 +4,7 @@
 // pass on the wall clock while the app is away; production runs on the simulated clock; no
 // stock is granted by the test.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 #include "foundation/ScriptedRandom.h"
@@ -52,12 +53,7 @@ protected:
         registerGameContent();
         // A returning player's preferences: the first-run tutorial is done.
         eng::Prefs::setInt("DialogTutorial", 1000);
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void TearDown() override

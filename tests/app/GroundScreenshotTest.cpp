@@ -2,6 +2,7 @@
 // either screen shape, zoomed out as far as the player can, and at camera positions between
 // whole pixels (where grass tiles that met on rounded edges used to leave one-pixel seams).
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "platform/Camera.h"
@@ -36,10 +37,7 @@ class GroundScreenshotTest : public ::testing::TestWithParam<Shot> {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
     }
     void TearDown() override { buildingstest::resetStatics(); }
     eng::TestHost host;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -33,10 +34,7 @@ class GrownTownTest : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         // A returning player's town: the first-run tutorial is behind them.
         apptest::markTutorialSeen();
         load();

@@ -3,6 +3,7 @@
 // feedback, a high one opens the store link (recorded) and ends the asking; the more-apps list
 // opens the tapped app's link; the map dialog holds building taps while it is open.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -35,7 +36,6 @@ namespace {
 
 using PM = PlayerManager;
 
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kLangDir = HALLSTEAD_DATA_DIR "/lang";
 
 class LanguageRateTapTest : public ::testing::Test {
@@ -64,55 +64,26 @@ protected:
     void startGame()
     {
         ASSERT_TRUE(eng::Localization::current().load(kLangDir));
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     std::string textOf(const std::string& path)
     {
         eng::GameObject* go = hud(path);
         const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
         return t ? t->text() : std::string();
     }
-    void tap(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 0 && at.x < kScreen.x && at.y > 0 && at.y < kScreen.y) << go->name();
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); }
     void tapHud(const std::string& path) { tap(hud(path)); }
     // The hall's upgrade dialog title, opened by a tap on the hall and closed again.
-    std::string hallTitle()
-    {
-        tap(host.scene().find("City/Buildings/1/CityHall"));
-        host.advance(0.5);
-        DialogUpgrade* dialog = PM::instane->dialogUpgrade.get();
-        if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
-        const std::string title = dialog->title->text();
-        host.advance(1.0);
-        tapHud("DialogUpgrade/Panel/ButtonClose");
-        host.advance(1.0);
-        return title;
-    }
+    std::string hallTitle() { return apptest::hallUpgradeTitle(host); }
     const eng::Sprite* rowSprite(const std::string& language)
     {
         eng::GameObject* row = hud("DialogLanguage/Frame/Panel/grid/" + language);

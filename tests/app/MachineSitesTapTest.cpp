@@ -4,6 +4,7 @@
 // car and a ship leave, drive and pay, the factory's first car leaves when its line is tapped,
 // and the booster is used once.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/Bank.h"
@@ -42,7 +43,6 @@ namespace {
 using PM = PlayerManager;
 
 constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 // A tutorial index past every step: what a player who finished it has saved.
 constexpr int kTutorialDone = 1000;
 
@@ -50,10 +50,7 @@ class MachineSitesTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Presentation::install(host.engine(), {true});
         eng::Prefs::setInt("DialogTutorial", kTutorialDone);
         eng::SaveFile::save("CityHall", 4);
@@ -82,14 +79,7 @@ protected:
         controller->snap();
         host.frame();
     }
-    void tapOnScreen(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 20 && at.x < kScreen.x - 20 && at.y > 20 && at.y < kScreen.y - 20)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tapOnScreen(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); }
     // The site tapped, its next level bought, and the player away while it is built.
     void build(const std::string& id, int level)
     {

@@ -4,6 +4,7 @@
 // coin; and the same city after a quit and a restart. Constructions left running across quits,
 // with the wall clock moved on or set back.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -54,20 +55,13 @@ using PM = PlayerManager;
 constexpr double kWaitFrame = 0.25;
 constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 
-std::string textOf(eng::GameObject* go)
-{
-    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
-    return t ? t->text() : std::string();
-}
+using apptest::textOf;
 
 class MainRoadTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(resetStatics));
         startGame();
     }
     void TearDown() override { resetStatics(); }
@@ -75,20 +69,12 @@ protected:
     static void resetStatics() { buildingstest::resetStatics(); }
     void startGame()
     {
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
@@ -100,13 +86,7 @@ protected:
     static bool onScreen(eng::Vec2 p) { return p.x > 20 && p.x < kScreen.x - 20 && p.y > 20 && p.y < kScreen.y - 20; }
 
     // A tap where the player sees the object; fails the test when it is off screen.
-    void tap(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(onScreen(at)) << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); }
     // The building list brings the camera to the site of a tag; then the list is closed.
     void findWithList(const std::string& tag)
     {
@@ -175,17 +155,8 @@ protected:
         if (hud("DialogRate")) tap(hud("DialogRate/Frame/Panel/ButtonClose"));
         host.advance(1.0);
     }
-    static void grant(PM::GameItem item, int amount)
-    {
-        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
-    }
-    bool toastSays(const std::string& words)
-    {
-        for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
-            for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
-                if (text->text().find(words) != std::string::npos) return true;
-        return false;
-    }
+    static void grant(PM::GameItem item, int amount) { apptest::grantItem(item, amount); }
+    bool toastSays(const std::string& words) { return apptest::toastSays(host, words); }
 
     eng::TestHost host;
 };

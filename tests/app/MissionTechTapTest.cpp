@@ -3,6 +3,7 @@
 // and a tech level bought on the tech screen; what the save file keeps across a restart; and
 // where a tap on an unfinished mission takes the player. The stocks are checked at each step.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -37,23 +38,15 @@ namespace {
 using PM = PlayerManager;
 
 constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kTechRow1 = "DialogTechUpgrade/Panel/Scroll/Grid/Item1";
 
-std::string textOf(eng::GameObject* go)
-{
-    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
-    return t ? t->text() : std::string();
-}
+using apptest::textOf;
 
 class MissionTechTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(resetStatics));
     }
     void TearDown() override { resetStatics(); }
 
@@ -64,43 +57,24 @@ protected:
     }
     void startGame()
     {
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
     eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
     BuildingBean& bean(const std::string& path) { return *site(path)->getComponent<BuildingBean>(); }
     DialogUpgrade& dialog() { return *PM::instane->dialogUpgrade.get(); }
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     MissonPanel& panel() { return *hud("MissonPanel")->getComponent<MissonPanel>(); }
     eng::Vec3 cameraTarget() { return CameraManager::targetPan->transform().position(); }
 
     // A tap where the player sees the object; fails the test when it is off screen.
-    void tap(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 10 && at.x < kScreen.x - 10 && at.y > 10 && at.y < kScreen.y - 10)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string()); }
     void tapHud(const std::string& path) { tap(hud(path)); }
     void findWithList(const std::string& tag)
     {
@@ -124,10 +98,7 @@ protected:
             if (cost.item == PM::GameItem::coin) return cost.number;
         return 0;
     }
-    static void grant(PM::GameItem item, int amount)
-    {
-        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
-    }
+    static void grant(PM::GameItem item, int amount) { apptest::grantItem(item, amount); }
 
     eng::TestHost host;
 };

@@ -2,6 +2,7 @@
 // level 2, the lumber camp and the oil pump built, their crew at work, then the farm built with
 // the wood the camp cut; the stocks after a few cycles are the tables' amounts.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 #include "SiteTaps.h"
@@ -36,16 +37,8 @@ class ResourceSitesTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
+        apptest::startCity(host);
         host.frames(2);
     }
     void TearDown() override { buildingstest::resetStatics(); }

@@ -3,6 +3,7 @@
 // stops, the camera stays put when a building is done) and is still off after a restart; the
 // store and privacy links open (recorded); the pause dialog leads to the settings and the rank list.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -41,7 +42,6 @@ namespace {
 
 using PM = PlayerManager;
 
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kPanel = "DialogSetting/Frame/Panel/";
 const std::vector<std::string> kRows = {"Music", "SoundEffect", "Weather", "FocusCamera"};
 
@@ -73,54 +73,25 @@ protected:
     void startGame()
     {
         ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     // As a player leaves and starts the game again: the statics start from their defaults.
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
-    void tap(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 0 && at.x < kScreen.x && at.y > 0 && at.y < kScreen.y) << go->name();
-        eng::TapHelper::tapAt(host, at);
-    }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
+    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); }
     void tapHud(const std::string& path) { tap(hud(path)); }
     bool isOn(const std::string& row)
     {
         eng::GameObject* go = hud(kPanel + row + "/Toggle");
         return go && go->getComponent<eng::Toggle>()->isOn();
     }
-    std::string hallTitle()
-    {
-        tap(host.scene().find("City/Buildings/1/CityHall"));
-        host.advance(0.5);
-        DialogUpgrade* dialog = PM::instane->dialogUpgrade.get();
-        if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
-        const std::string title = dialog->title->text();
-        host.advance(1.0);
-        tapHud("DialogUpgrade/Panel/ButtonClose");
-        host.advance(1.0);
-        return title;
-    }
+    std::string hallTitle() { return apptest::hallUpgradeTitle(host); }
     Weather* weather() { return host.scene().findObjectOfType<Weather>(); }
     // Sets the camera switch by taps, builds the hall's next level by taps, and looks away while
     // it is built: whether the camera came back to the hall when it was done.

@@ -3,6 +3,7 @@
 // a sheep placed, grown while the app was away and collected, and a race played; then the
 // City and the farm as they stand after a restart.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kFarm = CommonFarming::FILECOMMON;
 
 using side_test::textOf;
@@ -55,12 +55,7 @@ protected:
     }
     void startGame()
     {
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
 
@@ -71,9 +66,7 @@ protected:
         eng::GameObject* go = hud(path);
         ASSERT_NE(go, nullptr) << path;
         ASSERT_TRUE(go->activeInHierarchy()) << path;
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 10 && at.x < kScreen.x - 10 && at.y > 10 && at.y < kScreen.y - 10) << path;
-        eng::TapHelper::tapAt(host, at);
+        apptest::tapOnScreen(host, go, path);
         host.frame();
     }
     ItemSheepFarm& slot(int i)

@@ -3,6 +3,8 @@
 // takes on the wall clock.
 #pragma once
 
+#include "CityTapStage.h"
+
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/DialogUpgrade.h"
@@ -27,21 +29,10 @@ struct SiteTaps {
 
     eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
     BuildingBean& bean(const std::string& path) { return *site(path)->getComponent<BuildingBean>(); }
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
+    eng::GameObject* hud(const std::string& path) { return hudObject(host, path); }
     DialogUpgrade& dialog() { return *PlayerManager::instane->dialogUpgrade.get(); }
 
-    void tapOnScreen(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 20 && at.x < kScreen.x - 20 && at.y > 20 && at.y < kScreen.y - 20)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tapOnScreen(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); }
     // The building list brings the camera to the tag's site, then closes; the site is tapped
     // and its next level bought.
     void build(const std::string& tag, const std::string& path)

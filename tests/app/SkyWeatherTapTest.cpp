@@ -2,6 +2,7 @@
 // balloon cross the view, are tapped where the player sees them and pay into the stocks; a
 // shower rises and falls and the weather setting stops it.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -54,17 +55,9 @@ class SkyWeatherTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Random::setSource(&draws);
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        // A returning player: the first-run tutorial is behind them.
-        apptest::markTutorialSeen();
-        ASSERT_TRUE(host.load("City"));
+        apptest::startCity(host);
         host.frames(2);
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 // its ingredients, started once they are granted, finished while the app is away, claimed for
 // its reward; the other order kept across a restart; the stocks checked after each step.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/DialogSuperMarket.h"
@@ -38,25 +39,17 @@ using PM = PlayerManager;
 using GI = PlayerManager::GameItem;
 
 constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 const std::string kSlot1 = DialogSuperMarket::kSlots[0];
 const std::string kSlot2 = DialogSuperMarket::kSlots[1];
 const std::string kRow1 = "DialogSuperMarket/Panel/Grid/OrderRow";
 
-std::string textOf(const eng::GameObject* go)
-{
-    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
-    return t ? t->text() : std::string();
-}
+using apptest::textOf;
 
 class SuperMarketOrdersTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(resetStatics));
         // A town at hall level 4 with its supermarket built, past the first-run tutorial.
         eng::SaveFile::save("CityHall", 4);
         eng::SaveFile::save("SuperMarket", 1);
@@ -76,27 +69,17 @@ protected:
     }
     void restartGame()
     {
-        host.quit();
-        host.shutdown();
-        resetStatics();
-        host.restart();
+        apptest::quitForRestart(host, resetStatics);
         startGame();
     }
 
-    eng::GameObject* hud(const std::string& path)
-    {
-        eng::GameObject* go = host.scene().find("HUD/" + path);
-        return go && !go->isDestroying() ? go : nullptr;
-    }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     // A tap where the player sees the object; fails the test when it is off screen.
     void tap(eng::GameObject* go)
     {
         ASSERT_NE(go, nullptr);
         ASSERT_TRUE(go->activeInHierarchy()) << go->name() << " is hidden";
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 10 && at.x < kScreen.x - 10 && at.y > 10 && at.y < kScreen.y - 10)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
+        apptest::tapOnScreen(host, go, go->name());
     }
     void tap(const std::string& path) { tap(hud(path)); }
     // The building list brings the supermarket into view; its tap opens the orders.
@@ -126,17 +109,8 @@ protected:
             out[cell->item] += cell->num;
         return out;
     }
-    static void grant(GI item, int amount)
-    {
-        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
-    }
-    bool toastSays(const std::string& words)
-    {
-        for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
-            for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
-                if (text->text().find(words) != std::string::npos) return true;
-        return false;
-    }
+    static void grant(GI item, int amount) { apptest::grantItem(item, amount); }
+    bool toastSays(const std::string& words) { return apptest::toastSays(host, words); }
     // A picture of the screen in the host's folder, and in HALLSTEAD_SHOTS_DIR when it is set.
     void screenshot(const std::string& name)
     {

@@ -2,6 +2,7 @@
 // of their own inside the map's bounds; and in the City scene the building list's open counts
 // follow the hall level.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -110,10 +111,7 @@ class TownMapSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::PresentationOptions options;
         options.headless = true;
         eng::Presentation::install(host.engine(), options);

@@ -3,6 +3,7 @@
 // its marker, pays the bonus when the player taps it, and leaves after its lifetime; the
 // town's own path cars and parking lots drive from the first start.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
@@ -37,10 +38,7 @@ class TrafficTapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
-        buildingstest::resetStatics();
-        registerGameContent();
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Presentation::install(host.engine(), {true});
         // A returning player: the first-run tutorial is behind them.
         apptest::markTutorialSeen();

@@ -2,6 +2,7 @@
 // step to its end; then the level-up dialog the hall's new level opened while it ran, and the
 // tour of that level's buildings; and the town open to taps afterwards.
 #include "CityScene.h"
+#include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BuildingBean.h"
@@ -36,7 +37,6 @@ namespace {
 using PM = PlayerManager;
 
 constexpr double kWaitFrame = 0.25;
-constexpr eng::Vec2 kScreen{540.0f, 960.0f};
 
 class TutorialTapTest : public ::testing::Test {
 protected:
@@ -65,14 +65,7 @@ protected:
     DialogUpgrade& upgrade() { return *PM::instane->dialogUpgrade.get(); }
     static std::string word(WordIDs id) { return eng::Localization::current().text(id); }
 
-    void tap(eng::GameObject* go)
-    {
-        ASSERT_NE(go, nullptr);
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-        ASSERT_TRUE(at.x > 20 && at.x < kScreen.x - 20 && at.y > 20 && at.y < kScreen.y - 20)
-            << go->name() << " at " << at.x << "," << at.y;
-        eng::TapHelper::tapAt(host, at);
-    }
+    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); }
     // Waits for the step's text to be typed, and checks it is the expected one.
     void expectStep(int index, WordIDs text, double wait = 4.0)
     {
@@ -102,10 +95,7 @@ protected:
         host.frame();
         ASSERT_FALSE(upgrade().gameObject()->activeSelf()) << path;
     }
-    static void grant(PM::GameItem item, int amount)
-    {
-        EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PM::gameItemName(item)), amount);
-    }
+    static void grant(PM::GameItem item, int amount) { apptest::grantItem(item, amount); }
 
     eng::TestHost host;
 };

@@ -1,0 +1,113 @@
+// Shared pieces of the tap tests that play the real City scene headless: starting and
+// restarting the game over its save folder, finding HUD objects, tapping where the player
+// sees an object, granting stock and reading toasts.
+#pragma once
+
+#include "CityScene.h"
+#include "ReturningPlayer.h"
+
+#include "economy/DialogUpgrade.h"
+#include "economy/PlayerManager.h"
+#include "foundation/EventManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/headless/TapHelper.h"
+#include "platform/headless/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace apptest {
+
+inline constexpr eng::Vec2 kCityScreen{540.0f, 960.0f};
+
+inline std::string textOf(const eng::GameObject* go)
+{
+    const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
+    return t ? t->text() : std::string();
+}
+
+// What each test does before its scene: quiet logs, the English texts, the statics a fresh
+// process starts with, and the game's scenes and components registered.
+inline void prepareGame(const std::function<void()>& resetStatics)
+{
+    eng::Log::setStderr(false);
+    ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+    resetStatics();
+    registerGameContent();
+}
+
+// Loads the City scene headless for a returning player (the first-run tutorial behind them).
+inline void startCity(eng::TestHost& host)
+{
+    eng::PresentationOptions options;
+    options.headless = true;
+    eng::Presentation::install(host.engine(), options);
+    markTutorialSeen();
+    ASSERT_TRUE(host.load("City"));
+}
+
+// Quits the game and readies the host to start it again over the same save folder;
+// resetStatics clears what a real process restart would.
+inline void quitForRestart(eng::TestHost& host, const std::function<void()>& resetStatics)
+{
+    host.quit();
+    host.shutdown();
+    resetStatics();
+    host.restart();
+}
+
+inline eng::GameObject* hudObject(eng::TestHost& host, const std::string& path)
+{
+    eng::GameObject* go = host.scene().find("HUD/" + path);
+    return go && !go->isDestroying() ? go : nullptr;
+}
+
+// A tap where the player sees the object; fails the test when it is within margin of the edge.
+inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::string& label, float margin = 10.0f)
+{
+    ASSERT_NE(go, nullptr) << label;
+    const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
+    ASSERT_TRUE(at.x > margin && at.x < kCityScreen.x - margin && at.y > margin && at.y < kCityScreen.y - margin)
+        << label << " at " << at.x << "," << at.y;
+    eng::TapHelper::tapAt(host, at);
+}
+
+// Stock handed to the player the way the game itself adds it.
+inline void grantItem(PlayerManager::GameItem item, int amount)
+{
+    EventManager::TriggerEvent("updateItemUI", nullptr, std::string(PlayerManager::gameItemName(item)), amount);
+}
+
+// The hall's upgrade dialog title, opened by a tap on the hall and closed again; the taps may
+// land anywhere on the screen.
+inline std::string hallUpgradeTitle(eng::TestHost& host)
+{
+    const auto tap = [&host](eng::GameObject* go) { tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); };
+    tap(host.scene().find("City/Buildings/1/CityHall"));
+    host.advance(0.5);
+    DialogUpgrade* dialog = PlayerManager::instane->dialogUpgrade.get();
+    if (!dialog || !dialog->gameObject()->activeSelf()) return "(no dialog)";
+    const std::string title = dialog->title->text();
+    host.advance(1.0);
+    tap(hudObject(host, "DialogUpgrade/Panel/ButtonClose"));
+    host.advance(1.0);
+    return title;
+}
+
+inline bool toastSays(eng::TestHost& host, const std::string& words)
+{
+    for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
+        for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
+            if (text->text().find(words) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace apptest
