@@ -53,6 +53,8 @@ struct State {
     std::vector<Touch> touches;
     Ref<GameObject> ui;
     Ref<Collider2D> collider;
+    std::function<void()> resolveUnder;
+    const void* resolveOwner = nullptr;
 };
 
 State& st() {
@@ -94,8 +96,31 @@ bool Input::getKeyDown(KeyCode key) { return st().keysDown.count(key) > 0; }
 bool Input::getKeyUp(KeyCode key) { return st().keysUp.count(key) > 0; }
 bool Input::getKey(KeyCode key) { return st().keysHeld.count(key) > 0; }
 const std::string& Input::inputString() { return st().text; }
-GameObject* Input::uiObjectUnderPointer() { return st().ui.get(); }
-Collider2D* Input::colliderUnderPointer() { return st().collider.get(); }
+namespace {
+void resolveUnderPointer() {
+    if (!st().resolveUnder) return;
+    // Taken out first: the test publishes through setUnderPointer.
+    const std::function<void()> resolve = std::move(st().resolveUnder);
+    st().resolveUnder = nullptr;
+    resolve();
+}
+} // namespace
+
+GameObject* Input::uiObjectUnderPointer() {
+    resolveUnderPointer();
+    return st().ui.get();
+}
+Collider2D* Input::colliderUnderPointer() {
+    resolveUnderPointer();
+    return st().collider.get();
+}
+
+bool Input::pointerEvent() {
+    const State& s = st();
+    for (std::size_t b = 0; b < s.down.size(); ++b)
+        if (s.down[b] || s.up[b]) return true;
+    return s.wheel != 0.0f;
+}
 
 void Input::injectPointerMove(Vec2 screen) { st().queue.emplace_back(MoveEvent{screen}); }
 void Input::injectPointerButton(int button, bool down, Vec2 screen) { st().queue.emplace_back(ButtonEvent{button, down, screen}); }
@@ -162,8 +187,19 @@ void Input::beginFrame() {
 }
 
 void Input::setUnderPointer(GameObject* ui, Collider2D* collider) {
+    st().resolveUnder = nullptr;
     st().ui = ui;
     st().collider = collider;
+}
+
+void Input::setUnderPointerLater(const void* owner, std::function<void()> resolve) {
+    st().resolveUnder = std::move(resolve);
+    st().resolveOwner = owner;
+}
+
+void Input::dropUnderPointerLater(const void* owner) {
+    if (!st().resolveUnder || st().resolveOwner != owner) return;
+    setUnderPointer(nullptr, nullptr);
 }
 
 void Input::reset() { st() = State{}; }

@@ -4,6 +4,7 @@
 
 #include "platform/Math.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ public:
     // Engine side: apply queued events for a new frame, publish what is under the pointer.
     static void beginFrame();
     static void setUnderPointer(GameObject* ui, Collider2D* collider);
+    // A frame without presses, releases or wheel steps leaves the test to the first caller
+    // that asks: `resolve` publishes it then through setUnderPointer. Nothing in the game
+    // asks in such a frame, so the UI walk and the collider query are left out of it.
+    static void setUnderPointerLater(const void* owner, std::function<void()> resolve);
+    // The owner goes away: a test it left pending publishes nothing under the pointer.
+    static void dropUnderPointerLater(const void* owner);
+    // A press, a release or a wheel step of any button this frame: what asks for the
+    // element under the pointer.
+    static bool pointerEvent();
     static void reset();
 };
 

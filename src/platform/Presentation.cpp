@@ -44,6 +44,7 @@ Presentation::Presentation(Engine& engine, PresentationOptions options) : engine
 }
 
 Presentation::~Presentation() {
+    Input::dropUnderPointerLater(this);
     offscreen_.reset();
     window_.reset();
 }
@@ -141,7 +142,14 @@ void Presentation::beginFrame() {
     if (window_) window_->pumpEvents(engine_, *this);
     Input::beginFrame();
     Canvas::forceUpdateCanvases();
-    GameObject* uiHit = ui_.dispatch();
+    if (Input::pointerEvent()) publishUnderPointer(ui_.dispatch());
+    else {
+        ui_.dispatch();
+        Input::setUnderPointerLater(this, [this] { publishUnderPointer(ui_.underPointer()); });
+    }
+}
+
+void Presentation::publishUnderPointer(GameObject* uiHit) {
     Collider2D* collider = nullptr;
     if (!uiHit)
         if (const Camera* cam = Camera::main()) collider = Physics2D::overlapPoint(cam->screenToWorld(Input::mousePosition()).xy());

@@ -68,6 +68,8 @@ public:
     void onSceneUnloaded() override;
 
 private:
+    // Publishes the UI element under the pointer, or else the world collider there.
+    void publishUnderPointer(GameObject* uiHit);
     // What a cached layer of static renderers was drawn from: the target, the view, and each
     // renderer with its place and look.
     struct StaticEntry {

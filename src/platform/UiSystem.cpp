@@ -183,9 +183,12 @@ GameObject* UiSystem::hitUnderPointer(Vec2 pos) {
     return hit;
 }
 
+GameObject* UiSystem::underPointer() { return hitUnderPointer(Input::mousePosition()); }
+
 GameObject* UiSystem::dispatch() {
     const Vec2 pos = Input::mousePosition();
-    GameObject* hit = hitUnderPointer(pos);
+    // Only a press, a release or a wheel step reads what is under the pointer.
+    GameObject* hit = Input::pointerEvent() ? hitUnderPointer(pos) : nullptr;
     PointerEventData e;
     e.position = pos;
     e.pressPosition = pressPosition_;

@@ -34,8 +34,11 @@ public:
     void draw(Renderer& renderer) const;
     // The topmost raycast target under a screen point.
     GameObject* raycast(Vec2 screen) const;
-    // Sends this frame's pointer events to widgets; returns the element under the pointer.
+    // Sends this frame's pointer events to widgets; returns the element under the pointer in
+    // a frame with a press, a release or a wheel step, else nullptr without testing.
     GameObject* dispatch();
+    // The element under the pointer now.
+    GameObject* underPointer();
     InputField* focusedField() const;
     void clear();
 
