@@ -67,10 +67,22 @@ void Canvas::layout() {
     // The pass is a function of the tree's state: with nothing changed since the last one
     // (which changed nothing), it would change nothing again.
     // A pass that moved something runs again the next time, as it may not have settled.
-    if (laidOutRevision_ == detail::layoutRevision) return;
+    if (laidOutRevision_ == detail::layoutRevision && !changedInside_) return;
     const std::uint64_t before = detail::layoutRevision;
+    changedInside_ = false;
     layoutTree(gameObject());
     laidOutRevision_ = detail::layoutRevision == before ? before : 0;
+}
+
+void detail::layoutChangedAt(const GameObject* at) {
+    if (!at) {
+        layoutChanged();
+        return;
+    }
+    // Every canvas on the way up: a nested canvas lays out its own tree too.
+    for (const GameObject* g = at; g; g = g->parent())
+        if (g->transform().hasRect())
+            if (Canvas* c = g->getComponent<Canvas>()) c->changedInside_ = true;
 }
 
 void Canvas::forceUpdateCanvases() {

@@ -58,8 +58,11 @@ private:
     int sortingOrder_ = 0;
     Camera* camera_ = nullptr;
     float planeDistance_ = 10.0f;
-    // The layout revision the last layout pass left: the same one now means nothing to lay out.
+    friend void detail::layoutChangedAt(const GameObject* at);
+    // The layout revision the last layout pass left: the same one now means nothing to lay out
+    // unless a change was made inside this canvas since.
     std::uint64_t laidOutRevision_ = 0;
+    bool changedInside_ = true;
 };
 
 } // namespace eng

@@ -12,8 +12,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && woken_ && gameOb
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
-    if (affectsHitTest()) detail::uiChanged();
-    else detail::layoutChanged();
+    if (affectsHitTest()) detail::uiChangedAt(gameObject_);
+    else detail::layoutChangedAt(gameObject_);
     enabled_ = enabled;
     Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr;
     if (!scene || !woken_ || gameObject_->dormant_ || !gameObject_->activeInHierarchy()) return;

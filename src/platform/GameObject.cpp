@@ -36,8 +36,8 @@ void GameObject::attach(std::unique_ptr<Component> component, detail::ComponentT
     components_.push_back(std::move(component));
     c->onAttached();
     // A sprite or a behaviour joining a world object changes no rectangle and no hit test.
-    if (transform_.ui_ || c->affectsHitTest()) detail::rectsChanged();
-    else detail::layoutChanged();
+    if (transform_.ui_ || c->affectsHitTest()) detail::rectsChangedAt(this);
+    else detail::layoutChangedAt(this);
     if (scene_) {
         scene_->registerComponent(c);
         if (!dormant_ && activeInHierarchy_) scene_->wakeAndEnable(c);

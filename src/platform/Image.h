@@ -19,7 +19,10 @@ public:
 
     const Sprite* sprite() const { return sprite_; }
     // The hit test reads the rectangle, not the picture.
-    void setSprite(const Sprite* s) { detail::layoutChanged(); sprite_ = s; }
+    void setSprite(const Sprite* s) {
+        detail::layoutChangedAt(gameObject());
+        sprite_ = s;
+    }
     ImageType type() const { return type_; }
     void setType(ImageType t) { detail::uiChanged(); type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

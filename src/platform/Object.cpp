@@ -1,26 +1,6 @@
 #include "platform/Object.h"
 
-#include <vector>
-
 namespace eng {
-
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct HandleTable {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used: a default HandleId reads as none
-    std::vector<std::uint32_t> freeList;
-    std::size_t live = 0;
-};
-
-HandleTable& table() {
-    static HandleTable t;
-    return t;
-}
-} // namespace
 
 Object::Object() {
     HandleTable& t = table();
@@ -44,13 +24,6 @@ Object::~Object() {
     ++s.generation;
     t.freeList.push_back(handle_.index);
     --t.live;
-}
-
-Object* Object::resolve(HandleId id) {
-    HandleTable& t = table();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t Object::liveCount() { return table().live; }

@@ -1,7 +1,9 @@
 // Base of everything a weak Ref can point at: game objects and components.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -21,12 +23,32 @@ public:
 
     HandleId handleId() const { return handle_; }
 
-    // Looks up a live object by handle; nullptr once it was destroyed.
-    static Object* resolve(HandleId id);
+    // Looks up a live object by handle; nullptr once it was destroyed. Inline: every Ref read
+    // and every tween step of every frame comes through here.
+    static Object* resolve(HandleId id) {
+        const HandleTable& t = table();
+        if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
+        const Slot& s = t.slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     // Number of live objects (game objects plus components); used by reports and tests.
     static std::size_t liveCount();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct HandleTable {
+        std::vector<Slot> slots{Slot{}}; // slot 0 is never used: a default HandleId reads as none
+        std::vector<std::uint32_t> freeList;
+        std::size_t live = 0;
+    };
+    static HandleTable& table() {
+        static HandleTable t;
+        return t;
+    }
+
     HandleId handle_;
 };
 

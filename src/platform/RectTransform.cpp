@@ -27,7 +27,7 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     const Vec2 keepSize = size();
     anchorMin_ = min;
     anchorMax_ = max;
-    detail::rectsChanged();
+    detail::rectsChangedAt(gameObject());
     if (gameObject()) {
         setAnchoredPosition(before);
         setSize(keepSize);
@@ -55,7 +55,7 @@ void RectTransform::track() {
     const RectTransform* parent = p ? p->getComponent<RectTransform>() : nullptr;
     const RectF pr = parent ? parent->rect() : RectF{};
     // Only the layout reads the remembered placement; the moves it makes reach the hit test.
-    if (!tracked_ || trackedParent_ != p || !(trackedParentRect_ == pr)) detail::layoutChanged();
+    if (!tracked_ || trackedParent_ != p || !(trackedParentRect_ == pr)) detail::layoutChangedAt(gameObject());
     if (!tracked_) trackedSize_ = size();
     tracked_ = true;
     trackedParent_ = p;
@@ -70,20 +70,10 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     transform().setLocalPosition({at.x, at.y, lp.z});
 }
 
-// A bar filling or a label growing away from the pointer leaves the last hit test valid: it
-// is redone only when the element or one below it covers the pointer before or after.
 void RectTransform::setSizeDelta(Vec2 s) {
     if (s == sizeDelta_) return;
-    if (!gameObject()) {
-        detail::rectsChanged();
-        sizeDelta_ = s;
-        return;
-    }
-    const bool coveredBefore = transform().coversPointer();
     sizeDelta_ = s;
-    ++detail::rectRevision;
-    detail::layoutChanged();
-    if (coveredBefore || transform().coversPointer()) detail::uiMoved();
+    detail::rectsChangedAt(gameObject());
 }
 
 Vec2 RectTransform::size() const {
@@ -110,7 +100,7 @@ RectF RectTransform::computeRect() const {
 }
 
 void RectTransform::stretchToParent() {
-    detail::rectsChanged();
+    detail::rectsChangedAt(gameObject());
     anchorMin_ = {0.0f, 0.0f};
     anchorMax_ = {1.0f, 1.0f};
     sizeDelta_ = {};

@@ -36,7 +36,7 @@ public:
     void setAnchorMax(Vec2 v) { setAnchors(anchorMin_, v); }
     Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 p) {
-        if (!(p == pivot_)) detail::rectsChanged();
+        if (!(p == pivot_)) detail::rectsChangedAt(gameObject());
         pivot_ = p;
     }
     Vec2 sizeDelta() const { return sizeDelta_; }

@@ -31,8 +31,8 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     g->dormant_ = buildDepth_ > 0;
     adopt(g, parent);
-    if (parent && parent->transform_.ui_) detail::rectsChanged();
-    else detail::layoutChanged();
+    if (parent && parent->transform_.ui_) detail::rectsChangedAt(parent);
+    else detail::layoutChangedAt(parent);
     return g;
 }
 
@@ -162,8 +162,8 @@ void Scene::wakeAndEnable(Component* c) {
 
 void Scene::enableComponent(Component* c) {
     if (c->enableCalled_) return;
-    if (c->affectsHitTest()) detail::uiChanged();
-    else detail::layoutChanged();
+    if (c->affectsHitTest()) detail::uiChangedAt(c->gameObject_);
+    else detail::layoutChangedAt(c->gameObject_);
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     if (!c->started_ && !c->startQueued_) {
@@ -175,15 +175,15 @@ void Scene::enableComponent(Component* c) {
 
 void Scene::disableComponent(Component* c) {
     if (!c->enableCalled_) return;
-    if (c->affectsHitTest()) detail::uiChanged();
-    else detail::layoutChanged();
+    if (c->affectsHitTest()) detail::uiChangedAt(c->gameObject_);
+    else detail::layoutChangedAt(c->gameObject_);
     c->enableCalled_ = false;
     c->onDisable();
 }
 
 void Scene::setActive(GameObject* object, bool active) {
     // The hit test hears of it from the enable and disable steps of the components that flip.
-    if (object->activeSelf_ != active) detail::layoutChanged();
+    if (object->activeSelf_ != active) detail::layoutChangedAt(object);
     object->activeSelf_ = active;
     GameObject* p = object->parent();
     const bool now = active && (!p || p->activeInHierarchy_);
@@ -475,8 +475,8 @@ void postOrder(GameObject* g, std::vector<GameObject*>& out) {
 
 void Scene::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
-    if (c->gameObject_->transform_.ui_ || c->affectsHitTest()) detail::rectsChanged();
-    else detail::layoutChanged();
+    if (c->gameObject_->transform_.ui_ || c->affectsHitTest()) detail::rectsChangedAt(c->gameObject_);
+    else detail::layoutChangedAt(c->gameObject_);
     stopRoutinesOf(c);
     disableComponent(c);
     if (c->woken_) c->onDestroy();
@@ -492,8 +492,8 @@ void Scene::destroyComponentNow(Component* c) {
 
 void Scene::destroyNow(GameObject* object) {
     // A car or a tree going away changes no rectangle and no hit test.
-    if (object->transform_.touchesUi()) detail::rectsChanged();
-    else detail::layoutChanged();
+    if (object->transform_.touchesUi()) detail::rectsChangedAt(object);
+    else detail::layoutChangedAt(object);
     std::vector<GameObject*> order;
     postOrder(object, order);
     for (GameObject* g : order) g->destroyQueued_ = true;

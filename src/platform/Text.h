@@ -18,7 +18,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string t) {
         // What a text says never changes a hit test; a size it drives goes through the layout.
-        if (t != text_) detail::layoutChanged();
+        if (t != text_) detail::layoutChangedAt(gameObject());
         text_ = std::move(t);
     }
     float fontSize() const { return fontSize_; }

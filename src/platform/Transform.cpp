@@ -138,8 +138,8 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    if (holdsHitTarget()) detail::uiChanged();
-    else detail::layoutChanged();
+    if (holdsHitTarget()) detail::uiChangedAt(owner_);
+    else detail::layoutChangedAt(owner_);
     if (!parent_) {
         if (Scene* scene = owner_->scenePtr()) scene->setRootIndex(owner_, index);
         return;

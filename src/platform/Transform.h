@@ -24,26 +24,14 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         if (sameBits(p, localPosition_)) return;
-        if (ui_ && !(p == localPosition_)) {
-            const bool hit = uiMoving();
-            localPosition_ = p;
-            localChanged();
-            uiMoved(hit);
-            return;
-        }
+        if (ui_ && !(p == localPosition_)) uiMove();
         localPosition_ = p;
         localChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         if (sameBits(s, localScale_)) return;
-        if (ui_ && !(s == localScale_)) {
-            const bool hit = uiMoving();
-            localScale_ = s;
-            localChanged();
-            uiMoved(hit);
-            return;
-        }
+        if (ui_ && !(s == localScale_)) uiMove();
         localScale_ = s;
         localChanged();
     }
@@ -52,13 +40,7 @@ public:
     float localRotationZ() const { return localRotationZ_; }
     void setLocalRotationZ(float degrees) {
         if (std::bit_cast<std::uint32_t>(degrees) == std::bit_cast<std::uint32_t>(localRotationZ_)) return;
-        if (ui_ && degrees != localRotationZ_) {
-            const bool hit = uiMoving();
-            localRotationZ_ = degrees;
-            localChanged();
-            uiMoved(hit);
-            return;
-        }
+        if (ui_ && degrees != localRotationZ_) uiMove();
         localRotationZ_ = degrees;
         localChanged();
     }
@@ -106,17 +88,12 @@ private:
     friend class RectTransform;
     friend class LayoutGroup;
 
-    // A layout group places this element: the layout must see its moves.
-    // A UI element moves: the layout must see it when a layout group places it, and the hit
-    // test only when one of its hit targets covers the pointer before or after the move (a
-    // floating text, a bouncing badge or a pulsing icon away from the pointer leave it valid).
-    // uiMoving looks before the move, uiMoved after it.
-    bool uiMoving() const {
-        if (parent_ && parent_->arranges_) detail::layoutChanged();
-        return coversPointer();
-    }
-    void uiMoved(bool coveredBefore) const {
-        if (coveredBefore || coversPointer()) detail::uiMoved();
+    // A UI element moves: the layout must see it when a layout group places it, and the next
+    // hit test must look again. (Hit tests run in frames with a press, a release or a wheel
+    // step, so telling moves near the pointer from moves away from it would not pay.)
+    void uiMove() const {
+        if (parent_ && parent_->arranges_) detail::layoutChangedAt(owner_);
+        detail::uiMoved();
     }
     // This object or one below it has a component that takes part in the hit test.
     bool holdsHitTarget() const;
@@ -127,6 +104,8 @@ public:
     // A hit target of this object or one below it may lie under the pointer of the last hit
     // test (or there was none yet).
     bool coversPointer() const;
+    // The object has a rectangle (a UI element).
+    bool hasRect() const { return ui_; }
 
 private:
     static bool sameBits(Vec3 a, Vec3 b) {

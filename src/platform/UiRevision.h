@@ -37,3 +37,24 @@ inline void rectsChanged() {
 }
 
 } // namespace eng::detail
+
+namespace eng {
+class GameObject;
+}
+
+namespace eng::detail {
+
+// The same changes made at one object: only the canvases at or above it lay out again (a
+// change outside every canvas lays out nothing), so a bar filling on one building leaves the
+// HUD and every other building's canvas alone. No object: every canvas.
+void layoutChangedAt(const GameObject* at);
+inline void uiChangedAt(const GameObject* at) {
+    ++uiRevision;
+    layoutChangedAt(at);
+}
+inline void rectsChangedAt(const GameObject* at) {
+    ++rectRevision;
+    uiChangedAt(at);
+}
+
+} // namespace eng::detail
