@@ -85,6 +85,8 @@ void CoffeeBuilding::update()
 {
     BuildingParrent::update();
     const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech));
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
     if (!row) return;
     if (ProductionCycle::checkInputs(nofi.get(), row->listInput)) startRoutine(runUpdateItem(row->listInput));
 }

@@ -98,6 +98,8 @@ void Farming::update()
 {
     BuildingParrent::update();
     const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech));
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
     if (!row) return;
     ProductionCycle::post(gameObject(), GameItem::food, paidFood() * BtnBoost::boostActive);
 }

@@ -205,6 +205,8 @@ void House::update()
 {
     BuildingParrent::update();
     const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(timeTech()));
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
     if (!row) return;
     ProductionCycle::post(gameObject(), GameItem::coin, cycleIncome() * BtnBoost::boostActive);
 }

@@ -97,7 +97,10 @@ void LumberFactory::update()
     if (!buildingBean || buildingBean->level <= 0) return;
     // The re-targeting of a frame comes before its cycle.
     if (WorkerCrew::takeDue(time, kRetargetPeriod)) retarget();
-    if (ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech))) payCycle();
+    const bool due = ProductionCycle::dueRow(*this, time2, ProductionCycle::techValue(kTimeTech));
+    // The next re-targeting or cycle, whichever comes first.
+    idleUpdateUntil(std::min<double>(time, time2));
+    if (due) payCycle();
 }
 
 void LumberFactory::retarget()

@@ -113,7 +113,10 @@ void MineFactory::update()
     if (!buildingBean || buildingBean->level <= 0) return;
     // The re-targeting of a frame comes before its cycle.
     if (WorkerCrew::takeDue(time, kRetargetPeriod)) retarget();
-    if (ProductionCycle::dueRow(*this, time2)) startRoutine(payout());
+    const bool due = ProductionCycle::dueRow(*this, time2);
+    // The next re-targeting or cycle, whichever comes first.
+    idleUpdateUntil(std::min<double>(time, time2));
+    if (due) startRoutine(payout());
 }
 
 void MineFactory::retarget()

@@ -74,6 +74,8 @@ void OilPumpMachine::update()
 {
     BuildingParrent::update();
     const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2);
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
     if (!row) return;
     ProductionCycle::post(gameObject(), GameItem::oil, valueSX * BtnBoost::boostActive);
 }

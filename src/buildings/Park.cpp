@@ -122,8 +122,10 @@ void Park::update()
     BuildingParrent::update();
     if (level() <= 0) return;
     const BuildingBean::BUnlock* row = buildingBean->currentRow();
-    if (!row || !ProductionCycle::takeDue(time2, row->timeProduct)) return;
-    runCycle();
+    const bool due = row && ProductionCycle::takeDue(time2, row->timeProduct);
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
+    if (due) runCycle();
 }
 
 void Park::runCycle()

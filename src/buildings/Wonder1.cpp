@@ -103,6 +103,8 @@ void Wonder1::update()
 {
     BuildingParrent::update();
     const BuildingBean::BUnlock* row = ProductionCycle::dueRow(*this, time2);
+    // Nothing else happens here before the next cycle is due.
+    idleUpdateUntil(time2);
     if (!row) return;
     startRoutine(runUpdateItem(row->listOutput));
 }

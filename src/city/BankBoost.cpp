@@ -103,6 +103,7 @@ void BankBoost::update()
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
     if (now < time) return;
     time = static_cast<int>(std::floor(now)) + 1;
+    idleUpdateUntil(time);
     if (activeBooster) return;
     travelTime_Total = travelTime_Total - eng::TimeSpan::fromSeconds(1.0);
     setText(countdownText(travelTime_Total));

@@ -19,6 +19,7 @@ void BankMachine::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < time) return;
     time = now + kAutoPeriod;
+    idleUpdateUntil(time);
     if (isAuto && isDone) onClick();
 }
 

@@ -89,6 +89,7 @@ void CarMachine::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + 1;
+    idleUpdateUntil(time);
     eng::SpriteRenderer* body = car.get();
     const eng::Sprite* stage = stageFor(fill_);
     if (body && stage && body->sprite() != stage) body->setSprite(stage);

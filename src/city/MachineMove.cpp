@@ -9,6 +9,7 @@ void MachineMove::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + kHopPeriod;
+    idleUpdateUntil(time);
     if (!canMove) return;
     if (!list.empty()) {
         const eng::Vec3 to = list[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(list.size())))];

@@ -26,6 +26,7 @@ void Parking::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + eng::Random::range(20, 32);
+    idleUpdateUntil(time);
     if (eng::Random::range(0, 2) == 0) toggle();
 }
 

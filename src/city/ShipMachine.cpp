@@ -27,6 +27,7 @@ void ShipMachine::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < time) return;
     time = now + kAutoPeriod;
+    idleUpdateUntil(time);
     // Without a marker, or with inputs not taken, the yard never collects by itself.
     if (isAuto && isDone && allowSubInput && nofi && inputsCovered()) onClick();
 }

@@ -73,6 +73,7 @@ void Wokerimg::update()
     const float now = eng::Time::timeSinceLevelLoad();
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(std::floor(now)) + kBubblePeriod;
+    idleUpdateUntil(time);
     if (eng::Random::range(0, 6) != 0 || !canShowFace) return;
     if (MessageFaceManager* faces = MessageFaceManager::instane.get())
         faces->showHappy(gameObject(), kBubbleSize, kBubbleOffset);

@@ -141,6 +141,7 @@ void BuildingUnlockControl::update()
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
     if (now < time) return;
     time = static_cast<int>(std::floor(now)) + 1;
+    idleUpdateUntil(time);
     checkUpgradeMarker();
 }
 

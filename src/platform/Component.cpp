@@ -21,6 +21,10 @@ void Component::setEnabled(bool enabled) {
     else scene->disableComponent(this);
 }
 
+void Component::idleUpdateUntil(double levelTime) {
+    if (Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr) scene->idleUpdateUntil(this, levelTime);
+}
+
 RoutineId Component::startRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
         Log::warning("Routine not started: object '" + (gameObject_ ? gameObject_->name() : std::string("?")) + "' is inactive");

@@ -44,6 +44,15 @@ public:
     bool hasWoken() const { return woken_; }
     bool hasStarted() const { return started_; }
 
+    // An update step that waits for a moment of the level's clock (a cycle's end, a next
+    // check) says so: the pass skips it while the level time is before levelTime, a little
+    // early rather than late, so a step comparing the float level time never misses its frame.
+    // The step still checks its own time; a later call moves the moment, and anything that
+    // could make it act sooner calls wakeUpdate(). Frames with a press, a release or a wheel
+    // step run idle steps too, for the taps they poll.
+    void idleUpdateUntil(double levelTime);
+    void wakeUpdate() { idleUpdateUntil(0.0); }
+
 protected:
     friend class GameObject;
     friend class Scene;
@@ -76,6 +85,8 @@ private:
     bool destroyed_ = false;
     // The frame in which onEnable last ran inside a frame: per-frame steps resume the frame after.
     std::uint64_t enabledInFrame_ = 0;
+    // Where the component stands in its scene's update list.
+    std::uint32_t updateSlot_ = 0;
 };
 
 } // namespace eng

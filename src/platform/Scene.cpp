@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -66,7 +67,10 @@ void Scene::setRootIndex(GameObject* object, int index) {
 void Scene::registerComponent(Component* component) {
     components_.push_back(component);
     const std::uint8_t steps = component->type_ ? component->type_->steps : detail::kStepAll;
-    if (steps & detail::kStepUpdate) updaters_.push_back(component);
+    if (steps & detail::kStepUpdate) {
+        component->updateSlot_ = static_cast<std::uint32_t>(updaters_.size());
+        updaters_.push_back({component, 0.0});
+    }
     if (steps & detail::kStepFixedUpdate) fixedUpdaters_.push_back(component);
     if (steps & detail::kStepLateUpdate) lateUpdaters_.push_back(component);
 }
@@ -85,9 +89,18 @@ void Scene::unregisterComponent(Component* c) {
     if (!clearSlot(components_, c)) return;
     componentsHaveHoles_ = true;
     const std::uint8_t steps = c->type_ ? c->type_->steps : detail::kStepAll;
-    if (steps & detail::kStepUpdate) clearSlot(updaters_, c);
+    if (steps & detail::kStepUpdate && c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
+        updaters_[c->updateSlot_] = {};
     if (steps & detail::kStepFixedUpdate) clearSlot(fixedUpdaters_, c);
     if (steps & detail::kStepLateUpdate) clearSlot(lateUpdaters_, c);
+}
+
+void Scene::idleUpdateUntil(const Component* c, double levelTime) {
+    if (c->updateSlot_ >= updaters_.size() || updaters_[c->updateSlot_].component != c) return;
+    // Float level times round to within a few milliseconds over a long session: the margin
+    // keeps the wake at or before the first frame whose rounded time reaches levelTime.
+    const double margin = 0.001 + (levelTime < 0.0 ? -levelTime : levelTime) * 1e-6;
+    updaters_[c->updateSlot_].idleUntil = levelTime - margin;
 }
 
 std::size_t Scene::componentCount() const {
@@ -166,6 +179,8 @@ void Scene::enableComponent(Component* c) {
     else detail::layoutChangedAt(c->gameObject_);
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
+    // Whatever it waited for, an enabled step looks again.
+    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c) updaters_[c->updateSlot_].idleUntil = 0.0;
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.push_back(c);
@@ -273,9 +288,15 @@ void Scene::runFixedUpdate() {
 
 void Scene::runUpdate() {
     const std::uint64_t frame = Time::frameCount();
+    const double now = Time::timeSinceLevelLoadAsDouble();
+    // A frame with a press, a release or a wheel step runs every step: an idle one may still
+    // poll the pointer for a tap on its object.
+    const bool pointerFrame = Input::pointerEvent();
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
+        const UpdateEntry& e = updaters_[i];
+        if (now < e.idleUntil && !pointerFrame) continue;
+        Component* c = e.component;
         if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->update();
     }
 }
@@ -461,7 +482,9 @@ void Scene::runDestroys(double gameTime) {
             if (GameObject* g = ref.get()) destroyNow(g);
     }
     if (componentsHaveHoles_) {
-        for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+        for (auto* list : {&components_, &fixedUpdaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+        std::erase_if(updaters_, [](const UpdateEntry& e) { return e.component == nullptr; });
+        for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i].component->updateSlot_ = static_cast<std::uint32_t>(i);
         componentsHaveHoles_ = false;
     }
 }

@@ -95,6 +95,7 @@ private:
     void setRootIndex(GameObject* object, int index);
     void registerComponent(Component* component);
     void unregisterComponent(Component* component);
+    void idleUpdateUntil(const Component* component, double levelTime);
 
     // Activation.
     void activateTree(GameObject* root);
@@ -138,7 +139,13 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_; // in creation order; null slots compacted each frame
     // The components whose class has the step, in creation order: a pass visits only them.
-    std::vector<Component*> updaters_;
+    // An update entry also carries the level time before which its component asked not to be
+    // called, read without touching the component.
+    struct UpdateEntry {
+        Component* component = nullptr;
+        double idleUntil = 0.0;
+    };
+    std::vector<UpdateEntry> updaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;
     bool componentsHaveHoles_ = false;
