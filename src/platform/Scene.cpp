@@ -347,7 +347,9 @@ RoutineId Scene::startRoutine(Component* owner, Routine routine, RoutineId paren
     h.promise().id = rec->id;
     h.promise().owner = owner;
     RoutineRecord* raw = rec.get();
+    raw->slot = routines_.size();
     routines_.push_back(std::move(rec));
+    routineWaits_.emplace_back();
     const RoutineId id = raw->id;
     resumeRoutine(raw);
     return id;
@@ -357,7 +359,12 @@ void Scene::resumeRoutine(RoutineRecord* rec) {
     rec->running = true;
     rec->handle.resume();
     rec->running = false;
-    if (rec->handle.done() || rec->stopRequested) finishRoutine(*rec);
+    if (rec->handle.done() || rec->stopRequested) {
+        finishRoutine(*rec);
+        return;
+    }
+    const RoutineWait& w = rec->handle.promise().wait;
+    routineWaits_[rec->slot] = WaitCopy{w.kind, w.until, w.frame};
 }
 
 void Scene::finishRoutine(RoutineRecord& rec) {
@@ -426,7 +433,20 @@ bool Scene::routineDue(const RoutineRecord& rec, bool endOfFrame) const {
 
 void Scene::runRoutines(bool endOfFrame) {
     const std::size_t n = routines_.size();
+    const double gameNow = Time::timeAsDouble();
+    const std::uint64_t frame = Time::frameCount();
     for (std::size_t i = 0; i < n; ++i) {
+        // Waits on the clock or the frame are answered from the copy; the others ask the routine.
+        const WaitCopy w = routineWaits_[i];
+        if (endOfFrame) {
+            if (w.kind != RoutineWait::Kind::EndOfFrame) continue;
+        } else if (w.kind == RoutineWait::Kind::GameSeconds) {
+            if (gameNow < w.until) continue;
+        } else if (w.kind == RoutineWait::Kind::NextFrame) {
+            if (frame <= w.frame) continue;
+        } else if (w.kind == RoutineWait::Kind::EndOfFrame) {
+            continue;
+        }
         RoutineRecord* rec = routines_[i].get();
         if (rec->dead || rec->running) continue;
         if (!routineDue(*rec, endOfFrame)) continue;
@@ -434,7 +454,16 @@ void Scene::runRoutines(bool endOfFrame) {
         resumeRoutine(rec);
     }
     if (!endOfFrame) return;
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) { return r->dead && !r->running; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->dead && !routines_[i]->running) continue;
+        routines_[kept] = std::move(routines_[i]);
+        routineWaits_[kept] = routineWaits_[i];
+        routines_[kept]->slot = kept;
+        ++kept;
+    }
+    routines_.resize(kept);
+    routineWaits_.resize(kept);
 }
 
 std::size_t Scene::routineCount() const {
@@ -581,6 +610,7 @@ void Scene::teardown() {
     for (auto& r : routines_)
         if (!r->dead) finishRoutine(*r);
     routines_.clear();
+    routineWaits_.clear();
 }
 
 } // namespace eng

@@ -78,6 +78,15 @@ private:
         bool stopRequested = false;
         bool childDone = false;
         bool dead = false;
+        // Where the record and its wait stand in routines_ and routineWaits_.
+        std::size_t slot = 0;
+    };
+    // What each routine waits for, copied from its coroutine when it suspends: the pass reads
+    // these side by side instead of each routine's own frame.
+    struct WaitCopy {
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
+        double until = 0.0;
+        std::uint64_t frame = 0;
     };
 
     struct TimedDestroy {
@@ -151,6 +160,7 @@ private:
     bool componentsHaveHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    std::vector<WaitCopy> routineWaits_;
     RoutineId nextRoutineId_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
