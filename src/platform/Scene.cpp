@@ -410,7 +410,12 @@ void Scene::stopRoutinesOf(const Component* owner) {
 void Scene::stopRoutinesUnder(const GameObject* root) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord& r = *routines_[i];
-        if (r.dead || !r.owner->gameObject_->transform().isChildOf(&root->transform())) continue;
+        if (r.dead) continue;
+        // Called once the tree went inactive or was marked for destroying: an owner still
+        // active and not going is not in it, without a climb to find out.
+        const GameObject* owner = r.owner->gameObject_;
+        if (owner->activeInHierarchy_ && !owner->destroyQueued_) continue;
+        if (!owner->transform().isChildOf(&root->transform())) continue;
         if (r.running) r.stopRequested = true;
         else finishRoutine(r);
     }

@@ -117,7 +117,8 @@ void TweenEngine::objectDestroyed(const GameObject* owner) {
     const Transform& root = owner->transform();
     for (const TweenPtr& t : tweens_) {
         GameObject* o = t->ownerRef_.get();
-        if (t->hasOwner_ && (!o || o == owner || o->transform().isChildOf(&root))) t->killed_ = true;
+        // Every object of a destroyed tree is marked as going before it is reported.
+        if (t->hasOwner_ && (!o || o == owner || (o->isDestroying() && o->transform().isChildOf(&root)))) t->killed_ = true;
     }
     compact();
 }
