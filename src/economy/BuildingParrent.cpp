@@ -9,6 +9,7 @@
 #include "foundation/SettingLoad.h"
 
 #include "platform/Collider2D.h"
+#include "platform/Input.h"
 
 BuildingParrent::TapBlock BuildingParrent::tapBlock() const
 {
@@ -91,5 +92,7 @@ void BuildingParrent::onDisable()
 
 void BuildingParrent::update()
 {
+    // The collider is looked up only in a frame with a press or a release to feed.
+    if (!eng::Input::pointerEvent()) return;
     if (auto* collider = getComponent<eng::Collider2D>()) clickCheck.pollPointer(*collider);
 }

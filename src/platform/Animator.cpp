@@ -31,6 +31,7 @@ void Animator::play(const std::string& name) {
     current_ = name;
     time_ = 0.0f;
     playing_ = true;
+    wakeUpdate();
     const AnimationState& s = it->second;
     showFrame(s);
     if (s.tween && gameObject()) tween_ = s.tween(*gameObject());
@@ -59,7 +60,11 @@ void Animator::showFrame(const AnimationState& s) {
 }
 
 void Animator::update() {
-    if (!playing_) return;
+    if (!playing_) {
+        // Nothing moves until the next play().
+        idleUpdateUntilWoken();
+        return;
+    }
     auto it = states_.find(current_);
     if (it == states_.end()) return;
     const AnimationState& s = it->second;

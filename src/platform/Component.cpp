@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
+#include <limits>
+
 namespace eng {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -24,6 +26,8 @@ void Component::setEnabled(bool enabled) {
 void Component::idleUpdateUntil(double levelTime) {
     if (Scene* scene = gameObject_ ? gameObject_->scenePtr() : nullptr) scene->idleUpdateUntil(this, levelTime);
 }
+
+void Component::idleUpdateUntilWoken() { idleUpdateUntil(std::numeric_limits<double>::infinity()); }
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {

@@ -51,6 +51,8 @@ public:
     // could make it act sooner calls wakeUpdate(). Frames with a press, a release or a wheel
     // step run idle steps too, for the taps they poll.
     void idleUpdateUntil(double levelTime);
+    // Idles until wakeUpdate(): for a step with nothing to do until something calls in.
+    void idleUpdateUntilWoken();
     void wakeUpdate() { idleUpdateUntil(0.0); }
 
 protected:

@@ -15,7 +15,10 @@ void ParticleEmitter::start() {
     if (playOnAwake_) play();
 }
 
-void ParticleEmitter::play() { playing_ = true; }
+void ParticleEmitter::play() {
+    playing_ = true;
+    wakeUpdate();
+}
 
 void ParticleEmitter::stop(bool clear) {
     playing_ = false;
@@ -39,6 +42,7 @@ void ParticleEmitter::spawn() {
     p.life = lifetime_ * (0.8f + 0.4f * unit(random_));
     p.color = startColor_;
     particles_.push_back(p);
+    wakeUpdate();
 }
 
 void ParticleEmitter::update() {
@@ -56,6 +60,8 @@ void ParticleEmitter::update() {
         p.position = p.position + p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    // Stopped and empty: nothing to move until the next play() or emit().
+    if (!playing_ && particles_.empty()) idleUpdateUntilWoken();
 }
 
 Bounds2D ParticleEmitter::bounds() const {

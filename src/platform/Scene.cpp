@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -100,7 +101,7 @@ void Scene::idleUpdateUntil(const Component* c, double levelTime) {
     // Float level times round to within a few milliseconds over a long session: the margin
     // keeps the wake at or before the first frame whose rounded time reaches levelTime.
     const double margin = 0.001 + (levelTime < 0.0 ? -levelTime : levelTime) * 1e-6;
-    updaters_[c->updateSlot_].idleUntil = levelTime - margin;
+    updaters_[c->updateSlot_].idleUntil = std::isinf(levelTime) ? levelTime : levelTime - margin;
 }
 
 std::size_t Scene::componentCount() const {
