@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -194,6 +195,9 @@ void Scene::disableComponent(Component* c) {
     if (c->affectsHitTest()) detail::uiChangedAt(c->gameObject_);
     else detail::layoutChangedAt(c->gameObject_);
     c->enableCalled_ = false;
+    // A disabled step is not called: the pass skips it without reading the component.
+    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
+        updaters_[c->updateSlot_].idleUntil = std::numeric_limits<double>::infinity();
     c->onDisable();
 }
 
