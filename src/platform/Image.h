@@ -18,11 +18,8 @@ public:
     explicit Image(const Sprite* sprite) : sprite_(sprite) {}
 
     const Sprite* sprite() const { return sprite_; }
-    // The hit test reads the rectangle, not the picture.
-    void setSprite(const Sprite* s) {
-        detail::layoutChangedAt(gameObject());
-        sprite_ = s;
-    }
+    // Neither the hit test nor the layout reads the picture: only the rectangle.
+    void setSprite(const Sprite* s) { sprite_ = s; }
     ImageType type() const { return type_; }
     void setType(ImageType t) { detail::uiChanged(); type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

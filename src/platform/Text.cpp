@@ -1,6 +1,8 @@
 #include "platform/Text.h"
 
 #include "platform/Camera.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/GameObject.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "platform/Transform.h"
@@ -31,6 +33,13 @@ TextLayoutParams Text::params(float scale, float boxWidth, float boxHeight) cons
     p.lineSpacing = lineSpacing_;
     p.bold = bold_;
     return p;
+}
+
+void Text::setText(std::string t) {
+    if (t == text_) return;
+    GameObject* g = gameObject();
+    if (!g || g->getComponent<ContentSizeFitter>()) detail::layoutChangedAt(g);
+    text_ = std::move(t);
 }
 
 float Text::preferredWidth() const {

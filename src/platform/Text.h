@@ -16,11 +16,9 @@ public:
     explicit Text(std::string text) : text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string t) {
-        // What a text says never changes a hit test; a size it drives goes through the layout.
-        if (t != text_) detail::layoutChangedAt(gameObject());
-        text_ = std::move(t);
-    }
+    // What a text says never changes a hit test; only a size fitted to it goes through the
+    // layout, so a counter ticking leaves its canvas unlaid.
+    void setText(std::string t);
     float fontSize() const { return fontSize_; }
     void setFontSize(float s) { detail::uiChanged(); fontSize_ = s > 1.0f ? s : 1.0f; }
     TextAnchor alignment() const { return alignment_; }
