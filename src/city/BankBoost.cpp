@@ -101,6 +101,8 @@ void BankBoost::destroyHint()
 void BankBoost::update()
 {
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < time) return;
     time = static_cast<int>(std::floor(now)) + 1;
     idleUpdateUntil(time);

@@ -17,6 +17,8 @@ float houseCycle() { return static_cast<float>(eng::Random::range(20, 30)); }
 void BankMachine::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < time) return;
     time = now + kAutoPeriod;
     idleUpdateUntil(time);

@@ -87,6 +87,8 @@ const eng::Sprite* CarMachine::stageFor(float f) const
 void CarMachine::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + 1;
     idleUpdateUntil(time);

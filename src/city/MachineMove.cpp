@@ -7,6 +7,8 @@
 void MachineMove::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + kHopPeriod;
     idleUpdateUntil(time);

@@ -24,6 +24,8 @@ void Parking::start()
 void Parking::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(now) + eng::Random::range(20, 32);
     idleUpdateUntil(time);

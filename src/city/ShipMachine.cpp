@@ -25,6 +25,8 @@ int ShipMachine::firstTechRow(G icon)
 void ShipMachine::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < time) return;
     time = now + kAutoPeriod;
     idleUpdateUntil(time);

@@ -71,6 +71,8 @@ void Wokerimg::showLook(bool back)
 void Wokerimg::update()
 {
     const float now = eng::Time::timeSinceLevelLoad();
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
     if (now < static_cast<float>(time)) return;
     time = static_cast<int>(std::floor(now)) + kBubblePeriod;
     idleUpdateUntil(time);

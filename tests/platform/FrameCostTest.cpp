@@ -11,11 +11,15 @@
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/UiRevision.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -289,3 +293,134 @@ TEST(FrameCostTest, ACachedStaticLayerFollowsMovesAndLooks)
 }
 
 } // namespace
+
+// A step that acts once a second of level time, as the game's cycles do; the idle one says
+// when it next has something to do, the plain one is asked every frame.
+class SecondTicker : public eng::Component {
+public:
+    bool idles = false;
+    int next = 0;
+    std::vector<std::uint64_t> acted;
+    int calls = 0;
+protected:
+    void update() override
+    {
+        ++calls;
+        const float now = eng::Time::timeSinceLevelLoad();
+        if (now >= static_cast<float>(next)) {
+            next = static_cast<int>(std::floor(now)) + 1;
+            acted.push_back(eng::Time::frameCount());
+        }
+        if (idles) idleUpdateUntil(next);
+    }
+};
+
+TEST(FrameCostTest, IdleStepsActInTheSameFramesAsStepsAskedEveryFrame)
+{
+    Stage stage;
+    eng::TestHost& host = stage.host;
+    SecondTicker* plain = nullptr;
+    SecondTicker* idle = nullptr;
+    stage.load([&](eng::Scene& s) {
+        plain = s.createObject("plain")->addComponent<SecondTicker>();
+        idle = s.createObject("idle")->addComponent<SecondTicker>();
+        idle->idles = true;
+    });
+    // Early on, and again a day and more into the level, where float level times round to
+    // milliseconds: odd frame lengths land just before and just after each second.
+    for (const double jump : {0.0, 90000.0}) {
+        if (jump > 0.0) host.frame(jump);
+        for (const double dt : {1.0 / 60.0, 0.0173, 0.25, 0.999}) host.advance(3.0, dt);
+    }
+    EXPECT_EQ(idle->acted, plain->acted);
+    EXPECT_LT(idle->calls * 4, plain->calls);
+
+    // Woken, disabled and enabled again, or in a frame with a press: asked again at once.
+    const int before = idle->calls;
+    idle->wakeUpdate();
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 1);
+    idle->setEnabled(false);
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 1);
+    idle->setEnabled(true);
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 2);
+    eng::Input::injectPointerButton(0, true, {5.0f, 5.0f});
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 3);
+    eng::Input::injectPointerButton(0, false, {5.0f, 5.0f});
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 4);
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 4);
+    EXPECT_EQ(idle->acted, plain->acted);
+}
+
+// Changes made inside a canvas lay out that canvas by the next frame: once laid out, a layout
+// of every canvas moves nothing more, whichever way the change was made.
+TEST_F(UnderPointer, EveryKindOfChangeInsideACanvasLaysItOut)
+{
+    eng::Scene& scene = stage.host.scene();
+    // A second canvas, world-space under a world object, with a nested canvas: the list sits
+    // in the nested one.
+    eng::GameObject* carrier = scene.createObject("Carrier");
+    auto* world = scene.createObject("World", carrier)->addComponent<eng::Canvas>();
+    world->setMode(eng::CanvasMode::WorldSpace);
+    eng::RectTransform::of(world->gameObject())->setSizeDelta({100.0f, 100.0f});
+    auto* nested = scene.createObject("Nested", world->gameObject())->addComponent<eng::Canvas>();
+    eng::RectTransform::of(nested->gameObject())->setSizeDelta({100.0f, 100.0f});
+    eng::GameObject* list = scene.createObject("List", nested->gameObject());
+    eng::RectTransform::of(list)->setSizeDelta({100.0f, 20.0f});
+    list->addComponent<eng::HorizontalLayoutGroup>();
+    auto* fitter = list->addComponent<eng::ContentSizeFitter>();
+    fitter->setFitWidth(true);
+    std::vector<eng::GameObject*> items;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* item = scene.createObject("Item", list);
+        eng::RectTransform::of(item)->setSizeDelta({10.0f + 5.0f * static_cast<float>(i), 10.0f});
+        items.push_back(item);
+    }
+    eng::GameObject* label = scene.createObject("Label", list);
+    auto* labelFit = label->addComponent<eng::ContentSizeFitter>();
+    labelFit->setFitWidth(true);
+    auto* text = label->addComponent<eng::Text>("a");
+    stage.host.frames(2);
+
+    const auto placed = [&] {
+        std::vector<float> out{eng::RectTransform::of(list)->size().x};
+        for (eng::Transform* c : list->transform().children()) out.push_back(c->localPosition().x);
+        return out;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"text grown", [&] { text->setText("a much longer label"); }},
+        {"item hidden", [&] { items[0]->setActive(false); }},
+        {"item shown", [&] { items[0]->setActive(true); }},
+        {"item resized", [&] { eng::RectTransform::of(items[1])->setSizeDelta({40.0f, 10.0f}); }},
+        {"item moved to the front", [&] { items[2]->transform().setAsFirstSibling(); }},
+        {"item added", [&] { eng::RectTransform::of(scene.createObject("Extra", list))->setSizeDelta({7.0f, 7.0f}); }},
+        {"item destroyed", [&] { scene.destroy(items[1]); }},
+        {"item moved off its place", [&] { items[0]->transform().setLocalPosition({55.0f, 3.0f, 0.0f}); }},
+        {"group disabled", [&] { list->getComponent<eng::HorizontalLayoutGroup>()->setEnabled(false); }},
+        {"group enabled", [&] { list->getComponent<eng::HorizontalLayoutGroup>()->setEnabled(true); }},
+        {"carrier hidden and shown", [&] {
+             carrier->setActive(false);
+             text->setText("hidden words");
+             carrier->setActive(true);
+         }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        // A destroy takes effect at the end of its frame, so its layout comes a frame later.
+        stage.host.frames(2);
+        const std::vector<float> after = placed();
+        // Every canvas laid out again from scratch.
+        eng::detail::layoutChanged();
+        eng::Canvas::forceUpdateCanvases();
+        EXPECT_EQ(placed(), after) << c.what;
+    }
+}
