@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -46,6 +47,31 @@ void Canvas::followCamera() {
     if (!cam) return;
     RectTransform* rt = RectTransform::of(gameObject());
     const Vec2 screen = Camera::screenSize();
+    // Everything the steps below read, and the canvas's own placement they write: the same as
+    // right after the last time, and they would change nothing.
+    const Transform* parent = transform().parent();
+    const Transform::Affine parentWorld = parent ? parent->worldMatrix() : Transform::Affine{};
+    const float parentTurn = parent ? parent->rotationZ() : 0.0f;
+    const float parentScale = parent ? parent->lossyScale().y : 1.0f;
+    const RectTransform* parentRt = parent ? parent->gameObject()->getComponent<RectTransform>() : nullptr;
+    const RectF parentRect = parentRt ? parentRt->rect() : RectF{};
+    const Vec3 camAt = cam->transform().position();
+    const Vec3 local = transform().localPosition();
+    const Vec3 localScale = transform().localScale();
+    const Vec2 aMin = rt->anchorMin();
+    const Vec2 aMax = rt->anchorMax();
+    const Vec2 pivot = rt->pivot();
+    const Vec2 sizeDelta = rt->sizeDelta();
+    const std::array<float, 36> key{parentTurn, parentScale, parentRect.x, parentRect.y, parentRect.w, parentRect.h, camAt.x, camAt.y, camAt.z, cam->pixelsPerUnit(), screen.x, screen.y,
+                                    referenceResolution_.x, referenceResolution_.y, match_, planeDistance_,
+                                    parentWorld.a, parentWorld.b, parentWorld.c, parentWorld.d, parentWorld.tx,
+                                    parentWorld.ty, parentWorld.z, local.x, local.y, local.z, localScale.x,
+                                    localScale.y, localScale.z, transform().localRotationZ(), aMin.x, aMin.y,
+                                    aMax.x, aMax.y, sizeDelta.x, sizeDelta.y};
+    const bool pivotKept = pivot.x == 0.5f && pivot.y == 0.5f;
+    if (followed_ && followedCamera_ == cam && followedParent_ == parent && pivotKept &&
+        std::memcmp(key.data(), followedKey_.data(), sizeof key) == 0)
+        return;
     const float s = scaleFactor();
     rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->setPivot({0.5f, 0.5f});
@@ -60,6 +86,17 @@ void Canvas::followCamera() {
     }
     transform().setLocalScale(scale);
     transform().setRotationZ(0.0f);
+    // What the next call compares with: the inputs as read above, the placement as now set.
+    const Vec3 nowLocal = transform().localPosition();
+    const Vec3 nowScale = transform().localScale();
+    followedKey_ = {parentTurn, parentScale, parentRect.x, parentRect.y, parentRect.w, parentRect.h, camAt.x, camAt.y, camAt.z, cam->pixelsPerUnit(), screen.x, screen.y, referenceResolution_.x,
+                    referenceResolution_.y, match_, planeDistance_, parentWorld.a, parentWorld.b, parentWorld.c,
+                    parentWorld.d, parentWorld.tx, parentWorld.ty, parentWorld.z, nowLocal.x, nowLocal.y, nowLocal.z,
+                    nowScale.x, nowScale.y, nowScale.z, transform().localRotationZ(), rt->anchorMin().x,
+                    rt->anchorMin().y, rt->anchorMax().x, rt->anchorMax().y, rt->sizeDelta().x, rt->sizeDelta().y};
+    followed_ = true;
+    followedCamera_ = cam;
+    followedParent_ = parent;
 }
 
 void Canvas::layout() {

@@ -8,6 +8,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <array>
+
 namespace eng {
 
 class Camera;
@@ -63,6 +65,11 @@ private:
     // unless a change was made inside this canvas since.
     std::uint64_t laidOutRevision_ = 0;
     bool changedInside_ = true;
+    // What the last camera follow read and left (see followCamera).
+    bool followed_ = false;
+    const Camera* followedCamera_ = nullptr;
+    const Transform* followedParent_ = nullptr;
+    std::array<float, 36> followedKey_{};
 };
 
 } // namespace eng

@@ -78,9 +78,10 @@ void Scene::registerComponent(Component* component) {
 }
 
 namespace {
+// From the back: what goes is mostly what came lately (a floating text, a car).
 bool clearSlot(std::vector<Component*>& list, const Component* c) {
-    auto it = std::find(list.begin(), list.end(), c);
-    if (it == list.end()) return false;
+    auto it = std::find(list.rbegin(), list.rend(), c);
+    if (it == list.rend()) return false;
     *it = nullptr;
     return true;
 }
@@ -601,9 +602,10 @@ void Scene::destroyNow(GameObject* object) {
 
 void Scene::deleteObject(GameObject* g) {
     for (auto& c : g->components_) unregisterComponent(c.get());
-    auto it = std::find_if(objects_.begin(), objects_.end(), [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
-    if (it != objects_.end()) {
-        std::iter_swap(it, objects_.end() - 1);
+    // From the back, where the objects made lately are.
+    auto it = std::find_if(objects_.rbegin(), objects_.rend(), [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+    if (it != objects_.rend()) {
+        std::iter_swap(it, objects_.rbegin());
         objects_.pop_back();
     }
 }
