@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -104,10 +105,33 @@ void Canvas::layout() {
     // The pass is a function of the tree's state: with nothing changed since the last one
     // (which changed nothing), it would change nothing again.
     // A pass that moved something runs again the next time, as it may not have settled.
-    if (laidOutRevision_ == detail::layoutRevision && !changedInside_) return;
+    const bool everything = laidOutRevision_ != detail::layoutRevision || changedInside_;
+    if (!everything && changedRoots_.empty()) return;
     const std::uint64_t before = detail::layoutRevision;
     changedInside_ = false;
-    layoutTree(gameObject());
+    std::vector<ChangedRoot> roots;
+    roots.swap(changedRoots_);
+    if (everything) {
+        layoutTree(gameObject());
+    } else {
+        // Each changed subtree (listed once each) unless one it lies in is laid out too; only
+        // what the whole pass would reach (active up to the canvas).
+        const GameObject* canvasObject = gameObject();
+        const auto listed = [&](const GameObject* g) {
+            return std::any_of(roots.begin(), roots.end(), [g](const ChangedRoot& r) { return r.object == g; });
+        };
+        for (const ChangedRoot& r : roots) {
+            GameObject* root = r.alive.get();
+            if (!root) continue;
+            bool reached = root->activeSelf();
+            bool covered = false;
+            for (GameObject* g = root->parent(); g && g != canvasObject; g = g->parent()) {
+                if (!g->activeSelf()) reached = false;
+                if (listed(g)) covered = true;
+            }
+            if (reached && !covered) layoutTree(root);
+        }
+    }
     laidOutRevision_ = detail::layoutRevision == before ? before : 0;
 }
 
@@ -116,10 +140,31 @@ void detail::layoutChangedAt(const GameObject* at) {
         layoutChanged();
         return;
     }
-    // Every canvas on the way up: a nested canvas lays out its own tree too.
-    for (const GameObject* g = at; g; g = g->parent())
+    // What the change can move: the object's own subtree, and the subtree of every parent up
+    // that places its children (their places and fitted sizes follow one another).
+    GameObject* root = const_cast<GameObject*>(at);
+    while (root->parent() && root->parent()->transform().arrangesChildren()) root = root->parent();
+    // Every canvas on the way up: a nested canvas lays out its own tree too; one the changed
+    // subtree holds lays out all of it.
+    bool aboveRoot = false;
+    for (const GameObject* g = at; g; g = g->parent()) {
         if (g->transform().hasRect())
-            if (Canvas* c = g->getComponent<Canvas>()) c->changedInside_ = true;
+            if (Canvas* c = g->getComponent<Canvas>()) {
+                if (!aboveRoot || g == root) {
+                    c->changedInside_ = true;
+                } else if (!c->changedInside_) {
+                    auto& roots = c->changedRoots_;
+                    const bool listed = std::any_of(roots.begin(), roots.end(), [root](const Canvas::ChangedRoot& r) { return r.object == root; });
+                    if (!listed && roots.size() >= Canvas::kMaxChangedRoots) {
+                        c->changedInside_ = true;
+                        roots.clear();
+                    } else if (!listed) {
+                        roots.push_back({root, root});
+                    }
+                }
+            }
+        if (g == root) aboveRoot = true;
+    }
 }
 
 void Canvas::forceUpdateCanvases() {

@@ -7,8 +7,10 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 #include <array>
+#include <vector>
 
 namespace eng {
 
@@ -23,19 +25,19 @@ public:
     ~Canvas() override;
 
     CanvasMode mode() const { return mode_; }
-    void setMode(CanvasMode m) { detail::uiChanged(); mode_ = m; }
+    void setMode(CanvasMode m) { detail::uiChangedAt(gameObject()); mode_ = m; }
     // UI units of the reference screen, and how width (0) or height (1) drive the scale.
     Vec2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vec2 r) { detail::uiChanged(); referenceResolution_ = r; }
+    void setReferenceResolution(Vec2 r) { detail::uiChangedAt(gameObject()); referenceResolution_ = r; }
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float m) { detail::uiChanged(); match_ = clamp01(m); }
+    void setMatchWidthOrHeight(float m) { detail::uiChangedAt(gameObject()); match_ = clamp01(m); }
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int o) { detail::uiChanged(); sortingOrder_ = o; }
+    void setSortingOrder(int o) { detail::uiChangedAt(gameObject()); sortingOrder_ = o; }
     // The camera followed; nullptr uses the main camera.
     Camera* camera() const;
-    void setCamera(Camera* c) { detail::uiChanged(); camera_ = c; }
+    void setCamera(Camera* c) { detail::uiChangedAt(gameObject()); camera_ = c; }
     float planeDistance() const { return planeDistance_; }
-    void setPlaneDistance(float d) { detail::uiChanged(); planeDistance_ = d; }
+    void setPlaneDistance(float d) { detail::uiChangedAt(gameObject()); planeDistance_ = d; }
 
     // Screen pixels per UI unit.
     float scaleFactor() const;
@@ -64,7 +66,15 @@ private:
     // The layout revision the last layout pass left: the same one now means nothing to lay out
     // unless a change was made inside this canvas since.
     std::uint64_t laidOutRevision_ = 0;
+    // Since the last pass: the whole tree to lay out, or the subtrees changes were made in.
     bool changedInside_ = true;
+    struct ChangedRoot {
+        const GameObject* object = nullptr;
+        Ref<GameObject> alive;
+    };
+    std::vector<ChangedRoot> changedRoots_;
+    // Past this many changed subtrees the whole tree is laid out instead.
+    static constexpr std::size_t kMaxChangedRoots = 16;
     // What the last camera follow read and left (see followCamera).
     bool followed_ = false;
     const Camera* followedCamera_ = nullptr;

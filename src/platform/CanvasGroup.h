@@ -11,13 +11,13 @@ class CanvasGroup : public Component {
 public:
     bool affectsHitTest() const override { return true; }
     float alpha() const { return alpha_; }
-    void setAlpha(float a) { detail::uiChanged(); alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+    void setAlpha(float a) { detail::uiChangedAt(gameObject()); alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return interactable_; }
-    void setInteractable(bool v) { detail::uiChanged(); interactable_ = v; }
+    void setInteractable(bool v) { detail::uiChangedAt(gameObject()); interactable_ = v; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool v) { detail::uiChanged(); blocksRaycasts_ = v; }
+    void setBlocksRaycasts(bool v) { detail::uiChangedAt(gameObject()); blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool v) { detail::uiChanged(); ignoreParentGroups_ = v; }
+    void setIgnoreParentGroups(bool v) { detail::uiChangedAt(gameObject()); ignoreParentGroups_ = v; }
 
     // Combined effect of the groups from an object up to its canvas.
     static float alphaFor(const GameObject* object);

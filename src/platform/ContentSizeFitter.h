@@ -10,9 +10,9 @@ namespace eng {
 class ContentSizeFitter : public Component {
 public:
     bool fitWidth() const { return fitWidth_; }
-    void setFitWidth(bool f) { detail::uiChanged(); fitWidth_ = f; }
+    void setFitWidth(bool f) { detail::uiChangedAt(gameObject()); fitWidth_ = f; }
     bool fitHeight() const { return fitHeight_; }
-    void setFitHeight(bool f) { detail::uiChanged(); fitHeight_ = f; }
+    void setFitHeight(bool f) { detail::uiChangedAt(gameObject()); fitHeight_ = f; }
     void fit();
 
 private:

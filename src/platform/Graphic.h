@@ -27,7 +27,7 @@ public:
     void setAlpha(float a) { color_.a = a; }
     bool raycastTarget() const { return raycastTarget_; }
     bool affectsHitTest() const override { return raycastTarget_; }
-    void setRaycastTarget(bool v) { detail::uiChanged(); raycastTarget_ = v; }
+    void setRaycastTarget(bool v) { detail::uiChangedAt(gameObject()); raycastTarget_ = v; }
     // Multiplier a widget sets for its pressed or disabled look.
     Color tint() const { return tint_; }
     void setTint(Color t) { tint_ = t; }

@@ -11,12 +11,12 @@ namespace eng {
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 cellSize() const { return cellSize_; }
-    void setCellSize(Vec2 s) { detail::uiChanged(); cellSize_ = s; }
+    void setCellSize(Vec2 s) { detail::uiChangedAt(gameObject()); cellSize_ = s; }
     Vec2 spacing() const { return spacing_; }
-    void setSpacing(Vec2 s) { detail::uiChanged(); spacing_ = s; }
+    void setSpacing(Vec2 s) { detail::uiChangedAt(gameObject()); spacing_ = s; }
     // 0: as many columns as fit the width.
     int columnCount() const { return columns_; }
-    void setColumnCount(int c) { detail::uiChanged(); columns_ = c < 0 ? 0 : c; }
+    void setColumnCount(int c) { detail::uiChangedAt(gameObject()); columns_ = c < 0 ? 0 : c; }
 
     void arrange() override;
     Vec2 preferredSize() const override;

@@ -21,7 +21,7 @@ public:
     // Neither the hit test nor the layout reads the picture: only the rectangle.
     void setSprite(const Sprite* s) { sprite_ = s; }
     ImageType type() const { return type_; }
-    void setType(ImageType t) { detail::uiChanged(); type_ = t; }
+    void setType(ImageType t) { detail::uiChangedAt(gameObject()); type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     // 0: fills from the left (or bottom), 1: from the right (or top).
@@ -30,7 +30,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f) { fillAmount_ = clamp01(f); }
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool p) { detail::uiChanged(); preserveAspect_ = p; }
+    void setPreserveAspect(bool p) { detail::uiChangedAt(gameObject()); preserveAspect_ = p; }
     // Sizes the rectangle to the sprite's pixels.
     void setNativeSize();
 

@@ -23,9 +23,9 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     Padding padding() const { return padding_; }
-    void setPadding(Padding p) { detail::uiChanged(); padding_ = p; }
+    void setPadding(Padding p) { detail::uiChangedAt(gameObject()); padding_ = p; }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor a) { detail::uiChanged(); childAlignment_ = a; }
+    void setChildAlignment(TextAnchor a) { detail::uiChangedAt(gameObject()); childAlignment_ = a; }
 
     // Places the children now (the layout pass calls it whenever the UI's layout changed).
     virtual void arrange() = 0;

@@ -34,8 +34,9 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     g->dormant_ = buildDepth_ > 0;
     adopt(g, parent);
+    // A new root lies in no canvas yet (one it becomes lays itself out).
     if (parent && parent->transform_.ui_) detail::rectsChangedAt(parent);
-    else detail::layoutChangedAt(parent);
+    else if (parent) detail::layoutChangedAt(parent);
     return g;
 }
 

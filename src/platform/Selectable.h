@@ -22,7 +22,7 @@ class Selectable : public Component {
 public:
     bool affectsHitTest() const override { return true; }
     bool interactable() const { return interactable_; }
-    void setInteractable(bool v) { detail::uiChanged(); interactable_ = v; }
+    void setInteractable(bool v) { detail::uiChangedAt(gameObject()); interactable_ = v; }
     // Interactable here and in every canvas group above.
     bool isInteractable() const;
     bool isPressed() const { return pressed_; }

@@ -20,22 +20,22 @@ public:
     // layout, so a counter ticking leaves its canvas unlaid.
     void setText(std::string t);
     float fontSize() const { return fontSize_; }
-    void setFontSize(float s) { detail::uiChanged(); fontSize_ = s > 1.0f ? s : 1.0f; }
+    void setFontSize(float s) { detail::uiChangedAt(gameObject()); fontSize_ = s > 1.0f ? s : 1.0f; }
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor a) { detail::uiChanged(); alignment_ = a; }
+    void setAlignment(TextAnchor a) { detail::uiChangedAt(gameObject()); alignment_ = a; }
     bool wrap() const { return wrap_; }
-    void setWrap(bool w) { detail::uiChanged(); wrap_ = w; }
+    void setWrap(bool w) { detail::uiChangedAt(gameObject()); wrap_ = w; }
     bool richText() const { return richText_; }
-    void setRichText(bool r) { detail::uiChanged(); richText_ = r; }
+    void setRichText(bool r) { detail::uiChangedAt(gameObject()); richText_ = r; }
     bool bold() const { return bold_; }
-    void setBold(bool b) { detail::uiChanged(); bold_ = b; }
+    void setBold(bool b) { detail::uiChangedAt(gameObject()); bold_ = b; }
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float s) { detail::uiChanged(); lineSpacing_ = s; }
+    void setLineSpacing(float s) { detail::uiChangedAt(gameObject()); lineSpacing_ = s; }
     // Shrink to fit: the text keeps its own line breaks (no wrapping) and is drawn at the
     // largest size up to fontSize() at which it fits its rectangle.
     bool shrinkToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool on) {
-        detail::uiChanged();
+        detail::uiChangedAt(gameObject());
         shrinkToFit_ = on;
         hasCache_ = false;
     }

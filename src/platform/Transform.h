@@ -106,6 +106,8 @@ public:
     bool coversPointer() const;
     // The object has a rectangle (a UI element).
     bool hasRect() const { return ui_; }
+    // The object has (or had) a layout group: it places its children.
+    bool arrangesChildren() const { return arranges_; }
 
 private:
     static bool sameBits(Vec3 a, Vec3 b) {

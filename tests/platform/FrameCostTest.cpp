@@ -385,6 +385,13 @@ TEST_F(UnderPointer, EveryKindOfChangeInsideACanvasLaysItOut)
     auto* labelFit = label->addComponent<eng::ContentSizeFitter>();
     labelFit->setFitWidth(true);
     auto* text = label->addComponent<eng::Text>("a");
+    // A fitted row inside the list, with a fitted label of its own: its words move two levels.
+    eng::GameObject* inner = scene.createObject("Inner", list);
+    inner->addComponent<eng::HorizontalLayoutGroup>();
+    inner->addComponent<eng::ContentSizeFitter>()->setFitWidth(true);
+    eng::GameObject* deep = scene.createObject("Deep", inner);
+    deep->addComponent<eng::ContentSizeFitter>()->setFitWidth(true);
+    auto* deepText = deep->addComponent<eng::Text>("b");
     stage.host.frames(2);
 
     const auto placed = [&] {
@@ -398,6 +405,8 @@ TEST_F(UnderPointer, EveryKindOfChangeInsideACanvasLaysItOut)
     };
     const std::vector<Change> changes{
         {"text grown", [&] { text->setText("a much longer label"); }},
+        {"deep text grown", [&] { deepText->setText("words two levels down"); }},
+        {"deep text font", [&] { deepText->setFontSize(30.0f); }},
         {"item hidden", [&] { items[0]->setActive(false); }},
         {"item shown", [&] { items[0]->setActive(true); }},
         {"item resized", [&] { eng::RectTransform::of(items[1])->setSizeDelta({40.0f, 10.0f}); }},
