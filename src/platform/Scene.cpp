@@ -377,6 +377,8 @@ void Scene::resumeRoutine(RoutineRecord* rec) {
 void Scene::finishRoutine(RoutineRecord& rec) {
     if (rec.dead) return;
     rec.dead = true;
+    routineEnded_ = true;
+    if (rec.slot < routineWaits_.size()) routineWaits_[rec.slot].dead = true;
     if (rec.handle) {
         rec.handle.destroy();
         rec.handle = {};
@@ -450,6 +452,7 @@ void Scene::runRoutines(bool endOfFrame) {
     for (std::size_t i = 0; i < n; ++i) {
         // Waits on the clock or the frame are answered from the copy; the others ask the routine.
         const WaitCopy w = routineWaits_[i];
+        if (w.dead) continue;
         if (endOfFrame) {
             if (w.kind != RoutineWait::Kind::EndOfFrame) continue;
         } else if (w.kind == RoutineWait::Kind::GameSeconds) {
@@ -465,13 +468,16 @@ void Scene::runRoutines(bool endOfFrame) {
         rec->childDone = false;
         resumeRoutine(rec);
     }
-    if (!endOfFrame) return;
+    if (!endOfFrame || !routineEnded_) return;
+    routineEnded_ = false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i]->dead && !routines_[i]->running) continue;
-        routines_[kept] = std::move(routines_[i]);
-        routineWaits_[kept] = routineWaits_[i];
-        routines_[kept]->slot = kept;
+        if (routineWaits_[i].dead && !routines_[i]->running) continue;
+        if (kept != i) {
+            routines_[kept] = std::move(routines_[i]);
+            routineWaits_[kept] = routineWaits_[i];
+            routines_[kept]->slot = kept;
+        }
         ++kept;
     }
     routines_.resize(kept);

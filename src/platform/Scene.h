@@ -87,6 +87,7 @@ private:
         RoutineWait::Kind kind = RoutineWait::Kind::None;
         double until = 0.0;
         std::uint64_t frame = 0;
+        bool dead = false;
     };
 
     struct TimedDestroy {
@@ -161,6 +162,8 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::vector<WaitCopy> routineWaits_;
+    // A routine ended since the end-of-frame pass last dropped the ended ones.
+    bool routineEnded_ = false;
     RoutineId nextRoutineId_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
