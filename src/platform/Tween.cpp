@@ -12,8 +12,8 @@ constexpr double kTimeSlack = 1e-6;
 } // namespace
 
 Tween::Tween(const void* target, GameObject* owner, float duration)
-    : target_(target), owner_(owner), ownerRef_(owner), hasOwner_(owner != nullptr),
-      duration_(duration > 0.0f ? duration : 0.0f) {}
+    : hasOwner_(owner != nullptr), duration_(duration > 0.0f ? duration : 0.0f), ownerRef_(owner), target_(target),
+      owner_(owner) {}
 
 Tween& Tween::setEase(Ease ease) {
     ease_ = ease;

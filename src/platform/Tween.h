@@ -92,29 +92,30 @@ private:
     void finish();
     double totalTime() const;
 
-    const void* target_ = nullptr;
-    GameObject* owner_ = nullptr;
-    Ref<GameObject> ownerRef_;
-    HandleId watched_;
-    bool hasWatched_ = false;
+    // What every frame's step reads comes first, together.
+    bool killed_ = false;
+    bool paused_ = false;
+    bool completed_ = false;
+    bool started_ = false;
+    // Set on creation: the tween starts counting at the engine pass after the one of its frame.
+    bool fresh_ = true;
+    bool realTime_ = false;
     bool hasOwner_ = false;
+    bool hasWatched_ = false;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = kDefaultEase;
     float duration_ = 0.0f;
     float delay_ = 0.0f;
     int loops_ = 1;
-    LoopType loopType_ = LoopType::Restart;
-    Ease ease_ = kDefaultEase;
-    bool realTime_ = false;
+    int completedLoops_ = 0;
+    double elapsed_ = 0.0;
+    Ref<GameObject> ownerRef_;
+    HandleId watched_;
+    const void* target_ = nullptr;
+    GameObject* owner_ = nullptr;
     bool relative_ = false;
     bool autoKill_ = true;
-    bool paused_ = false;
-    bool started_ = false;
     bool captured_ = false;
-    bool completed_ = false;
-    bool killed_ = false;
-    // Set on creation: the tween starts counting at the engine pass after the one of its frame.
-    bool fresh_ = true;
-    double elapsed_ = 0.0;
-    int completedLoops_ = 0;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
     std::function<void()> onUpdate_;

@@ -37,12 +37,15 @@ TweenEngine& TweenEngine::current() {
 TweenPtr TweenEngine::add(TweenPtr tween) {
     if (tween) {
         tween->fresh_ = true;
+        freshAdded_ = true;
         tweens_.push_back(tween);
     }
     return tween;
 }
 
 void TweenEngine::newFrame() {
+    if (!freshAdded_) return;
+    freshAdded_ = false;
     for (const TweenPtr& t : tweens_) t->fresh_ = false;
 }
 
@@ -50,6 +53,7 @@ void TweenEngine::update(float deltaTime, float unscaledDeltaTime) {
     updating_ = true;
     // Tweens added by callbacks during this pass land at the end and wait for the next frame.
     const std::size_t count = tweens_.size();
+    bool anyKilled = false;
     for (std::size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
         if (t->fresh_) {
@@ -58,9 +62,13 @@ void TweenEngine::update(float deltaTime, float unscaledDeltaTime) {
             if (t->duration_ > 0.0f || t->delay_ > 0.0f) continue;
         }
         t->advance(t->realTime_ ? unscaledDeltaTime : deltaTime);
+        anyKilled = anyKilled || t->killed_;
     }
     updating_ = false;
-    compact();
+    // Every tween was looked at: with none killed, nothing to drop. Later ones (added by
+    // callbacks) are fresh and cannot have run.
+    for (std::size_t i = count; i < tweens_.size() && !anyKilled; ++i) anyKilled = tweens_[i]->killed_;
+    if (anyKilled) compact();
 }
 
 void TweenEngine::compact() {

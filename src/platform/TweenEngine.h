@@ -46,6 +46,8 @@ private:
 
     std::vector<TweenPtr> tweens_;
     bool updating_ = false;
+    // A tween was added since the last new frame: one may still be marked fresh.
+    bool freshAdded_ = false;
 };
 
 } // namespace eng
