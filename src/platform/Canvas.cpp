@@ -27,9 +27,27 @@ void layoutTree(GameObject* g) {
 
 } // namespace
 
-Canvas::Canvas() { Registry<Canvas>::add(this); }
+namespace {
+// The camera-mode canvases in registry order: the only ones a camera follow moves.
+std::vector<Canvas*> g_cameraCanvases;
+bool g_cameraCanvasesStale = true;
+} // namespace
 
-Canvas::~Canvas() { Registry<Canvas>::remove(this); }
+Canvas::Canvas() {
+    Registry<Canvas>::add(this);
+    g_cameraCanvasesStale = true;
+}
+
+Canvas::~Canvas() {
+    Registry<Canvas>::remove(this);
+    g_cameraCanvasesStale = true;
+}
+
+void Canvas::setMode(CanvasMode m) {
+    detail::uiChangedAt(gameObject());
+    mode_ = m;
+    g_cameraCanvasesStale = true;
+}
 
 void Canvas::awake() { RectTransform::of(gameObject()); }
 
@@ -168,12 +186,23 @@ void detail::layoutChangedAt(const GameObject* at) {
 }
 
 void Canvas::forceUpdateCanvases() {
-    for (Canvas* c : Registry<Canvas>::all())
+    for (Canvas* c : Registry<Canvas>::all()) {
+        // A world-space canvas with nothing changed would neither follow nor lay out.
+        if (c->mode_ != CanvasMode::CameraSpace && c->laidOutRevision_ == detail::layoutRevision && !c->changedInside_ &&
+            c->changedRoots_.empty())
+            continue;
         if (c->gameObject() && c->isActiveAndEnabled()) c->layout();
+    }
 }
 
 void Canvas::followCameras() {
-    for (Canvas* c : Registry<Canvas>::all())
+    if (g_cameraCanvasesStale) {
+        g_cameraCanvases.clear();
+        for (Canvas* c : Registry<Canvas>::all())
+            if (c->mode_ == CanvasMode::CameraSpace) g_cameraCanvases.push_back(c);
+        g_cameraCanvasesStale = false;
+    }
+    for (Canvas* c : g_cameraCanvases)
         if (c->gameObject() && c->isActiveAndEnabled()) c->followCamera();
 }
 

@@ -25,7 +25,7 @@ public:
     ~Canvas() override;
 
     CanvasMode mode() const { return mode_; }
-    void setMode(CanvasMode m) { detail::uiChangedAt(gameObject()); mode_ = m; }
+    void setMode(CanvasMode m);
     // UI units of the reference screen, and how width (0) or height (1) drive the scale.
     Vec2 referenceResolution() const { return referenceResolution_; }
     void setReferenceResolution(Vec2 r) { detail::uiChangedAt(gameObject()); referenceResolution_ = r; }
