@@ -30,11 +30,14 @@ template <class V, class Get, class Set>
 TweenPtr valueTween(const void* target, GameObject* owner, const Object* watched, float duration, V to, Get get, Set set) {
     auto t = std::make_shared<Tween>(target, owner, duration);
     t->watch(watched);
+    // The setter lives beside the values, so the per-frame hook holds one plain pointer and
+    // stays in the hook's own storage; the start and from hooks own the span.
     struct Span {
         V start{};
         V end{};
+        Set set;
     };
-    auto span = std::make_shared<Span>();
+    auto span = std::make_shared<Span>(Span{V{}, V{}, std::move(set)});
     Tween* raw = t.get();
     t->captureStart = [span, raw, to, get] {
         span->start = get();
@@ -44,7 +47,8 @@ TweenPtr valueTween(const void* target, GameObject* owner, const Object* watched
         span->end = get();
         span->start = raw->isRelative() ? offsetBy(span->end, to) : to;
     };
-    t->apply = [span, set](float e, float) { set(mix(span->start, span->end, e)); };
+    Span* values = span.get();
+    t->apply = [values](float e, float) { values->set(mix(values->start, values->end, e)); };
     return TweenEngine::current().add(t);
 }
 
