@@ -39,6 +39,24 @@ bool opaqueIn(SDL_Surface* s, const SDL_Rect* r) {
 // Copies unused for this many frames are dropped (a zoom leaves one per step behind).
 constexpr std::uint64_t kScaledKeepFrames = 120;
 
+constexpr std::uint32_t kUntinted = 0xffffffffu;
+
+std::uint32_t tintBytes(SDL_Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+// Multiplies every pixel of the RGBA32 surface by the tint as SDL's colour and alpha
+// modulation does when it blits, so the copy draws as the tinted original would.
+void modulate(SDL_Surface* s, std::uint32_t tint) {
+    const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(row[x] * mod[x & 3] / 255u);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -102,8 +120,21 @@ bool Renderer::resize(int width, int height) {
     return renderer_ != nullptr;
 }
 
-void Renderer::clear(Color c) {
+void Renderer::beginFrame() {
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
+    // A tinted copy not drawn again in the frame after it was made was a step of a fade.
+    std::erase_if(fresh_, [this](const auto& made) {
+        if (made.second + 2 > frames_) return false;
+        auto it = scaled_.find(made.first);
+        if (it != scaled_.end() && it->second.lastUsed == made.second) {
+            SDL_DestroyTexture(it->second.texture);
+            scaled_.erase(it);
+        }
+        return true;
+    });
+}
+
+void Renderer::clear(Color c) {
     const SDL_Color s = sdlColor(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
@@ -121,12 +152,13 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     return u.texture;
 }
 
-const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h) {
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint) {
     SDL_Surface* from = texture.surface();
     if (!from) return nullptr;
-    Scaled& s = scaled_[ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h}];
+    Scaled& s = scaled_[ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h, tint}];
     s.lastUsed = frames_;
     if (s.texture && s.version == texture.version()) return &s;
+    if (tint != kUntinted && !s.texture) fresh_.push_back({ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h, tint}, frames_});
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.version = texture.version();
@@ -140,6 +172,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     const bool ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
     SDL_SetSurfaceBlendMode(from, mode);
     if (ok) {
+        if (tint != kUntinted) modulate(to, tint);
         s.opaque = opaqueIn(to, nullptr);
         s.texture = SDL_CreateTextureFromSurface(renderer_, to);
     }
@@ -150,6 +183,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
 void Renderer::dropScaled() {
     for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     scaled_.clear();
+    fresh_.clear();
 }
 
 void Renderer::dropUnusedScaled() {
@@ -185,14 +219,18 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const int h = y1 - y0;
         const SDL_Rect at{x0, y0, w, h};
         const bool sameSize = w == src.w && h == src.h;
-        const Scaled* copy = sameSize ? nullptr : scaledCopy(texture, src, w, h);
-        SDL_Texture* drawn = copy ? copy->texture : t;
-        const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
-        SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(drawn, c.a);
-        SDL_SetTextureBlendMode(drawn, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
-        return;
+        const std::uint32_t tint = tintBytes(c);
+        const bool asIs = sameSize && tint == kUntinted;
+        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint);
+        if (copy || asIs) {
+            SDL_Texture* drawn = copy ? copy->texture : t;
+            const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+            SDL_SetTextureAlphaMod(drawn, 255);
+            SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
+            return;
+        }
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (q.angleClockwise == 0.0f && flip == 0)
@@ -326,7 +364,7 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
-bool Renderer::beginLayer(int slot) {
+bool Renderer::beginLayer(int slot, Color background) {
     if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -336,31 +374,16 @@ bool Renderer::beginLayer(int slot) {
         l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         l.w = w;
         l.h = h;
+        if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
     }
     if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     drawingLayer_ = slot;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    clear(background);
     return true;
 }
 
 void Renderer::endLayer() {
     if (drawingLayer_ < 0) return;
-    Layer& l = layers_[drawingLayer_];
-    // Software layers are checked for holes once, so a full ground is copied without blending.
-    l.opaque = false;
-    if (owned_) {
-        std::vector<std::uint8_t> px(static_cast<std::size_t>(l.w) * l.h * 4);
-        SDL_RenderFlush(renderer_);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), l.w * 4) == 0) {
-            l.opaque = true;
-            for (std::size_t i = 3; i < px.size(); i += 4)
-                if (px[i] != 255) {
-                    l.opaque = false;
-                    break;
-                }
-        }
-    }
     SDL_SetRenderTarget(renderer_, nullptr);
     drawingLayer_ = -1;
 }
@@ -368,7 +391,6 @@ void Renderer::endLayer() {
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
     if (it == layers_.end() || !it->second.texture) return false;
-    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
     return true;
 }

@@ -27,6 +27,11 @@ Bounds2D SpriteRenderer::bounds() const {
     return {{left, bottom}, {left + w, bottom + h}};
 }
 
+Renderer2D::Art SpriteRenderer::art() const {
+    const Texture* t = sprite_ ? sprite_->texture().get() : nullptr;
+    return {t, t ? t->version() : 0};
+}
+
 void SpriteRenderer::draw(const WorldDrawContext& ctx) {
     const Vec3 p = transform().position();
     const Vec3 s = transform().lossyScale();
