@@ -127,7 +127,6 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
         float z;
         std::uint64_t serial;
         Renderer2D* renderer;
-        Bounds2D bounds;
         StaticEntry entry;
         bool resting = false;
         ScreenBox box;
@@ -136,10 +135,9 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
     const Bounds2D view = cam.viewBounds();
     for (Renderer2D* w : Registry<Renderer2D>::all()) {
         if (!w->gameObject() || !w->shouldDraw()) continue;
-        const Bounds2D b = w->bounds();
-        if (view.overlaps(b))
+        if (view.overlaps(w->bounds()))
             visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
-                               w->serial(), w, b, {}, false, {}});
+                               w->serial(), w, {}, false, {}});
     }
     std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -164,7 +162,7 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
         for (const Item& item : visible) item.renderer->draw(ctx);
         return;
     }
-    for (Item& item : visible) item.box = screenBox(cam, item.bounds);
+    for (Item& item : visible) item.box = screenBox(cam, item.renderer->drawnBounds());
 
     // The layer holds the cleared screen and renderers drawn first. One moves ahead of those
     // before it that are not in the layer only where its box overlaps none of theirs (drawings

@@ -57,6 +57,24 @@ void modulate(SDL_Surface* s, std::uint32_t tint) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// Mirrors the 32-bit surface left to right (SDL_FLIP_HORIZONTAL) and top to bottom
+// (SDL_FLIP_VERTICAL) as a flipped copy draws it.
+void mirror(SDL_Surface* s, int flip) {
+    if (flip == 0) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto* px = static_cast<Uint8*>(s->pixels);
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(px + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            std::reverse(row, row + s->w);
+        }
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + static_cast<std::ptrdiff_t>(y) * s->pitch, px + static_cast<std::ptrdiff_t>(y) * s->pitch + s->w * 4,
+                             px + static_cast<std::ptrdiff_t>(s->h - 1 - y) * s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -82,8 +100,8 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
 Renderer::~Renderer() {
     dropLayers();
     dropScaled();
+    dropGlyphs();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     if (owned_) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
@@ -108,10 +126,9 @@ bool Renderer::resize(int width, int height) {
     // Uploaded textures belong to the old renderer.
     dropLayers();
     dropScaled();
+    dropGlyphs();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     uploads_.clear();
-    glyphs_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
@@ -123,15 +140,19 @@ bool Renderer::resize(int width, int height) {
 void Renderer::beginFrame() {
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
     // A tinted copy not drawn again in the frame after it was made was a step of a fade.
-    std::erase_if(fresh_, [this](const auto& made) {
-        if (made.second + 2 > frames_) return false;
-        auto it = scaled_.find(made.first);
-        if (it != scaled_.end() && it->second.lastUsed == made.second) {
-            SDL_DestroyTexture(it->second.texture);
-            scaled_.erase(it);
-        }
-        return true;
-    });
+    const auto dropFaded = [this](auto& fresh, auto& copies) {
+        std::erase_if(fresh, [&](const auto& made) {
+            if (made.second + 2 > frames_) return false;
+            auto it = copies.find(made.first);
+            if (it != copies.end() && it->second.lastUsed == made.second) {
+                SDL_DestroyTexture(it->second.texture);
+                copies.erase(it);
+            }
+            return true;
+        });
+    };
+    dropFaded(fresh_, scaled_);
+    dropFaded(freshGlyphs_, tintedGlyphs_);
 }
 
 void Renderer::clear(Color c) {
@@ -152,13 +173,14 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     return u.texture;
 }
 
-const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint) {
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
     SDL_Surface* from = texture.surface();
     if (!from) return nullptr;
-    Scaled& s = scaled_[ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h, tint}];
+    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+    Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     if (s.texture && s.version == texture.version()) return &s;
-    if (tint != kUntinted && !s.texture) fresh_.push_back({ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h, tint}, frames_});
+    if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.version = texture.version();
@@ -173,6 +195,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     SDL_SetSurfaceBlendMode(from, mode);
     if (ok) {
         if (tint != kUntinted) modulate(to, tint);
+        mirror(to, flip);
         s.opaque = opaqueIn(to, nullptr);
         s.texture = SDL_CreateTextureFromSurface(renderer_, to);
     }
@@ -187,14 +210,26 @@ void Renderer::dropScaled() {
 }
 
 void Renderer::dropUnusedScaled() {
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (frames_ - it->second.lastUsed >= kScaledKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
+    const auto dropUnused = [this](auto& copies) {
+        std::erase_if(copies, [this](const auto& entry) {
+            if (frames_ - entry.second.lastUsed < kScaledKeepFrames) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    dropUnused(scaled_);
+    dropUnused(tintedGlyphs_);
+}
+
+void Renderer::dropGlyphs() {
+    for (auto& [key, g] : glyphs_) {
+        SDL_DestroyTexture(g.texture);
+        SDL_FreeSurface(g.pixels);
     }
+    glyphs_.clear();
+    for (auto& [key, g] : tintedGlyphs_) SDL_DestroyTexture(g.texture);
+    tintedGlyphs_.clear();
+    freshGlyphs_.clear();
 }
 
 void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw& q) {
@@ -207,9 +242,10 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (owned_ && q.angleClockwise == 0.0f && flip == 0) {
+    if (owned_ && q.angleClockwise == 0.0f) {
         // Software: pixel edges rounded from the quad's edges, so quads that meet leave no
-        // seam; a copy at that size drawn 1:1, and without blending when nothing shows through.
+        // seam; a copy at that size, tint and flip drawn 1:1, and without blending when nothing
+        // shows through.
         const int x0 = static_cast<int>(std::lround(q.dst.x));
         const int y0 = static_cast<int>(std::lround(q.dst.y));
         const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
@@ -220,8 +256,8 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const SDL_Rect at{x0, y0, w, h};
         const bool sameSize = w == src.w && h == src.h;
         const std::uint32_t tint = tintBytes(c);
-        const bool asIs = sameSize && tint == kUntinted;
-        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint);
+        const bool asIs = sameSize && tint == kUntinted && flip == 0;
+        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
         if (copy || asIs) {
             SDL_Texture* drawn = copy ? copy->texture : t;
             const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
@@ -324,11 +360,28 @@ const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.w = s->w;
         g.h = s->h;
+        if (owned_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
     auto& slot = glyphs_[key] = g;
     return slot.texture ? &slot : nullptr;
+}
+
+SDL_Texture* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std::uint32_t tint) {
+    if (!g.pixels) return nullptr;
+    const TintedGlyphKey key{font, cp, tint};
+    TintedGlyph& t = tintedGlyphs_[key];
+    t.lastUsed = frames_;
+    if (t.texture) return t.texture;
+    freshGlyphs_.push_back({key, frames_});
+    SDL_Surface* copy = SDL_DuplicateSurface(g.pixels);
+    if (!copy) return nullptr;
+    modulate(copy, tint);
+    t.texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t.texture;
 }
 
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
@@ -337,9 +390,15 @@ void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) 
         if (!g) continue;
         const SDL_Color c = sdlColor(Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * alpha});
         if (c.a == 0) continue;
+        const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
+        // Software: the glyph in its colour, drawn as it is (see Scaled).
+        const std::uint32_t tint = tintBytes(c);
+        if (SDL_Texture* tinted = tint == kUntinted ? nullptr : tintedGlyph(lg.font, lg.codepoint, *g, tint)) {
+            SDL_RenderCopyF(renderer_, tinted, nullptr, &d);
+            continue;
+        }
         SDL_SetTextureColorMod(g->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(g->texture, c.a);
-        const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
         SDL_RenderCopyF(renderer_, g->texture, nullptr, &d);
     }
 }

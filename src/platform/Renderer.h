@@ -94,28 +94,40 @@ private:
         std::uint64_t version = 0;
         bool opaque = false; // every pixel's alpha is 255: drawn without blending
     };
-    // A texture's source rectangle scaled once to a drawn size with its tint multiplied in
-    // (software renderers scale and blend pixel by pixel, and blend a tinted texture many times
-    // slower than a plain one, so such a copy is made and drawn faster than the original).
+    // A texture's source rectangle scaled once to a drawn size, its tint multiplied in and its
+    // flips done (software renderers scale and blend pixel by pixel, blend a tinted texture
+    // many times slower than a plain one and flip through a scratch copy each time, so such a
+    // copy is made and drawn faster than the original).
     struct Scaled {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
-    // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes.
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t>;
+    // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        // Software renderers: the white glyph's pixels (RGBA32), for tinted copies.
+        SDL_Surface* pixels = nullptr;
     };
+    // A glyph with a text colour multiplied in, as a Scaled copy is for sprites.
+    struct TintedGlyph {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    using TintedGlyphKey = std::tuple<const Font*, char32_t, std::uint32_t>;
     SDL_Texture* upload(const Texture& texture);
-    // The copy at that size with that tint multiplied in, made when first asked for.
-    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint);
+    // The copy at that size with that tint multiplied in and mirrored by `flip` (SDL flip
+    // flags), made when first asked for.
+    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint, int flip);
     void dropScaled();
     void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
+    SDL_Texture* tintedGlyph(Font* font, char32_t codepoint, const Glyph& glyph, std::uint32_t tint);
+    void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
     struct Layer {
@@ -136,6 +148,9 @@ private:
     std::vector<std::pair<ScaledKey, std::uint64_t>> fresh_;
     std::uint64_t frames_ = 0;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
+    std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;
+    // Tinted glyphs made lately, dropped like fresh_ when not drawn again the next frame.
+    std::vector<std::pair<TintedGlyphKey, std::uint64_t>> freshGlyphs_;
 };
 
 } // namespace eng

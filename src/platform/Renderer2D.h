@@ -33,6 +33,8 @@ public:
     std::uint64_t serial() const { return serial_; }
 
     virtual Bounds2D bounds() const = 0;
+    // The world box its pixels can cover: bounds() or less where its art has clear margins.
+    virtual Bounds2D drawnBounds() const { return bounds(); }
     virtual void draw(const WorldDrawContext& context) = 0;
     // Seen by at least one enabled camera.
     bool isVisible() const;

@@ -33,6 +33,7 @@ public:
     }
 
     Bounds2D bounds() const override;
+    Bounds2D drawnBounds() const override;
     void draw(const WorldDrawContext& context) override;
     Art art() const override;
     bool drawnFromLook() const override { return true; }

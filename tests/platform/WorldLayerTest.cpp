@@ -1,7 +1,8 @@
 // The software frame takes world renderers at rest from a cached layer and draws the rest over
 // it. Whatever changes (a sprite swapped as a building upgrades, a recolour, new pixels in a
 // texture, something moving under or over resting art, a hidden renderer, a new draw order,
-// the camera) the frame must be byte for byte the one drawing every renderer gives.
+// the camera) the frame must be byte for byte the one drawing every renderer gives. Tinted
+// and flipped art is drawn from copies made so: a fade leaves none behind, flips mirror.
 #include "PresentationFixture.h"
 
 #include "platform/SpriteRenderer.h"
@@ -31,6 +32,17 @@ std::shared_ptr<eng::Texture> edgedTexture(std::uint32_t rgb)
             const std::uint32_t alpha = corner ? 0u : edge >= 6 ? 255u : static_cast<std::uint32_t>(40 * edge + 15);
             t->setPixel(x, y, (rgb << 8) | alpha);
         }
+    return t;
+}
+
+// The edged square drawn in a top corner of a clear 40 px square, so only that part of the
+// sprite's box is drawn.
+std::shared_ptr<eng::Texture> corneredTexture(std::uint32_t rgb, bool right)
+{
+    auto square = edgedTexture(rgb);
+    auto t = eng::Texture::solid(40, 40, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 16; ++x) t->setPixel(x + (right ? 21 : 3), y + 5, square->pixel(x * 40 / 16, y * 40 / 20));
     return t;
 }
 
@@ -78,6 +90,13 @@ protected:
                 houses.back()->setSortingOrder(10);
             }
             houses[1]->setColor(eng::Color{1.0f, 0.6f, 0.6f, 0.7f});
+            // Two with art in a corner of their box; the one in the right corner, mirrored both
+            // ways, shows at the bottom left, where the car under the houses reaches it first.
+            for (int i : {0, 2})
+                houses[static_cast<std::size_t>(i)]->setSprite(eng::ResourceImages::registerSprite(
+                    "test/cornered" + std::to_string(i), eng::Sprite("test/cornered" + std::to_string(i), corneredTexture(0x8040c0u, i == 2))));
+            houses[2]->setFlipX(true);
+            houses[2]->transform().setLocalScale({5.0f, -5.0f, 1.0f});
             // One drives under the three houses on the left, one over all of them.
             under = s.createObject("Under")->addComponent<eng::SpriteRenderer>(edgedSprite("layer-under", 0x2040c0u));
             under->setSortingOrder(5);
@@ -109,9 +128,10 @@ protected:
 
 TEST_F(WorldLayerTest, EveryChangeShowsAsDrawingEverythingWouldShowIt)
 {
-    // The houses come to rest and join the ground in the layer while both cars pass.
-    for (int i = 0; i < 8; ++i) {
-        drive(10);
+    // The houses come to rest and join the ground in the layer while both cars pass, the one
+    // under them twice.
+    for (int i = 0; i < 150; ++i) {
+        drive(1);
         ASSERT_TRUE(sameAsDrawnDirectly(stage, layered)) << "after " << step << " frames";
     }
     EXPECT_GT(layered, 1u);
@@ -165,6 +185,48 @@ TEST_F(WorldLayerTest, ATintShowsAndAFadeLeavesNoTintedCopyPerStepBehind)
     }
     drive(3);
     EXPECT_LE(stage.presentation->renderOffscreen().cachedScaledCount(), before + 2);
+}
+
+TEST(WorldLayerFlips, FlippedArtIsMirroredInItsBox)
+{
+    // Quarters: red top left, blue top right, green bottom left, white bottom right.
+    auto t = eng::Texture::solid(40, 40, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) t->setPixel(x, y, y < 20 ? (x < 20 ? kRed : kBlue) : (x < 20 ? kGreen : 0xffffffffu));
+    const eng::Sprite* quarters = eng::ResourceImages::registerSprite("test/quarters", eng::Sprite("test/quarters", t));
+    Stage stage;
+    eng::SpriteRenderer* r = nullptr;
+    stage.load([&](eng::Scene& s) {
+        eng::GameObject* g = s.createObject("Quarters");
+        g->transform().setLocalScale({5.0f, 5.0f, 1.0f});
+        r = g->addComponent<eng::SpriteRenderer>(quarters);
+    });
+    struct Case {
+        const char* what;
+        bool flipX;
+        bool flipY;
+        float scaleX;
+        std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as drawn", false, false, 5.0f, kRed, kBlue, kGreen, 0xffffffffu},
+        {"flipped in x", true, false, 5.0f, kBlue, kRed, 0xffffffffu, kGreen},
+        {"flipped in y", false, true, 5.0f, kGreen, 0xffffffffu, kRed, kBlue},
+        {"flipped both ways", true, true, 5.0f, 0xffffffffu, kGreen, kBlue, kRed},
+        {"scaled by -5 in x", false, false, -5.0f, kBlue, kRed, 0xffffffffu, kGreen},
+    };
+    for (const Case& c : cases) {
+        r->setFlipX(c.flipX);
+        r->setFlipY(c.flipY);
+        r->transform().setLocalScale({c.scaleX, 5.0f, 1.0f});
+        // Drawn 20 px square about the screen's centre (100, 50).
+        EXPECT_EQ(stage.pixel(95, 45), c.topLeft) << c.what;
+        EXPECT_EQ(stage.pixel(105, 45), c.topRight) << c.what;
+        EXPECT_EQ(stage.pixel(95, 55), c.bottomLeft) << c.what;
+        EXPECT_EQ(stage.pixel(105, 55), c.bottomRight) << c.what;
+        EXPECT_EQ(stage.pixel(89, 45), kBlack) << c.what;
+        EXPECT_EQ(stage.pixel(111, 55), kBlack) << c.what;
+    }
 }
 
 } // namespace
