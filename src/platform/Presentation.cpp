@@ -60,63 +60,182 @@ void Presentation::setScreenSize(int width, int height) {
 
 void Presentation::drawFrame(Renderer& r) {
     Canvas::forceUpdateCanvases();
-    const Camera* cam = Camera::main();
-    r.clear(cam ? cam->backgroundColor() : Color::black());
-    if (cam) {
-        // Sort keys are read once per renderer; world positions are not cheap.
-        struct Item {
-            int layer;
-            int order;
-            float z;
-            std::uint64_t serial;
-            Renderer2D* renderer;
-        };
-        std::vector<Item> visible;
-        const Bounds2D view = cam->viewBounds();
-        for (Renderer2D* w : Registry<Renderer2D>::all())
-            if (w->gameObject() && w->shouldDraw() && view.overlaps(w->bounds()))
-                visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
-                                   w->serial(), w});
-        std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.z != b.z) return a.z > b.z;
-            return a.serial < b.serial;
-        });
-        const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
-        // Runs of static renderers come from a cached layer while nothing in them changed.
-        int run = 0;
-        for (std::size_t i = 0; i < visible.size();) {
-            if (!visible[i].renderer->isStatic()) {
-                visible[i++].renderer->draw(ctx);
-                continue;
-            }
-            std::size_t end = i;
-            StaticLayer key{&r, cam->transform().worldMatrix(), cam->pixelsPerUnit(), r.width(), r.height(), {}};
-            for (; end < visible.size() && visible[end].renderer->isStatic(); ++end) {
-                const Renderer2D* w = visible[end].renderer;
-                key.entries.push_back({w, w->serial(), w->lookVersion(), w->transform().worldMatrix()});
-            }
-            if (staticLayers_.size() <= static_cast<std::size_t>(run)) staticLayers_.resize(static_cast<std::size_t>(run) + 1);
-            StaticLayer& cached = staticLayers_[static_cast<std::size_t>(run)];
-            if (!(cached == key) || !r.drawLayer(run)) {
-                if (r.beginLayer(run)) {
-                    for (std::size_t k = i; k < end; ++k) visible[k].renderer->draw(ctx);
-                    r.endLayer();
-                    cached = std::move(key);
-                    r.drawLayer(run);
-                } else {
-                    for (std::size_t k = i; k < end; ++k) visible[k].renderer->draw(ctx);
-                    cached = {};
-                }
-            }
-            ++run;
-            i = end;
-        }
-    }
+    r.beginFrame();
+    if (const Camera* cam = Camera::main()) drawWorld(r, *cam, cam->backgroundColor());
+    else r.clear(Color::black());
     ui_.draw(r);
     // Developer labels sit above everything the player sees.
     DebugOverlay::current().draw(r);
+}
+
+namespace {
+
+// A renderer's world box in screen pixels, a pixel wider on each side for rounded edges.
+struct ScreenBox {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    bool overlaps(const ScreenBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    // The pixels of the box on a screen of that size.
+    float areaOn(int width, int height) const {
+        const float w = std::min(x1, static_cast<float>(width)) - std::max(x0, 0.0f);
+        const float h = std::min(y1, static_cast<float>(height)) - std::max(y0, 0.0f);
+        return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+    }
+};
+
+ScreenBox screenBox(const Camera& cam, const Bounds2D& b) {
+    ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
+        const Vec2 p = cam.worldToScreen({corner.x, corner.y, 0.0f});
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    }
+    return {box.x0 - 1.0f, box.y0 - 1.0f, box.x1 + 1.0f, box.y1 + 1.0f};
+}
+
+bool overlapsAny(const std::vector<ScreenBox>& boxes, const ScreenBox& box) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const ScreenBox& b) { return b.overlaps(box); });
+}
+
+} // namespace
+
+bool Presentation::rests(const StaticEntry& entry) {
+    Seen& seen = seen_[entry.renderer];
+    if (seen.lastDraw + 1 == draws_ && seen.entry == entry) ++seen.unchanged;
+    else unsettle(seen, entry);
+    seen.lastDraw = draws_;
+    return seen.unchanged >= seen.restingDraws;
+}
+
+void Presentation::unsettle(Seen& seen, const StaticEntry& entry) {
+    // One that rested and changes again may move now and then (a windsock in the gusts): it
+    // has to rest twice as long before it joins the layer again.
+    if (seen.unchanged >= seen.restingDraws) seen.restingDraws = std::min(seen.restingDraws * 2, kMaxRestingDraws);
+    seen.entry = entry;
+    seen.unchanged = 0;
+}
+
+void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
+    ++draws_;
+    // Renderers no longer drawn (gone, hidden or out of view) are forgotten now and then.
+    if (draws_ % 256 == 0) std::erase_if(seen_, [this](const auto& kv) { return kv.second.lastDraw + 1 < draws_; });
+    // Sort keys are read once per renderer; world positions are not cheap.
+    struct Item {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t serial;
+        Renderer2D* renderer;
+        StaticEntry entry;
+        bool resting = false;
+        ScreenBox box;
+    };
+    std::vector<Item> visible;
+    const Bounds2D view = cam.viewBounds();
+    for (Renderer2D* w : Registry<Renderer2D>::all()) {
+        if (!w->gameObject() || !w->shouldDraw()) continue;
+        if (view.overlaps(w->bounds()))
+            visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
+                               w->serial(), w, {}, false, {}});
+    }
+    std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    const WorldDrawContext ctx{r, cam, cam.pixelsPerUnit()};
+    for (Item& item : visible) {
+        Renderer2D* w = item.renderer;
+        if (!w->isStatic() && !w->drawnFromLook()) continue;
+        item.entry = {w, w->serial(), w->lookVersion(), w->art(), w->transform().worldMatrix()};
+        item.resting = w->isStatic() || rests(item.entry);
+    }
+    const WorldView at{&r, cam.transform().worldMatrix(), cam.pixelsPerUnit(), r.width(), r.height(), background};
+    // While the view moves the layer would be drawn again every frame: all is drawn directly.
+    const bool viewRests = at == lastView_;
+    lastView_ = at;
+    layerRenderers_ = 0;
+    if (!viewRests || !worldLayer_) {
+        r.clear(background);
+        for (const Item& item : visible) item.renderer->draw(ctx);
+        return;
+    }
+    for (Item& item : visible) item.box = screenBox(cam, item.renderer->drawnBounds());
+
+    // The layer holds the cleared screen and renderers drawn first. One moves ahead of those
+    // before it that are not in the layer only where its box overlaps none of theirs (drawings
+    // that do not overlap can swap), so the picture stays the same.
+    std::vector<char> inLayer(visible.size(), 0);
+    std::vector<ScreenBox> liveBoxes;
+    // The layer as it is still serves while what it holds is unchanged, in the same order, and
+    // uncovered by what is drawn before it outside it.
+    bool reuse = layerValid_ && layer_.view == at;
+    if (reuse) {
+        // Renderers that came to rest since are drawn directly until that has cost as much as
+        // drawing the layer again would.
+        std::vector<ScreenBox> movingBoxes;
+        float joinable = 0.0f;
+        std::size_t k = 0;
+        for (std::size_t i = 0; reuse && i < visible.size(); ++i) {
+            Item& item = visible[i];
+            if (k < layer_.entries.size() && layer_.entries[k].renderer == item.renderer) {
+                if (!(layer_.entries[k] == item.entry)) reuse = false;
+                else if (overlapsAny(liveBoxes, item.box)) {
+                    // Covered by something that moves: it leaves the layer for a while.
+                    if (!item.renderer->isStatic()) unsettle(seen_[item.renderer], item.entry);
+                    item.resting = item.renderer->isStatic();
+                    reuse = false;
+                }
+                inLayer[i] = 1;
+                ++k;
+                continue;
+            }
+            liveBoxes.push_back(item.box);
+            if (!item.resting) movingBoxes.push_back(item.box);
+            else if (!overlapsAny(movingBoxes, item.box)) joinable += item.box.areaOn(at.width, at.height);
+        }
+        reuse = reuse && k == layer_.entries.size();
+        joinCost_ += joinable;
+        if (reuse && joinCost_ > layerCost_) reuse = false;
+    }
+    if (!reuse) {
+        std::fill(inLayer.begin(), inLayer.end(), 0);
+        liveBoxes.clear();
+        StaticLayer key{at, {}};
+        float cost = 0.0f;
+        for (std::size_t i = 0; i < visible.size(); ++i) {
+            const Item& item = visible[i];
+            if (item.resting && !overlapsAny(liveBoxes, item.box)) {
+                inLayer[i] = 1;
+                key.entries.push_back(item.entry);
+                cost += item.box.areaOn(at.width, at.height);
+            } else {
+                liveBoxes.push_back(item.box);
+            }
+        }
+        layerValid_ = false;
+        if (!key.entries.empty() && r.beginLayer(0, background)) {
+            for (std::size_t i = 0; i < visible.size(); ++i)
+                if (inLayer[i]) visible[i].renderer->draw(ctx);
+            r.endLayer();
+            layer_ = std::move(key);
+            layerValid_ = true;
+            layerCost_ = cost;
+            joinCost_ = 0.0f;
+        }
+    }
+    if (layerValid_ && r.drawLayer(0)) layerRenderers_ = layer_.entries.size();
+    else {
+        // No layer (nothing rests, or no drawing into textures): the same order, drawn now.
+        layerValid_ = false;
+        r.clear(background);
+        for (std::size_t i = 0; i < visible.size(); ++i)
+            if (inLayer[i]) visible[i].renderer->draw(ctx);
+    }
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        if (!inLayer[i]) visible[i].renderer->draw(ctx);
 }
 
 Renderer& Presentation::renderOffscreen() {

@@ -6,12 +6,14 @@
 #include "platform/EngineModule.h"
 #include "platform/Math.h"
 #include "platform/Physics2D.h"
+#include "platform/Renderer2D.h"
 #include "platform/Transform.h"
 #include "platform/TweenEngine.h"
 #include "platform/UiSystem.h"
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -60,6 +62,11 @@ public:
     Renderer& renderOffscreen();
     // renderOffscreen() written to a PNG file.
     bool screenshot(const std::string& path);
+    // World renderers at rest come from a cached layer (on by default); off, every renderer is
+    // drawn every frame: the picture the layer must give.
+    void setWorldLayer(bool on) { worldLayer_ = on; }
+    // How many renderers the last frame took from the cached layer.
+    std::size_t worldLayerRenderers() const { return layerRenderers_; }
 
     void beginFrame() override;
     void afterLateUpdate() override;
@@ -70,25 +77,61 @@ public:
 private:
     // Publishes the UI element under the pointer, or else the world collider there.
     void publishUnderPointer(GameObject* uiHit);
-    // What a cached layer of static renderers was drawn from: the target, the view, and each
-    // renderer with its place and look.
+    // Draws the world renderers the camera sees: those that rest and can be drawn first
+    // without changing the picture come from a cached layer, the others are drawn over it.
+    void drawWorld(Renderer& renderer, const Camera& camera, Color background);
+    // A world renderer as it was drawn: which one, its place and its look.
     struct StaticEntry {
         const void* renderer = nullptr;
         std::uint64_t serial = 0;
         std::uint64_t look = 0;
+        Renderer2D::Art art;
         Transform::Affine world;
         bool operator==(const StaticEntry&) const = default;
     };
-    struct StaticLayer {
+    // What a frame of the world is drawn for: the target and the view.
+    struct WorldView {
         const void* target = nullptr;
         Transform::Affine camera;
         float pixelsPerUnit = 0.0f;
         int width = 0;
         int height = 0;
+        Color background;
+        bool operator==(const WorldView&) const = default;
+    };
+    // What the cached layer holds: the view and the renderers it drew, in draw order.
+    struct StaticLayer {
+        WorldView view;
         std::vector<StaticEntry> entries;
         bool operator==(const StaticLayer&) const = default;
     };
-    std::vector<StaticLayer> staticLayers_;
+    // A renderer drawn unchanged for this many draws in a row rests (may join the cached
+    // layer); each time one that rested changes again it has to rest twice as long, up to the
+    // most.
+    static constexpr int kRestingDraws = 30;
+    static constexpr int kMaxRestingDraws = 30 * 64;
+    // How many draws in a row a renderer has been drawn unchanged.
+    struct Seen {
+        StaticEntry entry;
+        std::uint64_t lastDraw = 0;
+        int unchanged = 0;
+        int restingDraws = kRestingDraws;
+    };
+    // Records this draw of a renderer; true when it rests.
+    bool rests(const StaticEntry& entry);
+    // The renderer changed, or something moving covers it: it starts resting again from now.
+    void unsettle(Seen& seen, const StaticEntry& entry);
+    StaticLayer layer_;
+    bool layerValid_ = false;
+    // Pixels the layer drew when it was made, and pixels of resting renderers drawn directly
+    // since: when these outgrow those the layer is drawn again with them.
+    float layerCost_ = 0.0f;
+    float joinCost_ = 0.0f;
+    bool worldLayer_ = true;
+    std::size_t layerRenderers_ = 0;
+    WorldView lastView_;
+    std::unordered_map<const void*, Seen> seen_;
+    std::uint64_t draws_ = 0;
 
     Engine& engine_;
     PresentationOptions options_;

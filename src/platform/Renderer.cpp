@@ -39,6 +39,42 @@ bool opaqueIn(SDL_Surface* s, const SDL_Rect* r) {
 // Copies unused for this many frames are dropped (a zoom leaves one per step behind).
 constexpr std::uint64_t kScaledKeepFrames = 120;
 
+constexpr std::uint32_t kUntinted = 0xffffffffu;
+
+std::uint32_t tintBytes(SDL_Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+// Multiplies every pixel of the RGBA32 surface by the tint as SDL's colour and alpha
+// modulation does when it blits, so the copy draws as the tinted original would.
+void modulate(SDL_Surface* s, std::uint32_t tint) {
+    const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(row[x] * mod[x & 3] / 255u);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+// Mirrors the 32-bit surface left to right (SDL_FLIP_HORIZONTAL) and top to bottom
+// (SDL_FLIP_VERTICAL) as a flipped copy draws it.
+void mirror(SDL_Surface* s, int flip) {
+    if (flip == 0) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto* px = static_cast<Uint8*>(s->pixels);
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(px + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            std::reverse(row, row + s->w);
+        }
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + static_cast<std::ptrdiff_t>(y) * s->pitch, px + static_cast<std::ptrdiff_t>(y) * s->pitch + s->w * 4,
+                             px + static_cast<std::ptrdiff_t>(s->h - 1 - y) * s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -64,8 +100,8 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
 Renderer::~Renderer() {
     dropLayers();
     dropScaled();
+    dropGlyphs();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     if (owned_) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
@@ -90,10 +126,9 @@ bool Renderer::resize(int width, int height) {
     // Uploaded textures belong to the old renderer.
     dropLayers();
     dropScaled();
+    dropGlyphs();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-    for (auto& [key, g] : glyphs_) SDL_DestroyTexture(g.texture);
     uploads_.clear();
-    glyphs_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
@@ -102,8 +137,25 @@ bool Renderer::resize(int width, int height) {
     return renderer_ != nullptr;
 }
 
-void Renderer::clear(Color c) {
+void Renderer::beginFrame() {
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
+    // A tinted copy not drawn again in the frame after it was made was a step of a fade.
+    const auto dropFaded = [this](auto& fresh, auto& copies) {
+        std::erase_if(fresh, [&](const auto& made) {
+            if (made.second + 2 > frames_) return false;
+            auto it = copies.find(made.first);
+            if (it != copies.end() && it->second.lastUsed == made.second) {
+                SDL_DestroyTexture(it->second.texture);
+                copies.erase(it);
+            }
+            return true;
+        });
+    };
+    dropFaded(fresh_, scaled_);
+    dropFaded(freshGlyphs_, tintedGlyphs_);
+}
+
+void Renderer::clear(Color c) {
     const SDL_Color s = sdlColor(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
@@ -121,12 +173,14 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     return u.texture;
 }
 
-const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h) {
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
     SDL_Surface* from = texture.surface();
     if (!from) return nullptr;
-    Scaled& s = scaled_[ScaledKey{texture.id(), src.x, src.y, src.w, src.h, w, h}];
+    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+    Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     if (s.texture && s.version == texture.version()) return &s;
+    if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.version = texture.version();
@@ -140,6 +194,8 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     const bool ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
     SDL_SetSurfaceBlendMode(from, mode);
     if (ok) {
+        if (tint != kUntinted) modulate(to, tint);
+        mirror(to, flip);
         s.opaque = opaqueIn(to, nullptr);
         s.texture = SDL_CreateTextureFromSurface(renderer_, to);
     }
@@ -150,17 +206,30 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
 void Renderer::dropScaled() {
     for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     scaled_.clear();
+    fresh_.clear();
 }
 
 void Renderer::dropUnusedScaled() {
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (frames_ - it->second.lastUsed >= kScaledKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
+    const auto dropUnused = [this](auto& copies) {
+        std::erase_if(copies, [this](const auto& entry) {
+            if (frames_ - entry.second.lastUsed < kScaledKeepFrames) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    dropUnused(scaled_);
+    dropUnused(tintedGlyphs_);
+}
+
+void Renderer::dropGlyphs() {
+    for (auto& [key, g] : glyphs_) {
+        SDL_DestroyTexture(g.texture);
+        SDL_FreeSurface(g.pixels);
     }
+    glyphs_.clear();
+    for (auto& [key, g] : tintedGlyphs_) SDL_DestroyTexture(g.texture);
+    tintedGlyphs_.clear();
+    freshGlyphs_.clear();
 }
 
 void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw& q) {
@@ -173,9 +242,10 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (owned_ && q.angleClockwise == 0.0f && flip == 0) {
+    if (owned_ && q.angleClockwise == 0.0f) {
         // Software: pixel edges rounded from the quad's edges, so quads that meet leave no
-        // seam; a copy at that size drawn 1:1, and without blending when nothing shows through.
+        // seam; a copy at that size, tint and flip drawn 1:1, and without blending when nothing
+        // shows through.
         const int x0 = static_cast<int>(std::lround(q.dst.x));
         const int y0 = static_cast<int>(std::lround(q.dst.y));
         const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
@@ -185,14 +255,18 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const int h = y1 - y0;
         const SDL_Rect at{x0, y0, w, h};
         const bool sameSize = w == src.w && h == src.h;
-        const Scaled* copy = sameSize ? nullptr : scaledCopy(texture, src, w, h);
-        SDL_Texture* drawn = copy ? copy->texture : t;
-        const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
-        SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(drawn, c.a);
-        SDL_SetTextureBlendMode(drawn, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
-        return;
+        const std::uint32_t tint = tintBytes(c);
+        const bool asIs = sameSize && tint == kUntinted && flip == 0;
+        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
+        if (copy || asIs) {
+            SDL_Texture* drawn = copy ? copy->texture : t;
+            const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+            SDL_SetTextureAlphaMod(drawn, 255);
+            SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
+            return;
+        }
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (q.angleClockwise == 0.0f && flip == 0)
@@ -286,11 +360,28 @@ const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.w = s->w;
         g.h = s->h;
+        if (owned_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
     auto& slot = glyphs_[key] = g;
     return slot.texture ? &slot : nullptr;
+}
+
+SDL_Texture* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std::uint32_t tint) {
+    if (!g.pixels) return nullptr;
+    const TintedGlyphKey key{font, cp, tint};
+    TintedGlyph& t = tintedGlyphs_[key];
+    t.lastUsed = frames_;
+    if (t.texture) return t.texture;
+    freshGlyphs_.push_back({key, frames_});
+    SDL_Surface* copy = SDL_DuplicateSurface(g.pixels);
+    if (!copy) return nullptr;
+    modulate(copy, tint);
+    t.texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t.texture;
 }
 
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
@@ -299,9 +390,15 @@ void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) 
         if (!g) continue;
         const SDL_Color c = sdlColor(Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * alpha});
         if (c.a == 0) continue;
+        const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
+        // Software: the glyph in its colour, drawn as it is (see Scaled).
+        const std::uint32_t tint = tintBytes(c);
+        if (SDL_Texture* tinted = tint == kUntinted ? nullptr : tintedGlyph(lg.font, lg.codepoint, *g, tint)) {
+            SDL_RenderCopyF(renderer_, tinted, nullptr, &d);
+            continue;
+        }
         SDL_SetTextureColorMod(g->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(g->texture, c.a);
-        const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
         SDL_RenderCopyF(renderer_, g->texture, nullptr, &d);
     }
 }
@@ -326,7 +423,7 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
-bool Renderer::beginLayer(int slot) {
+bool Renderer::beginLayer(int slot, Color background) {
     if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -336,31 +433,16 @@ bool Renderer::beginLayer(int slot) {
         l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         l.w = w;
         l.h = h;
+        if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
     }
     if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     drawingLayer_ = slot;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    clear(background);
     return true;
 }
 
 void Renderer::endLayer() {
     if (drawingLayer_ < 0) return;
-    Layer& l = layers_[drawingLayer_];
-    // Software layers are checked for holes once, so a full ground is copied without blending.
-    l.opaque = false;
-    if (owned_) {
-        std::vector<std::uint8_t> px(static_cast<std::size_t>(l.w) * l.h * 4);
-        SDL_RenderFlush(renderer_);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), l.w * 4) == 0) {
-            l.opaque = true;
-            for (std::size_t i = 3; i < px.size(); i += 4)
-                if (px[i] != 255) {
-                    l.opaque = false;
-                    break;
-                }
-        }
-    }
     SDL_SetRenderTarget(renderer_, nullptr);
     drawingLayer_ = -1;
 }
@@ -368,7 +450,6 @@ void Renderer::endLayer() {
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
     if (it == layers_.end() || !it->second.texture) return false;
-    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
     return true;
 }

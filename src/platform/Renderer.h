@@ -53,6 +53,8 @@ public:
     // Only for software renderers: a new surface size (contents are lost).
     bool resize(int width, int height);
 
+    // A new frame: scaled copies left unused for a while are dropped.
+    void beginFrame();
     void clear(Color color);
     void drawSprite(const Sprite& sprite, const QuadDraw& quad);
     void drawTexture(const Texture& texture, PixelRect src, const QuadDraw& quad);
@@ -63,11 +65,12 @@ public:
     void fillCircle(Vec2 center, float radius, Color color);
     // Laid-out text with its top-left corner at origin; alpha multiplies every glyph.
     void drawText(const TextLayoutResult& text, Vec2 origin, float alpha = 1.0f);
-    // Cached layers: between beginLayer and endLayer, drawing goes into layer `slot` (a
-    // transparent surface of the screen's size) instead of the screen; drawLayer copies it to
-    // the screen, without blending when it covers every pixel. beginLayer returns false where
-    // the renderer cannot draw into textures.
-    bool beginLayer(int slot);
+    // Cached layers: between beginLayer and endLayer, drawing goes into layer `slot`, a surface
+    // of the screen's size cleared to `background` as clear() clears the screen, instead of the
+    // screen. drawLayer puts it over the whole screen as it is, without blending, so the screen
+    // holds what drawing the same after a clear would have left. beginLayer returns false
+    // where the renderer cannot draw into textures.
+    bool beginLayer(int slot, Color background);
     void endLayer();
     bool drawLayer(int slot);
 
@@ -91,32 +94,46 @@ private:
         std::uint64_t version = 0;
         bool opaque = false; // every pixel's alpha is 255: drawn without blending
     };
-    // A texture's source rectangle scaled once to a drawn size (software renderers scale and
-    // blend pixel by pixel, so a copy at size is drawn far faster).
+    // A texture's source rectangle scaled once to a drawn size, its tint multiplied in and its
+    // flips done (software renderers scale and blend pixel by pixel, blend a tinted texture
+    // many times slower than a plain one and flip through a scratch copy each time, so such a
+    // copy is made and drawn faster than the original).
     struct Scaled {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        // Software renderers: the white glyph's pixels (RGBA32), for tinted copies.
+        SDL_Surface* pixels = nullptr;
     };
+    // A glyph with a text colour multiplied in, as a Scaled copy is for sprites.
+    struct TintedGlyph {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    using TintedGlyphKey = std::tuple<const Font*, char32_t, std::uint32_t>;
     SDL_Texture* upload(const Texture& texture);
-    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height);
+    // The copy at that size with that tint multiplied in and mirrored by `flip` (SDL flip
+    // flags), made when first asked for.
+    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint, int flip);
     void dropScaled();
     void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
+    SDL_Texture* tintedGlyph(Font* font, char32_t codepoint, const Glyph& glyph, std::uint32_t tint);
+    void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
     struct Layer {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
-        bool opaque = false;
     };
     std::map<int, Layer> layers_;
     int drawingLayer_ = -1;
@@ -126,8 +143,14 @@ private:
     bool owned_ = false;
     std::map<std::uint64_t, Upload> uploads_;
     std::map<ScaledKey, Scaled> scaled_;
+    // Tinted copies made lately, with the frame they were made in: those not drawn again in
+    // the next frame go, so a fade does not leave one copy per step behind.
+    std::vector<std::pair<ScaledKey, std::uint64_t>> fresh_;
     std::uint64_t frames_ = 0;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
+    std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;
+    // Tinted glyphs made lately, dropped like fresh_ when not drawn again the next frame.
+    std::vector<std::pair<TintedGlyphKey, std::uint64_t>> freshGlyphs_;
 };
 
 } // namespace eng

@@ -33,19 +33,32 @@ public:
     std::uint64_t serial() const { return serial_; }
 
     virtual Bounds2D bounds() const = 0;
+    // The world box its pixels can cover: bounds() or less where its art has clear margins.
+    virtual Bounds2D drawnBounds() const { return bounds(); }
     virtual void draw(const WorldDrawContext& context) = 0;
     // Seen by at least one enabled camera.
     bool isVisible() const;
     // Enabled, on an active object, and has something to draw.
     virtual bool shouldDraw() const { return isActiveAndEnabled(); }
 
-    // A static renderer rarely changes: renderers of a run of static ones next to each other in
-    // draw order (the ground) are drawn once into a cached layer, copied again while the view,
-    // their places and their looks stay as they were.
+    // A static renderer rarely changes: static renderers (the ground) are drawn once into a
+    // cached layer, copied again while the view, their places and their looks stay as they
+    // were, unless something drawn before one that is not in the layer covers part of its box.
     bool isStatic() const { return static_; }
     void setStatic(bool s) { static_ = s; }
     // Moves on whenever what the renderer draws changes (sprite, colour, flips).
     std::uint64_t lookVersion() const { return lookVersion_; }
+    // What the pixels are drawn from besides the look: the texture and its pixel version.
+    struct Art {
+        const void* texture = nullptr;
+        std::uint64_t version = 0;
+        bool operator==(const Art&) const = default;
+    };
+    virtual Art art() const { return {}; }
+    // Draws the same pixels while its look, its art, its place and the view stay the same (a
+    // sprite, not particles that move by themselves): one that rests is drawn from the cached
+    // layer too, unless something drawn before it that does not rest covers part of its box.
+    virtual bool drawnFromLook() const { return false; }
 
     // Strict draw order (true when a draws before b).
     static bool drawsBefore(const Renderer2D* a, const Renderer2D* b);

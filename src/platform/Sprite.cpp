@@ -1,5 +1,8 @@
 #include "platform/Sprite.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace eng {
@@ -16,6 +19,34 @@ Sprite::Sprite(std::string name, TexturePtr texture, PixelRect rect, Vec2 pivot,
 
 Vec2 Sprite::size() const {
     return {static_cast<float>(rect_.w) / pixelsPerUnit_, static_cast<float>(rect_.h) / pixelsPerUnit_};
+}
+
+PixelRect Sprite::contentRect() const {
+    SDL_Surface* surface = texture_ ? texture_->surface() : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4) return rect_;
+    if (contentKnown_ && contentVersion_ == texture_->version()) return content_;
+    const int x0 = std::max(0, rect_.x);
+    const int y0 = std::max(0, rect_.y);
+    const int x1 = std::min(surface->w, rect_.x + rect_.w);
+    const int y1 = std::min(surface->h, rect_.y + rect_.h);
+    int left = x1, right = x0, top = y1, bottom = y0;
+    const Uint32 amask = surface->format->Amask;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = x0; x < x1; ++x) {
+            if (amask && !(row[x] & amask)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    content_ = left < right ? PixelRect{left, top, right - left, bottom - top} : PixelRect{rect_.x, rect_.y, 0, 0};
+    contentVersion_ = texture_->version();
+    contentKnown_ = true;
+    return content_;
 }
 
 } // namespace eng

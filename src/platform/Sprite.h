@@ -4,6 +4,7 @@
 #include "platform/Math.h"
 #include "platform/Texture.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -29,6 +30,9 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Size in world units.
     Vec2 size() const;
+    // The part of rect() with pixels that are not fully clear (empty when there is none),
+    // found once per version of the texture's pixels.
+    PixelRect contentRect() const;
     // A stand-in for an image that could not be found: drawn as a labelled box.
     bool isPlaceholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
@@ -40,6 +44,9 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
     bool placeholder_ = false;
+    mutable PixelRect content_;
+    mutable std::uint64_t contentVersion_ = 0;
+    mutable bool contentKnown_ = false;
 };
 
 } // namespace eng

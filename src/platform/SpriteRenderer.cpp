@@ -27,6 +27,45 @@ Bounds2D SpriteRenderer::bounds() const {
     return {{left, bottom}, {left + w, bottom + h}};
 }
 
+Bounds2D SpriteRenderer::drawnBounds() const {
+    // Turned art is drawn through other scaling: its loose box stays.
+    if (!sprite_ || sprite_->isPlaceholder() || std::fmod(std::fabs(transform().rotationZ()), 360.0f) != 0.0f) return bounds();
+    const PixelRect full = sprite_->rect();
+    const PixelRect c = sprite_->contentRect();
+    if (full.w <= 0 || full.h <= 0) return bounds();
+    const Vec3 p = transform().position();
+    if (c.w <= 0 || c.h <= 0) return {p.xy(), p.xy()};
+    const Vec3 s = transform().lossyScale();
+    const Vec2 size = sprite_->size();
+    const Vec2 pv = sprite_->pivot();
+    // The content's edges about the pivot, in world units before flips (texture rows run down).
+    const float fw = static_cast<float>(full.w);
+    const float fh = static_cast<float>(full.h);
+    float x0 = (static_cast<float>(c.x - full.x) / fw - pv.x) * size.x;
+    float x1 = (static_cast<float>(c.x + c.w - full.x) / fw - pv.x) * size.x;
+    float y0 = (static_cast<float>(full.y + full.h - c.y - c.h) / fh - pv.y) * size.y;
+    float y1 = (static_cast<float>(full.y + full.h - c.y) / fh - pv.y) * size.y;
+    // A flip mirrors the art about the pivot.
+    if (flipX_ != (s.x < 0.0f)) {
+        const float left = -x1;
+        x1 = -x0;
+        x0 = left;
+    }
+    if (flipY_ != (s.y < 0.0f)) {
+        const float bottom = -y1;
+        y1 = -y0;
+        y0 = bottom;
+    }
+    const float sx = std::fabs(s.x);
+    const float sy = std::fabs(s.y);
+    return {{p.x + x0 * sx, p.y + y0 * sy}, {p.x + x1 * sx, p.y + y1 * sy}};
+}
+
+Renderer2D::Art SpriteRenderer::art() const {
+    const Texture* t = sprite_ ? sprite_->texture().get() : nullptr;
+    return {t, t ? t->version() : 0};
+}
+
 void SpriteRenderer::draw(const WorldDrawContext& ctx) {
     const Vec3 p = transform().position();
     const Vec3 s = transform().lossyScale();

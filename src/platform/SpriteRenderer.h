@@ -33,7 +33,10 @@ public:
     }
 
     Bounds2D bounds() const override;
+    Bounds2D drawnBounds() const override;
     void draw(const WorldDrawContext& context) override;
+    Art art() const override;
+    bool drawnFromLook() const override { return true; }
     bool shouldDraw() const override { return sprite_ && color_.a > 0.0f && Renderer2D::shouldDraw(); }
 
 private:
