@@ -178,7 +178,11 @@ void Tween::advance(float dt) {
         if (!killed_) finish();
         return;
     }
-    const int loopIndex = static_cast<int>(std::floor((t + kTimeSlack) / duration_));
+    // A single run well inside its length is in its first loop: no division to find out.
+    const double sinceStart = t + kTimeSlack;
+    const int loopIndex = loops_ == 1 && sinceStart < static_cast<double>(duration_) * 0.999999
+                              ? 0
+                              : static_cast<int>(std::floor(sinceStart / duration_));
     while (completedLoops_ < loopIndex && !killed_) {
         applyAt(completedLoops_, 1.0f);
         ++completedLoops_;
