@@ -32,7 +32,10 @@ void Weather::WeatherSettingChange(eng::GameObject*, std::string, int)
 
 void Weather::update()
 {
-    if (SceneTimer::due(time, kPeriodSeconds)) check();
+    const bool due = SceneTimer::due(time, kPeriodSeconds);
+    // Nothing happens here before the next check.
+    idleUpdateUntil(time);
+    if (due) check();
 }
 
 void Weather::check()

@@ -68,7 +68,11 @@ void BtnBoost::update()
 {
     if (boostActive == 1) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (travelTime_Second <= 0.0) {
         boostActive = 1;

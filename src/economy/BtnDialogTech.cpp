@@ -25,7 +25,11 @@ void BtnDialogTech::update()
     eng::GameObject* mark = iconNotification.get();
     if (!mark) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + kCheckSeconds;
     const bool shown = anyAffordable();
     mark->setActive(shown);

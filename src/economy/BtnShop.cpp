@@ -14,7 +14,11 @@ void BtnShop::update()
     eng::GameObject* mark = iconNotification.get();
     if (!mark) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + kCheckSeconds;
     mark->setActive(FreeShop::isSpinAvailable());
 }

@@ -49,7 +49,11 @@ void DialogBoost::start()
 void DialogBoost::update()
 {
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (travelTime_Second <= 0.0) return;
     travelTime_Second -= 1.0;

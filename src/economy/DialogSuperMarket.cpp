@@ -216,7 +216,11 @@ void DialogSuperMarket::reloadOrder(float delay)
 void DialogSuperMarket::update()
 {
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (eng::GameObject* empty = notorder.get()) {
         const eng::GameObject* rows = grid.get();

@@ -189,7 +189,11 @@ void DialogSuperMarket_Item::update()
 {
     if (!keyTimeExisted) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (travelTime_Total > eng::TimeSpan()) travelTime_Total = travelTime_Total - eng::TimeSpan::fromSeconds(1.0);
     showProgress();

@@ -109,7 +109,11 @@ void DialogTechUpgrade_Item::onEnable() { fillValue(); }
 void DialogTechUpgrade_Item::update()
 {
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     const PlayerManager::TechBean* tech = item();
     if (!tech || tech->isMaxLevel || PlayerManager::hallLevel < tech->halllevel) return;

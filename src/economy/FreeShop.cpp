@@ -63,7 +63,11 @@ void FreeShop::update()
 {
     if (!isRuning) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     travelTime_Total = travelTime_Total - eng::TimeSpan::fromSeconds(1.0);
     if (travelTime_Total.micros() > 0) {

@@ -81,7 +81,11 @@ void ItemCanReload::subResource(bool effect)
 void ItemCanReload::update()
 {
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (canUpdate) refresh();
 }

@@ -99,7 +99,11 @@ void DeviceOrientationManager::update()
 {
     if (!checkMethodUpdate) return;
     const double now = eng::Time::timeSinceLevelLoadAsDouble();
-    if (now < time) return;
+    if (now < time) {
+        // Nothing happens here before the next check.
+        idleUpdateUntil(time);
+        return;
+    }
     time = static_cast<int>(std::floor(now)) + 1;
     if (maySwitch()) check();
 }
