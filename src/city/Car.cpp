@@ -13,9 +13,11 @@
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 
 #include <cmath>
 
@@ -113,7 +115,11 @@ void Car::showMarker(bool shown)
 void Car::fixedUpdate()
 {
     if (!canMove || !hasTarget_) return;
-    eng::Vec3 p = transform().position();
+    // Vehicles are placed at the root of the scene: there the local position is the world one,
+    // read and written without the parent's matrix.
+    eng::Transform& own = transform();
+    const bool root = own.parent() == nullptr;
+    eng::Vec3 p = root ? own.localPosition() : own.position();
     const float step = speed * eng::Time::fixedDeltaTime();
     const float dx = targetAt_.x - p.x;
     const float dy = targetAt_.y - p.y;
@@ -124,7 +130,8 @@ void Car::fixedUpdate()
         const float k = step / std::sqrt(d2);
         p = {p.x + dx * k, p.y + dy * k, 0.0f};
     }
-    transform().setPosition(p);
+    if (root) own.setLocalPosition(p);
+    else own.setPosition(p);
     if (p.x != targetAt_.x || p.y != targetAt_.y) return;
     // At the node: on to the next one; a node off the graph, or one with no way on, is the
     // end of the road and the vehicle waits there for its lifetime to end.
@@ -141,7 +148,8 @@ void Car::update()
     }
     const float now = eng::Time::timeSinceLevelLoad();
     if (now >= static_cast<float>(time)) checkPayout(static_cast<int>(now));
-    if (clickAble)
+    // Taps come only in frames with a press or a release: the collider is looked up then.
+    if (clickAble && eng::Input::pointerEvent())
         if (const eng::Collider2D* c = collider_.get()) clickCheck.pollPointer(*c);
 }
 

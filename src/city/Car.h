@@ -16,12 +16,31 @@
 
 #include <optional>
 
-class Car : public eng::Component {
+// Aligned to a cache line, so that the engine's flags of the component and the state each
+// frame's steps read share the object's first lines: a town's worth of traffic steps through
+// memory a line or two per vehicle.
+class alignas(64) Car : public eng::Component {
+    // What each frame's steps read comes first, in this order, so that the update reads the
+    // first line only and the fixed step the first two.
+    // Game time at which the lifetime ends, once play has started it.
+    double leaveAt_ = 0.0;
+    bool playing_ = false;
+    bool hasTarget_ = false;
+
+public:
+    bool canMove = true;
+    bool clickAble = false;
+    // Next payout check, in whole seconds since the scene loaded.
+    int time = 0;
+    float speed = 0.9f;
+
+private:
+    // The target's position, read once per leg: nodes never move.
+    eng::Vec2 targetAt_;
+
 public:
     // The node the vehicle drives to; the machine sets it to its out point before play.
     eng::Ref<eng::GameObject> target;
-    float speed = 0.9f;
-    bool canMove = true;
     bool canCoin = true;
     int coin = 1;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
@@ -32,9 +51,6 @@ public:
     eng::Ref<eng::GameObject> noti;
     bool isShip = false;
     eng::Ref<eng::GameObject> wheelTire;
-    // Next payout check, in whole seconds since the scene loaded.
-    int time = 0;
-    bool clickAble = false;
     MouseClickCheck clickCheck;
 
     // The cruising speed a tap's burst of speed returns to.
@@ -79,11 +95,5 @@ private:
     bool inView() const;
     void checkPayout(int now);
 
-    // The target's position, read once per leg: nodes never move.
-    eng::Vec2 targetAt_;
-    bool hasTarget_ = false;
     eng::Ref<eng::Collider2D> collider_;
-    // Game time at which the lifetime ends, once play has started it.
-    double leaveAt_ = 0.0;
-    bool playing_ = false;
 };
