@@ -19,7 +19,9 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -85,6 +87,8 @@ void Car::play(bool canCoinValue, int timeBreak, int coinValue)
     // in every vehicle, with the same end.
     leaveAt_ = eng::Time::timeAsDouble() + (timeBreak > 0 ? timeBreak : 0);
     playing_ = true;
+    // The next update looks at the new deadline.
+    nextCheck_ = std::numeric_limits<double>::lowest();
 }
 
 void Car::leave()
@@ -117,7 +121,7 @@ void Car::fixedUpdate()
     if (!canMove || !hasTarget_) return;
     // Vehicles are placed at the root of the scene: there the local position is the world one,
     // read and written without the parent's matrix.
-    eng::Transform& own = transform();
+    eng::Transform& own = gameObject()->transform();
     const bool root = own.parent() == nullptr;
     eng::Vec3 p = root ? own.localPosition() : own.position();
     const float step = speed * eng::Time::fixedDeltaTime();
@@ -142,15 +146,33 @@ void Car::fixedUpdate()
 
 void Car::update()
 {
-    if (playing_ && eng::Time::timeAsDouble() >= leaveAt_) {
-        leave();
-        return;
+    const double now = eng::Time::timeAsDouble();
+    if (now >= nextCheck_ || time != checkFor_) {
+        if (playing_ && now >= leaveAt_) {
+            leave();
+            return;
+        }
+        const float sinceLoad = eng::Time::timeSinceLevelLoad();
+        if (sinceLoad >= static_cast<float>(time)) checkPayout(static_cast<int>(sinceLoad));
+        planChecks(now);
     }
-    const float now = eng::Time::timeSinceLevelLoad();
-    if (now >= static_cast<float>(time)) checkPayout(static_cast<int>(now));
     // Taps come only in frames with a press or a release: the collider is looked up then.
     if (clickAble && eng::Input::pointerEvent())
         if (const eng::Collider2D* c = collider_.get()) clickCheck.pollPointer(*c);
+}
+
+void Car::planChecks(double now)
+{
+    // The payout is due once the seconds since load, as a float, reach time. The game time of
+    // that moment is found in doubles, less a margin for the float's rounding (a millionth of
+    // the seconds) and the doubles' own: from there on the exact test above decides.
+    const double sinceLoad = eng::Time::timeSinceLevelLoadAsDouble();
+    const double second = static_cast<double>(static_cast<float>(time));
+    const double margin = 1e-3 + (std::fabs(second) + std::fabs(now)) * 1e-6;
+    double next = now - sinceLoad + second - margin;
+    if (playing_) next = std::min(next, leaveAt_);
+    nextCheck_ = next;
+    checkFor_ = time;
 }
 
 void Car::checkPayout(int now)
