@@ -154,22 +154,16 @@ void Car::update()
         }
         const float sinceLoad = eng::Time::timeSinceLevelLoad();
         if (sinceLoad >= static_cast<float>(time)) checkPayout(static_cast<int>(sinceLoad));
-        planChecks(now);
+        planChecks();
     }
     // Taps come only in frames with a press or a release: the collider is looked up then.
     if (clickAble && eng::Input::pointerEvent())
         if (const eng::Collider2D* c = collider_.get()) clickCheck.pollPointer(*c);
 }
 
-void Car::planChecks(double now)
+void Car::planChecks()
 {
-    // The payout is due once the seconds since load, as a float, reach time. The game time of
-    // that moment is found in doubles, less a margin for the float's rounding (a millionth of
-    // the seconds) and the doubles' own: from there on the exact test above decides.
-    const double sinceLoad = eng::Time::timeSinceLevelLoadAsDouble();
-    const double second = static_cast<double>(static_cast<float>(time));
-    const double margin = 1e-3 + (std::fabs(second) + std::fabs(now)) * 1e-6;
-    double next = now - sinceLoad + second - margin;
+    double next = eng::Time::timeBeforeSinceLevelLoad(static_cast<float>(time));
     if (playing_) next = std::min(next, leaveAt_);
     nextCheck_ = next;
     checkFor_ = time;

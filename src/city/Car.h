@@ -100,8 +100,8 @@ private:
     // Whether the main camera shows the vehicle (true without a camera).
     bool inView() const;
     void checkPayout(int now);
-    // Sets nextCheck_ from the lifetime's end and the payout second, at game time now.
-    void planChecks(double now);
+    // Sets nextCheck_ from the lifetime's end and the payout second.
+    void planChecks();
 
     eng::Ref<eng::Collider2D> collider_;
 };

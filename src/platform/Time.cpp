@@ -2,6 +2,8 @@
 
 #include "platform/Engine.h"
 
+#include <cmath>
+
 namespace eng {
 
 namespace {
@@ -21,6 +23,13 @@ double Time::unscaledTimeAsDouble() { return ts().unscaledTime; }
 float Time::unscaledDeltaTime() { return static_cast<float>(ts().unscaledDeltaTime); }
 float Time::timeSinceLevelLoad() { return static_cast<float>(ts().gameTime - ts().levelLoadTime); }
 double Time::timeSinceLevelLoadAsDouble() { return ts().gameTime - ts().levelLoadTime; }
+double Time::timeBeforeSinceLevelLoad(float seconds) {
+    const TimeState& t = ts();
+    const double s = static_cast<double>(seconds);
+    // A float is within a few millionths of its value of the double it was rounded from.
+    const double margin = 1e-3 + (std::fabs(s) + std::fabs(t.levelLoadTime)) * 1e-6;
+    return t.levelLoadTime + s - margin;
+}
 
 double Time::realtimeSinceStartup() {
     Engine* e = Engine::currentPtr();

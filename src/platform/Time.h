@@ -18,6 +18,10 @@ public:
     // Game seconds since the current scene finished loading.
     static float timeSinceLevelLoad();
     static double timeSinceLevelLoadAsDouble();
+    // A game time no later than the first one at which timeSinceLevelLoad() reaches seconds:
+    // a step waiting for that moment compares the game time against it, and only from then
+    // on makes the exact test (the margin covers the float's rounding and the doubles').
+    static double timeBeforeSinceLevelLoad(float seconds);
     // Real seconds since the engine started (not scaled, not capped).
     static double realtimeSinceStartup();
     static std::uint64_t frameCount();
