@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/EngineModule.h"
 #include "platform/Template.h"
+#include "platform/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +39,7 @@ struct TimeState {
     std::uint64_t frameCount = 0;
     int targetFrameRate = -1;
     int vSyncCount = 0;
-    static constexpr double kFixedDelta = 0.02;
+    static constexpr double kFixedDelta = Time::kFixedDeltaTime;
     // A long stall (debugger, suspended laptop) counts as at most this much game time.
     static constexpr double kMaxDelta = 1.0 / 3.0;
 };

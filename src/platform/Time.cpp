@@ -17,7 +17,6 @@ TimeState& ts() {
 float Time::time() { return static_cast<float>(ts().gameTime); }
 double Time::timeAsDouble() { return ts().gameTime; }
 float Time::deltaTime() { return static_cast<float>(ts().deltaTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(TimeState::kFixedDelta); }
 float Time::unscaledTime() { return static_cast<float>(ts().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return ts().unscaledTime; }
 float Time::unscaledDeltaTime() { return static_cast<float>(ts().unscaledDeltaTime); }

@@ -11,7 +11,9 @@ public:
     static float time();
     static double timeAsDouble();
     static float deltaTime();
-    static float fixedDeltaTime();
+    // Game seconds of one fixed step: a constant, so that per-step code reads it without a call.
+    static constexpr double kFixedDeltaTime = 0.02;
+    static float fixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
     static float unscaledTime();
     static double unscaledTimeAsDouble();
     static float unscaledDeltaTime();
