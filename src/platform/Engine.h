@@ -26,24 +26,6 @@ struct EngineConfig {
     std::uint64_t seed = 1;
 };
 
-struct TimeState {
-    double gameTime = 0.0;
-    double deltaTime = 0.0;
-    double unscaledTime = 0.0;
-    double unscaledDeltaTime = 0.0;
-    double fixedTime = 0.0;
-    double levelLoadTime = 0.0;
-    double startReal = 0.0;
-    double lastFrameReal = 0.0;
-    float timeScale = 1.0f;
-    std::uint64_t frameCount = 0;
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
-    static constexpr double kFixedDelta = Time::kFixedDeltaTime;
-    // A long stall (debugger, suspended laptop) counts as at most this much game time.
-    static constexpr double kMaxDelta = 1.0 / 3.0;
-};
-
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
