@@ -93,10 +93,12 @@ TEST_F(CarTest, EachPayoutComesInTheVeryFrameItsSecondIsReached)
     int payouts = 0;
     for (int i = 0; i < 3000; ++i) {
         if (i == 2000) {
-            car->time = static_cast<int>(eng::Time::timeSinceLevelLoad()) + 1;
+            // A payout moved back to the second that began: due in the next frame.
+            car->time = static_cast<int>(eng::Time::timeSinceLevelLoad());
             next = car->time;
         }
-        host.frame(i % 2 ? 0.0137 : 0.0191);
+        // Frame lengths from 4 to 29 ms in a scrambled order: the payouts land anywhere in a frame.
+        host.frame(0.004 + 0.0007 * ((i * 7) % 37));
         const float since = eng::Time::timeSinceLevelLoad();
         const bool due = since >= static_cast<float>(next);
         if (due) next = static_cast<int>(since) + Car::kPayoutPeriod;
