@@ -30,6 +30,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCars = 150;
 constexpr int kShips = 20;
 constexpr int kMeasureFrames = 3000;
+constexpr double kSettleSeconds = 120.0;
 
 void startCity(eng::TestHost& host)
 {
@@ -51,7 +52,9 @@ void topCity(eng::TestHost& host)
     host.shutdown();
     host.restart();
     startCity(host);
-    host.advance(5.0, kFrame);
+    // Into the town's own steady rhythm: its machines keep sending more vehicles for the first
+    // minute and a half, and a frame measured before that would count their growth as traffic.
+    host.advance(kSettleSeconds, kFrame);
 }
 
 // Vehicles sent from random nodes of the roads (cars) and of the sea lanes (ships), as the

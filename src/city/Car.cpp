@@ -13,11 +13,15 @@
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,6 +87,8 @@ void Car::play(bool canCoinValue, int timeBreak, int coinValue)
     // in every vehicle, with the same end.
     leaveAt_ = eng::Time::timeAsDouble() + (timeBreak > 0 ? timeBreak : 0);
     playing_ = true;
+    // The next update looks at the new deadline.
+    nextCheck_ = std::numeric_limits<double>::lowest();
 }
 
 void Car::leave()
@@ -113,7 +119,11 @@ void Car::showMarker(bool shown)
 void Car::fixedUpdate()
 {
     if (!canMove || !hasTarget_) return;
-    eng::Vec3 p = transform().position();
+    // Vehicles are placed at the root of the scene: there the local position is the world one,
+    // read and written without the parent's matrix.
+    eng::Transform& own = gameObject()->transform();
+    const bool root = own.parent() == nullptr;
+    eng::Vec3 p = root ? own.localPosition() : own.position();
     const float step = speed * eng::Time::fixedDeltaTime();
     const float dx = targetAt_.x - p.x;
     const float dy = targetAt_.y - p.y;
@@ -124,7 +134,8 @@ void Car::fixedUpdate()
         const float k = step / std::sqrt(d2);
         p = {p.x + dx * k, p.y + dy * k, 0.0f};
     }
-    transform().setPosition(p);
+    if (root) own.setLocalPosition(p);
+    else own.setPosition(p);
     if (p.x != targetAt_.x || p.y != targetAt_.y) return;
     // At the node: on to the next one; a node off the graph, or one with no way on, is the
     // end of the road and the vehicle waits there for its lifetime to end.
@@ -135,14 +146,27 @@ void Car::fixedUpdate()
 
 void Car::update()
 {
-    if (playing_ && eng::Time::timeAsDouble() >= leaveAt_) {
-        leave();
-        return;
+    const double now = eng::Time::timeAsDouble();
+    if (now >= nextCheck_ || time != checkFor_) {
+        if (playing_ && now >= leaveAt_) {
+            leave();
+            return;
+        }
+        const float sinceLoad = eng::Time::timeSinceLevelLoad();
+        if (sinceLoad >= static_cast<float>(time)) checkPayout(static_cast<int>(sinceLoad));
+        planChecks();
     }
-    const float now = eng::Time::timeSinceLevelLoad();
-    if (now >= static_cast<float>(time)) checkPayout(static_cast<int>(now));
-    if (clickAble)
+    // Taps come only in frames with a press or a release: the collider is looked up then.
+    if (clickAble && eng::Input::pointerEvent())
         if (const eng::Collider2D* c = collider_.get()) clickCheck.pollPointer(*c);
+}
+
+void Car::planChecks()
+{
+    double next = eng::Time::timeBeforeSinceLevelLoad(static_cast<float>(time));
+    if (playing_) next = std::min(next, leaveAt_);
+    nextCheck_ = next;
+    checkFor_ = time;
 }
 
 void Car::checkPayout(int now)

@@ -14,14 +14,39 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 
+#include <limits>
 #include <optional>
 
-class Car : public eng::Component {
+// Aligned to a cache line, so that the engine's flags of the component and the state each
+// frame's steps read share the object's first two lines: a town's worth of traffic steps
+// through memory a line or two per vehicle.
+class alignas(64) Car : public eng::Component {
+    // What each frame's steps read comes first, in this order: the update the next two
+    // fields, time and clickAble, the fixed step up to the target's position.
+    // Game time from which the update looks at the lifetime and the payout again: never
+    // later than either is due, so that between the two it only compares a time.
+    double nextCheck_ = std::numeric_limits<double>::lowest();
+    // The payout second nextCheck_ was planned for: a time set from outside plans again.
+    int checkFor_ = 0;
+
+public:
+    // Next payout check, in whole seconds since the scene loaded.
+    int time = 0;
+    bool canMove = true;
+    bool clickAble = false;
+    float speed = 0.9f;
+
+private:
+    bool playing_ = false;
+    bool hasTarget_ = false;
+    // The target's position, read once per leg: nodes never move.
+    eng::Vec2 targetAt_;
+    // Game time at which the lifetime ends, once play has started it.
+    double leaveAt_ = 0.0;
+
 public:
     // The node the vehicle drives to; the machine sets it to its out point before play.
     eng::Ref<eng::GameObject> target;
-    float speed = 0.9f;
-    bool canMove = true;
     bool canCoin = true;
     int coin = 1;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
@@ -32,9 +57,6 @@ public:
     eng::Ref<eng::GameObject> noti;
     bool isShip = false;
     eng::Ref<eng::GameObject> wheelTire;
-    // Next payout check, in whole seconds since the scene loaded.
-    int time = 0;
-    bool clickAble = false;
     MouseClickCheck clickCheck;
 
     // The cruising speed a tap's burst of speed returns to.
@@ -78,12 +100,8 @@ private:
     // Whether the main camera shows the vehicle (true without a camera).
     bool inView() const;
     void checkPayout(int now);
+    // Sets nextCheck_ from the lifetime's end and the payout second.
+    void planChecks();
 
-    // The target's position, read once per leg: nodes never move.
-    eng::Vec2 targetAt_;
-    bool hasTarget_ = false;
     eng::Ref<eng::Collider2D> collider_;
-    // Game time at which the lifetime ends, once play has started it.
-    double leaveAt_ = 0.0;
-    bool playing_ = false;
 };

@@ -48,9 +48,12 @@ void Worker::dropTarget()
 
 void Worker::fixedUpdate()
 {
-    if (!hasTarget()) return;
-    const eng::Vec3 to = target->transform().position();
-    eng::Vec3 at = transform().position();
+    // The target is looked up once a step.
+    const eng::GameObject* go = target.get();
+    if (!go || !go->activeInHierarchy()) return;
+    const eng::Vec3 to = go->transform().position();
+    eng::Transform& own = gameObject()->transform();
+    eng::Vec3 at = own.position();
     const float dx = to.x - at.x;
     const float dy = to.y - at.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
@@ -63,7 +66,7 @@ void Worker::fixedUpdate()
         at.y += dy / distance * step;
     }
     at.z = 0.0f;
-    transform().setPosition(at);
+    own.setPosition(at);
     if (canMove && (to - at).length() < kArrivalDistance) {
         isMoveDone = true;
         canMove = false;
@@ -72,8 +75,16 @@ void Worker::fixedUpdate()
 
 void Worker::update()
 {
+    const double game = eng::Time::timeAsDouble();
+    if (game < nextCheck_ && time == checkFor_) return;
     const float now = eng::Time::timeSinceLevelLoad();
-    if (now < static_cast<float>(time)) return;
+    if (now >= static_cast<float>(time)) checkWork(now);
+    nextCheck_ = eng::Time::timeBeforeSinceLevelLoad(static_cast<float>(time));
+    checkFor_ = time;
+}
+
+void Worker::checkWork(float now)
+{
     time = static_cast<int>(std::floor(now)) + kWorkPeriod;
     if (target && !hasTarget()) {
         dropTarget();

@@ -6,8 +6,19 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include <limits>
+
 class Worker : public eng::Component {
+    // Game time from which the update looks at the work again: never later than the work
+    // check is due, so that between checks it only compares a time. First, beside the
+    // engine's flags of the component, as the update reads nothing else.
+    double nextCheck_ = std::numeric_limits<double>::lowest();
+    // The work second nextCheck_ was planned for: a time set from outside plans again.
+    int checkFor_ = 0;
+
 public:
+    // Next work check, in whole seconds since the scene loaded.
+    int time = 0;
     // The tree or jewel rock it works on; none while idle.
     eng::Ref<eng::GameObject> target;
     // World units a second.
@@ -17,8 +28,6 @@ public:
     // The arrival test runs (cleared on arrival).
     bool canMove = true;
     eng::Ref<eng::GameObject> axe;
-    // Next work check, in whole seconds since the scene loaded.
-    int time = 0;
 
     // Where the axe rests between chops, in the worker's own units.
     static constexpr eng::Vec3 kAxeRest{1.0f, 1.0f, 0.0f};
@@ -35,6 +44,8 @@ protected:
     void fixedUpdate() override;
 
 private:
+    // The work check itself, due at the seconds since load `now`.
+    void checkWork(float now);
     void chop();
     // One work check on a tree or a jewel rock: a chop while it has more than one point left.
     template <class Target> void work(Target* chopped);

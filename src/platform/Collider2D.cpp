@@ -10,7 +10,16 @@ namespace eng {
 
 Collider2D::Collider2D() : serial_(Registry<Collider2D>::nextSerial()) { Registry<Collider2D>::add(this); }
 
-Collider2D::~Collider2D() { Registry<Collider2D>::remove(this); }
+Collider2D::~Collider2D() {
+    if (isTrigger_) --triggerCount_;
+    Registry<Collider2D>::remove(this);
+}
+
+void Collider2D::setTrigger(bool t) {
+    if (t == isTrigger_) return;
+    triggerCount_ += t ? 1 : -1;
+    isTrigger_ = t;
+}
 
 Vec2 Collider2D::worldCenter() const {
     const Vec3 s = transform().lossyScale();

@@ -17,7 +17,10 @@ public:
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o) { offset_ = o; }
     bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool t) { isTrigger_ = t; }
+    void setTrigger(bool t);
+    // Colliders that exist with the trigger flag set, enabled or not: with none, no pair can
+    // touch and the trigger step has nothing to look for.
+    static int triggerCount() { return triggerCount_; }
 
     // Centre of the shape in world space.
     Vec2 worldCenter() const;
@@ -40,6 +43,7 @@ private:
     Vec2 offset_;
     bool isTrigger_ = false;
     std::uint64_t serial_ = 0;
+    static inline int triggerCount_ = 0;
 };
 
 } // namespace eng

@@ -7,11 +7,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && woken_ && gameObject_ && gameObject_->activeInHierarchy(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     if (affectsHitTest()) detail::uiChangedAt(gameObject_);

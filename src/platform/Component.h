@@ -96,6 +96,12 @@ private:
 #include "platform/GameObject.h"
 
 namespace eng {
+// Inline: per-frame steps read their object's transform and flags all the time.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Scene& Component::scene() const { return gameObject_->scene(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && woken_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 template <class T>
 T* GameObject::as(Component* c) {
     if (c->type_) return c->type_->is<T>(c) ? detail::castKnown<T>(c) : nullptr;

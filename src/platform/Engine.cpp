@@ -36,6 +36,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Random::seed(config_.seed);
     previous_ = g_current;
     g_current = this;
+    Time::current_ = &time_;
 }
 
 Engine::~Engine() {
@@ -45,7 +46,10 @@ Engine::~Engine() {
     }
     scene_.reset();
     modules_.clear();
-    if (g_current == this) g_current = previous_;
+    if (g_current == this) {
+        g_current = previous_;
+        Time::current_ = previous_ ? &previous_->time_ : nullptr;
+    }
 }
 
 KeyValueStore& Engine::prefs() { return saves_->prefs(); }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/EngineModule.h"
 #include "platform/Template.h"
+#include "platform/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,24 +24,6 @@ struct EngineConfig {
     // Folder of the save files and preferences; created if missing. Empty: nothing is written.
     std::string dataDir;
     std::uint64_t seed = 1;
-};
-
-struct TimeState {
-    double gameTime = 0.0;
-    double deltaTime = 0.0;
-    double unscaledTime = 0.0;
-    double unscaledDeltaTime = 0.0;
-    double fixedTime = 0.0;
-    double levelLoadTime = 0.0;
-    double startReal = 0.0;
-    double lastFrameReal = 0.0;
-    float timeScale = 1.0f;
-    std::uint64_t frameCount = 0;
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
-    static constexpr double kFixedDelta = 0.02;
-    // A long stall (debugger, suspended laptop) counts as at most this much game time.
-    static constexpr double kMaxDelta = 1.0 / 3.0;
 };
 
 class Engine {

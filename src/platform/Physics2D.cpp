@@ -42,10 +42,15 @@ Collider2D* Physics2D::overlapPoint(Vec2 world) {
 }
 
 void Physics2D::stepTriggers() {
+    // Only a pair with a trigger on one side touches: with no trigger anywhere (the town, as
+    // long as no mini-game is open) no pair begins, and with no contact left none ends.
+    if (Collider2D::triggerCount() == 0 && contacts_.empty()) return;
     std::vector<Collider2D*> all;
     for (Collider2D* c : Registry<Collider2D>::all())
         if (live(c)) all.push_back(c);
-    std::sort(all.begin(), all.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+    // The registry keeps creation order, which is serial order; sorted again only if not.
+    const auto bySerial = [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); };
+    if (!std::is_sorted(all.begin(), all.end(), bySerial)) std::sort(all.begin(), all.end(), bySerial);
     // Each collider's bounds once, then a sweep along x: only pairs whose bounds meet there
     // are tested, not every pair of the town. The contacts keep the order of the pairs by serial.
     std::vector<Bounds2D> bounds(all.size());

@@ -81,6 +81,35 @@ TEST_F(CarTest, CountedWhileOnTheWayPayingEveryFiveSecondsOnWholeSeconds)
     EXPECT_EQ(town.posts("car").size(), 2u);
 }
 
+// The car looks at its payout only from shortly before it is due: each payout still comes in
+// the very frame whose seconds since load first reach it, at odd frame lengths and long after
+// the load, and a payout second set from outside is kept from the next frame on.
+TEST_F(CarTest, EachPayoutComesInTheVeryFrameItsSecondIsReached)
+{
+    host.advance(1000.0, 0.25);
+    Car* car = send("City/Car/car_red", true, 100000, 1);
+    std::size_t paid = coinTimes().size();
+    int next = 0;
+    int payouts = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (i == 2000) {
+            // A payout moved back to the second that began: due in the next frame.
+            car->time = static_cast<int>(eng::Time::timeSinceLevelLoad());
+            next = car->time;
+        }
+        // Frame lengths from 4 to 29 ms in a scrambled order: the payouts land anywhere in a frame.
+        host.frame(0.004 + 0.0007 * ((i * 7) % 37));
+        const float since = eng::Time::timeSinceLevelLoad();
+        const bool due = since >= static_cast<float>(next);
+        if (due) next = static_cast<int>(since) + Car::kPayoutPeriod;
+        const std::size_t now = coinTimes().size();
+        ASSERT_EQ(now - paid, due ? 1u : 0u) << "frame " << i << " at " << since << " s since load";
+        paid = now;
+        payouts += due ? 1 : 0;
+    }
+    EXPECT_GE(payouts, 9);
+}
+
 TEST_F(CarTest, ALifetimeOfNothingStillCountsInAndOut)
 {
     send("City/Car/car_blue", true, 0, 1);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 
 namespace {
 
@@ -147,6 +148,38 @@ TEST_F(WorkerLifeTest, AWorkerWhoseTargetIsGoneDropsItAndTakesAnother)
     EXPECT_EQ(worker->target.get(), next);
     host.advance(3.0);
     EXPECT_TRUE(worker->hasTarget());
+}
+
+// The worker looks at its work only from shortly before a check is due: each chop still comes
+// in the very frame whose seconds since load first reach the check, at odd frame lengths and
+// long after the load, and a check second set from outside is kept from the next frame on.
+TEST_F(WorkerLifeTest, EachChopComesInTheVeryFrameItsCheckIsDue)
+{
+    host.advance(1500.0, 0.3);
+    loadTreeAndWorker(0.05f, 1000);
+    host.advance(1000.0, 0.3);
+    worker->setTarget(tree->gameObject());
+    host.advance(0.5);
+    ASSERT_TRUE(worker->isMoveDone);
+    int next = worker->time;
+    int health = tree->Healh();
+    int chops = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (i == 2000) {
+            // A check moved back to the second that began: due in the next frame.
+            worker->time = static_cast<int>(eng::Time::timeSinceLevelLoad());
+            next = worker->time;
+        }
+        // Frame lengths from 4 to 29 ms in a scrambled order: the checks land anywhere in a frame.
+        host.frame(0.004 + 0.0007 * ((i * 7) % 37));
+        const float since = eng::Time::timeSinceLevelLoad();
+        const bool due = since >= static_cast<float>(next);
+        if (due) next = static_cast<int>(std::floor(since)) + Worker::kWorkPeriod;
+        ASSERT_EQ(health - tree->Healh(), due ? 1 : 0) << "frame " << i << " at " << since << " s since load";
+        health = tree->Healh();
+        chops += due ? 1 : 0;
+    }
+    EXPECT_GE(chops, 14);
 }
 
 TEST_F(WorkerLifeTest, ChopsCutShortNeverLetTheAxeOrTheTreeDrift)

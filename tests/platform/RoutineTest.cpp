@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using eng::GameObject;
 using eng::Scene;
 
@@ -203,6 +205,24 @@ TEST_F(RoutineTest, ClocksAdvanceTogether) {
     EXPECT_NEAR(eng::Time::timeSinceLevelLoad() - level0, 2.0f, 1e-3f);
     EXPECT_EQ(eng::Time::frameCount() - frames0, 120u);
     EXPECT_NEAR(eng::Time::deltaTime(), 1.0f / 60.0f, 1e-5f);
+}
+
+// The game time a step compares against while it waits for a second since load: never after
+// the first game time whose float seconds since load reach it (the float rounds up from half
+// its step below), and not much before, for a scene loaded late and for large seconds.
+TEST_F(RoutineTest, TheTimeBeforeASecondSinceLoadIsNeverLate) {
+    host.advance(5000.0, 0.3);
+    host.load([&](Scene& s) { p = s.createObject("Owner")->addComponent<Probe>(&j, "p"); });
+    host.advance(1.7);
+    const double load = eng::Time::timeAsDouble() - eng::Time::timeSinceLevelLoadAsDouble();
+    for (const float second : {0.0f, 5.0f, 1234.0f, 3.0e6f, 1.5e7f}) {
+        // The least seconds since load that still round to `second` or above.
+        const double below = static_cast<double>(std::nextafter(second, -1.0f));
+        const double least = second > 0.0f ? (below + static_cast<double>(second)) / 2.0 : 0.0;
+        const double before = eng::Time::timeBeforeSinceLevelLoad(second);
+        EXPECT_LE(before, load + least) << second;
+        EXPECT_GT(before, load + least - 0.01 - static_cast<double>(second) * 1e-5) << second;
+    }
 }
 
 TEST_F(RoutineTest, ASleepOnTheSimulatedClockDoesNotStretchTheFrame) {

@@ -209,6 +209,37 @@ TEST(WorldDraw, TriggerEnterFiresOnceWhenShapesStartTouching) {
     EXPECT_EQ(entered.size(), 2u);
 }
 
+// The step skips its sweep while no collider is a trigger: a contact still ends when the
+// only trigger stops being one, and begins again when it is one once more.
+TEST(WorldDraw, TriggerContactEndsWhenTheLastTriggerFlagIsCleared) {
+    Stage stage;
+    eng::BoxCollider2D* car = nullptr;
+    int enters = 0;
+    int exits = 0;
+    stage.load([&](eng::Scene& s) {
+        car = s.createObject("car")->addComponent<eng::BoxCollider2D>();
+        car->setTrigger(true);
+        car->onTriggerEnter = [&](eng::Collider2D&) { ++enters; };
+        car->onTriggerExit = [&](eng::Collider2D&) { ++exits; };
+        s.createObject("block")->addComponent<eng::CircleCollider2D>(0.5f);
+    });
+    stage.host.frames(2);
+    EXPECT_EQ(enters, 1);
+    const int triggers = eng::Collider2D::triggerCount();
+    car->setTrigger(false);
+    car->setTrigger(false);
+    EXPECT_EQ(eng::Collider2D::triggerCount(), triggers - 1);
+    stage.host.frames(2);
+    EXPECT_EQ(exits, 1);
+    car->setTrigger(true);
+    stage.host.frame();
+    EXPECT_EQ(enters, 2);
+    // A trigger destroyed no longer counts.
+    stage.host.scene().destroy(car->gameObject());
+    stage.host.frame();
+    EXPECT_EQ(eng::Collider2D::triggerCount(), triggers - 1);
+}
+
 } // namespace
 
 namespace {
