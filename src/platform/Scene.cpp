@@ -451,7 +451,8 @@ void Scene::runRoutines(bool endOfFrame) {
     const std::uint64_t frame = Time::frameCount();
     for (std::size_t i = 0; i < n; ++i) {
         // Waits on the clock or the frame are answered from the copy; the others ask the routine.
-        const WaitCopy w = routineWaits_[i];
+        // Read before any resume: a routine started then may move the copies.
+        const WaitCopy& w = routineWaits_[i];
         if (w.dead) continue;
         if (endOfFrame) {
             if (w.kind != RoutineWait::Kind::EndOfFrame) continue;
