@@ -210,6 +210,10 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
         std::vector<Vec3> points;
         std::vector<float> at; // distance along the path of each point
         int last = -1;
+        // Where the last step's scans ended: the distance mostly grows, so the next scan
+        // starts there when that is still before its answer.
+        std::size_t seg = 0;
+        int reached = 0;
     };
     auto p = std::make_shared<Path>();
     p->points = std::move(points);
@@ -223,8 +227,9 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
         if (p->points.empty()) return;
         const float total = p->at.back();
         const float dist = e * total;
-        std::size_t seg = 0;
+        std::size_t seg = p->seg > 0 && p->seg < p->points.size() && p->at[p->seg] < dist ? p->seg : 0;
         while (seg + 1 < p->points.size() && p->at[seg + 1] < dist) ++seg;
+        p->seg = seg;
         Vec3 pos = p->points[seg];
         if (seg + 1 < p->points.size()) {
             const float len = p->at[seg + 1] - p->at[seg];
@@ -232,9 +237,13 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
         }
         if (local) tr.setLocalPosition(pos);
         else tr.setPosition(pos);
-        int reached = 0;
+        int reached =
+            p->reached > 0 && p->reached < static_cast<int>(p->points.size()) && p->at[static_cast<std::size_t>(p->reached)] <= dist + 1e-5f
+                ? p->reached
+                : 0;
         while (reached + 1 < static_cast<int>(p->points.size()) && p->at[static_cast<std::size_t>(reached + 1)] <= dist + 1e-5f)
             ++reached;
+        p->reached = reached;
         if (total <= 0.0f) reached = static_cast<int>(p->points.size()) - 1;
         // A new loop (or a restart) begins again from the first point.
         if (reached < p->last) p->last = -1;
