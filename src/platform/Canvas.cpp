@@ -60,37 +60,39 @@ float Canvas::scaleFactor() const {
     return std::pow(2.0f, lw + (lh - lw) * match_);
 }
 
+Canvas::FollowKey Canvas::followKey(const Camera& cam, Vec2 screen) const {
+    const Transform* parent = transform().parent();
+    const Transform::Affine pw = parent ? parent->worldMatrix() : Transform::Affine{};
+    const RectTransform* parentRt = parent ? parent->gameObject()->getComponent<RectTransform>() : nullptr;
+    const RectF pr = parentRt ? parentRt->rect() : RectF{};
+    const RectTransform* rt = gameObject()->getComponent<RectTransform>();
+    const Vec3 camAt = cam.transform().position();
+    const Vec3 at = transform().localPosition();
+    const Vec3 size = transform().localScale();
+    return {parent ? parent->rotationZ() : 0.0f,
+            parent ? parent->lossyScale().y : 1.0f,
+            pr.x, pr.y, pr.w, pr.h,
+            camAt.x, camAt.y, camAt.z, cam.pixelsPerUnit(), screen.x, screen.y,
+            referenceResolution_.x, referenceResolution_.y, match_, planeDistance_,
+            pw.a, pw.b, pw.c, pw.d, pw.tx, pw.ty, pw.z,
+            at.x, at.y, at.z, size.x, size.y, size.z, transform().localRotationZ(),
+            rt->anchorMin().x, rt->anchorMin().y, rt->anchorMax().x, rt->anchorMax().y,
+            rt->pivot().x, rt->pivot().y, rt->sizeDelta().x, rt->sizeDelta().y};
+}
+
 void Canvas::followCamera() {
     if (mode_ != CanvasMode::CameraSpace) return;
     Camera* cam = camera();
     if (!cam) return;
     RectTransform* rt = RectTransform::of(gameObject());
     const Vec2 screen = Camera::screenSize();
-    // Everything the steps below read, and the canvas's own placement they write: the same as
-    // right after the last time, and they would change nothing.
+    // What the steps below read, and the canvas's own placement they write, as right after
+    // the last follow (bit for bit): they would change nothing.
     const Transform* parent = transform().parent();
-    const Transform::Affine parentWorld = parent ? parent->worldMatrix() : Transform::Affine{};
-    const float parentTurn = parent ? parent->rotationZ() : 0.0f;
-    const float parentScale = parent ? parent->lossyScale().y : 1.0f;
-    const RectTransform* parentRt = parent ? parent->gameObject()->getComponent<RectTransform>() : nullptr;
-    const RectF parentRect = parentRt ? parentRt->rect() : RectF{};
-    const Vec3 camAt = cam->transform().position();
-    const Vec3 local = transform().localPosition();
-    const Vec3 localScale = transform().localScale();
-    const Vec2 aMin = rt->anchorMin();
-    const Vec2 aMax = rt->anchorMax();
-    const Vec2 pivot = rt->pivot();
-    const Vec2 sizeDelta = rt->sizeDelta();
-    const std::array<float, 36> key{parentTurn, parentScale, parentRect.x, parentRect.y, parentRect.w, parentRect.h, camAt.x, camAt.y, camAt.z, cam->pixelsPerUnit(), screen.x, screen.y,
-                                    referenceResolution_.x, referenceResolution_.y, match_, planeDistance_,
-                                    parentWorld.a, parentWorld.b, parentWorld.c, parentWorld.d, parentWorld.tx,
-                                    parentWorld.ty, parentWorld.z, local.x, local.y, local.z, localScale.x,
-                                    localScale.y, localScale.z, transform().localRotationZ(), aMin.x, aMin.y,
-                                    aMax.x, aMax.y, sizeDelta.x, sizeDelta.y};
-    const bool pivotKept = pivot.x == 0.5f && pivot.y == 0.5f;
-    if (followed_ && followedCamera_ == cam && followedParent_ == parent && pivotKept &&
-        std::memcmp(key.data(), followedKey_.data(), sizeof key) == 0)
-        return;
+    if (followed_ && followedCamera_ == cam && followedParent_ == parent) {
+        const FollowKey key = followKey(*cam, screen);
+        if (std::memcmp(key.data(), followedKey_.data(), sizeof key) == 0) return;
+    }
     const float s = scaleFactor();
     rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->setPivot({0.5f, 0.5f});
@@ -99,20 +101,14 @@ void Canvas::followCamera() {
     transform().setPosition({c.x, c.y, c.z + planeDistance_});
     // One UI unit covers s pixels, and one world unit covers pixelsPerUnit pixels.
     float scale = s / cam->pixelsPerUnit();
-    if (const Transform* parent = transform().parent()) {
+    if (parent) {
         const float ps = parent->lossyScale().y;
         if (ps != 0.0f) scale /= ps;
     }
     transform().setLocalScale(scale);
     transform().setRotationZ(0.0f);
-    // What the next call compares with: the inputs as read above, the placement as now set.
-    const Vec3 nowLocal = transform().localPosition();
-    const Vec3 nowScale = transform().localScale();
-    followedKey_ = {parentTurn, parentScale, parentRect.x, parentRect.y, parentRect.w, parentRect.h, camAt.x, camAt.y, camAt.z, cam->pixelsPerUnit(), screen.x, screen.y, referenceResolution_.x,
-                    referenceResolution_.y, match_, planeDistance_, parentWorld.a, parentWorld.b, parentWorld.c,
-                    parentWorld.d, parentWorld.tx, parentWorld.ty, parentWorld.z, nowLocal.x, nowLocal.y, nowLocal.z,
-                    nowScale.x, nowScale.y, nowScale.z, transform().localRotationZ(), rt->anchorMin().x,
-                    rt->anchorMin().y, rt->anchorMax().x, rt->anchorMax().y, rt->sizeDelta().x, rt->sizeDelta().y};
+    // The steps move nothing they read: the key now holds the inputs and the placement set.
+    followedKey_ = followKey(*cam, screen);
     followed_ = true;
     followedCamera_ = cam;
     followedParent_ = parent;
@@ -172,7 +168,8 @@ void detail::layoutChangedAt(const GameObject* at) {
                     c->changedInside_ = true;
                 } else if (!c->changedInside_) {
                     auto& roots = c->changedRoots_;
-                    const bool listed = std::any_of(roots.begin(), roots.end(), [root](const Canvas::ChangedRoot& r) { return r.object == root; });
+                    const bool listed =
+                        std::any_of(roots.begin(), roots.end(), [root](const Canvas::ChangedRoot& r) { return r.object == root; });
                     if (!listed && roots.size() >= Canvas::kMaxChangedRoots) {
                         c->changedInside_ = true;
                         roots.clear();

@@ -75,11 +75,15 @@ private:
     std::vector<ChangedRoot> changedRoots_;
     // Past this many changed subtrees the whole tree is laid out instead.
     static constexpr std::size_t kMaxChangedRoots = 16;
-    // What the last camera follow read and left (see followCamera).
+    // What a camera follow reads and leaves, every value bit for bit: the parent's turn, scale,
+    // rectangle and matrix, the camera's place and scale, the screen, this canvas's settings,
+    // placement and rectangle.
+    using FollowKey = std::array<float, 38>;
+    FollowKey followKey(const Camera& cam, Vec2 screen) const;
     bool followed_ = false;
     const Camera* followedCamera_ = nullptr;
     const Transform* followedParent_ = nullptr;
-    std::array<float, 36> followedKey_{};
+    FollowKey followedKey_{};
 };
 
 } // namespace eng

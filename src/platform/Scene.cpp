@@ -184,7 +184,8 @@ void Scene::enableComponent(Component* c) {
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     // Whatever it waited for, an enabled step looks again.
-    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c) updaters_[c->updateSlot_].idleUntil = 0.0;
+    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
+        updaters_[c->updateSlot_].idleUntil = 0.0;
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.push_back(c);
@@ -532,7 +533,8 @@ void Scene::runDestroys(double gameTime) {
     if (componentsHaveHoles_) {
         for (auto* list : {&components_, &fixedUpdaters_, &lateUpdaters_}) std::erase(*list, nullptr);
         std::erase_if(updaters_, [](const UpdateEntry& e) { return e.component == nullptr; });
-        for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i].component->updateSlot_ = static_cast<std::uint32_t>(i);
+        for (std::size_t i = 0; i < updaters_.size(); ++i)
+            updaters_[i].component->updateSlot_ = static_cast<std::uint32_t>(i);
         componentsHaveHoles_ = false;
     }
 }

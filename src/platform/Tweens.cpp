@@ -237,10 +237,9 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
         }
         if (local) tr.setLocalPosition(pos);
         else tr.setPosition(pos);
+        const int count = static_cast<int>(p->points.size());
         int reached =
-            p->reached > 0 && p->reached < static_cast<int>(p->points.size()) && p->at[static_cast<std::size_t>(p->reached)] <= dist + 1e-5f
-                ? p->reached
-                : 0;
+            p->reached > 0 && p->reached < count && p->at[static_cast<std::size_t>(p->reached)] <= dist + 1e-5f ? p->reached : 0;
         while (reached + 1 < static_cast<int>(p->points.size()) && p->at[static_cast<std::size_t>(reached + 1)] <= dist + 1e-5f)
             ++reached;
         p->reached = reached;
