@@ -29,6 +29,8 @@ void Animator::play(const std::string& name) {
     if (tween_) tween_->kill(false);
     tween_.reset();
     current_ = name;
+    currentIt_ = it;
+    currentFound_ = true;
     time_ = 0.0f;
     playing_ = true;
     wakeUpdate();
@@ -65,7 +67,7 @@ void Animator::update() {
         idleUpdateUntilWoken();
         return;
     }
-    auto it = states_.find(current_);
+    const auto it = currentFound_ ? currentIt_ : states_.find(current_);
     if (it == states_.end()) return;
     const AnimationState& s = it->second;
     const float len = s.length();

@@ -51,6 +51,10 @@ private:
     std::map<std::string, AnimationState> states_;
     std::set<std::string> warned_;
     std::string current_;
+    // The state current_ names, once a play() found it (states are never removed): the
+    // frame step reads it without a look-up by name.
+    std::map<std::string, AnimationState>::iterator currentIt_;
+    bool currentFound_ = false;
     std::string default_;
     TweenPtr tween_;
     float time_ = 0.0f;
