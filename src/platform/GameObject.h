@@ -126,6 +126,9 @@ private:
     // Objects built by a scene or template builder do nothing until the build's activation pass.
     bool dormant_ = false;
     bool destroyQueued_ = false;
+    // Live routines owned by this object's components: a deactivation with none in its tree
+    // has none to stop.
+    int routines_ = 0;
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;
 };

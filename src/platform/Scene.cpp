@@ -239,7 +239,12 @@ void Scene::setActive(GameObject* object, bool active) {
             if (!g) continue;
             for (std::size_t i = 0; i < g->components_.size(); ++i) disableComponent(g->components_[i].get());
         }
-        stopRoutinesUnder(object);
+        // Routines run only on active objects, so those under the object are on the ones
+        // that just went inactive.
+        bool anyRoutines = false;
+        for (auto& ref : refs)
+            if (GameObject* g = ref.get(); g && g->routines_ > 0) anyRoutines = true;
+        if (anyRoutines) stopRoutinesUnder(object);
     }
 }
 
@@ -350,6 +355,8 @@ RoutineId Scene::startRoutine(Component* owner, Routine routine, RoutineId paren
     auto rec = std::make_unique<RoutineRecord>();
     rec->id = nextRoutineId_++;
     rec->owner = owner;
+    rec->ownerObject = owner->gameObject_;
+    ++owner->gameObject_->routines_;
     rec->handle = h;
     rec->parent = parent;
     h.promise().id = rec->id;
@@ -379,6 +386,7 @@ void Scene::finishRoutine(RoutineRecord& rec) {
     if (rec.dead) return;
     rec.dead = true;
     routineEnded_ = true;
+    if (GameObject* g = rec.ownerObject.get()) --g->routines_;
     if (rec.slot < routineWaits_.size()) routineWaits_[rec.slot].dead = true;
     if (rec.handle) {
         rec.handle.destroy();

@@ -72,6 +72,8 @@ private:
     struct RoutineRecord {
         RoutineId id = 0;
         Component* owner = nullptr;
+        // The owner's object, for its routine count (the record may outlive it at teardown).
+        Ref<GameObject> ownerObject;
         Routine::Handle handle;
         RoutineId parent = 0;
         bool running = false;

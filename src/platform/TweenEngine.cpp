@@ -79,13 +79,13 @@ void TweenEngine::compact() {
 int TweenEngine::kill(const void* target, bool complete) {
     int n = 0;
     if (!complete) {
-        // Nothing runs on a kill without completing: no copy to walk.
+        // Nothing runs on a kill without completing: no copy to walk, and the killed tweens
+        // are dropped by the next update pass.
         for (const TweenPtr& t : tweens_)
             if (!t->killed_ && t->target_ == target) {
                 t->killed_ = true;
                 ++n;
             }
-        compact();
         return n;
     }
     // Completion callbacks may add or kill tweens, so walk a copy.

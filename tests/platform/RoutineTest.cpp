@@ -74,6 +74,28 @@ TEST_F(RoutineTest, ParentDeactivationStopsRoutinesOfChildren) {
     EXPECT_EQ(count("kid.tick"), 1u);
 }
 
+TEST_F(RoutineTest, DeactivationStopsWhatRunsAfterOthersEndedStoppedOrWereStopped) {
+    // Routines that finished, were stopped or ended with a deactivation leave the object's
+    // count right for the next one.
+    GameObject* kid = host.scene().createObject("Kid", p->gameObject());
+    auto* kp = kid->addComponent<Probe>(&j, "kid");
+    kp->startRoutine(kp->waitGame(0.1));
+    kp->stopRoutine(kp->startRoutine(kp->ticker()));
+    kp->startRoutine(kp->ticker());
+    host.advance(0.2);
+    EXPECT_EQ(count("kid.game-wait-done"), 1u);
+    kid->setActive(false);
+    kid->setActive(true);
+    kp->startRoutine(kp->ticker());
+    host.frame();
+    const std::size_t ticks = count("kid.tick");
+    p->gameObject()->setActive(false);
+    p->gameObject()->setActive(true);
+    host.frames(3);
+    EXPECT_EQ(count("kid.tick"), ticks);
+    EXPECT_EQ(host.scene().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, StopOneAndStopAll) {
     const auto id = p->startRoutine(p->ticker());
     p->startRoutine(p->untilFlag());
