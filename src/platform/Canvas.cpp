@@ -119,8 +119,8 @@ void Canvas::layout() {
     // The pass is a function of the tree's state: with nothing changed since the last one
     // (which changed nothing), it would change nothing again.
     // A pass that moved something runs again the next time, as it may not have settled.
+    if (!hasLayoutWork()) return;
     const bool everything = laidOutRevision_ != detail::layoutRevision || changedInside_;
-    if (!everything && changedRoots_.empty()) return;
     const std::uint64_t before = detail::layoutRevision;
     changedInside_ = false;
     std::vector<ChangedRoot> roots;
@@ -185,9 +185,7 @@ void detail::layoutChangedAt(const GameObject* at) {
 void Canvas::forceUpdateCanvases() {
     for (Canvas* c : Registry<Canvas>::all()) {
         // A world-space canvas with nothing changed would neither follow nor lay out.
-        if (c->mode_ != CanvasMode::CameraSpace && c->laidOutRevision_ == detail::layoutRevision && !c->changedInside_ &&
-            c->changedRoots_.empty())
-            continue;
+        if (c->mode_ != CanvasMode::CameraSpace && !c->hasLayoutWork()) continue;
         if (c->gameObject() && c->isActiveAndEnabled()) c->layout();
     }
 }

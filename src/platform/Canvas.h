@@ -55,6 +55,11 @@ protected:
 
 private:
     void followCamera();
+    // A change since the last pass: in the whole tree, anywhere (the revision moved), or in
+    // some subtrees.
+    bool hasLayoutWork() const {
+        return laidOutRevision_ != detail::layoutRevision || changedInside_ || !changedRoots_.empty();
+    }
 
     CanvasMode mode_ = CanvasMode::CameraSpace;
     Vec2 referenceResolution_{1080.0f, 1920.0f};

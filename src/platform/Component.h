@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace eng {
 
@@ -53,7 +54,7 @@ public:
     void idleUpdateUntil(double levelTime);
     // Idles until wakeUpdate(): for a step with nothing to do until something calls in.
     void idleUpdateUntilWoken();
-    void wakeUpdate() { idleUpdateUntil(0.0); }
+    void wakeUpdate() { idleUpdateUntil(-std::numeric_limits<double>::infinity()); }
 
 protected:
     friend class GameObject;

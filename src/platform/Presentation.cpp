@@ -261,11 +261,11 @@ void Presentation::beginFrame() {
     if (window_) window_->pumpEvents(engine_, *this);
     Input::beginFrame();
     Canvas::forceUpdateCanvases();
-    if (Input::pointerEvent()) publishUnderPointer(ui_.dispatch());
-    else {
-        ui_.dispatch();
-        Input::setUnderPointerLater(this, [this] { publishUnderPointer(ui_.underPointer()); });
-    }
+    // The element under the pointer comes with a press, a release or a wheel step; in other
+    // frames it is found for whoever asks first.
+    GameObject* uiHit = ui_.dispatch();
+    if (Input::pointerEvent()) publishUnderPointer(uiHit);
+    else Input::setUnderPointerLater(this, [this] { publishUnderPointer(ui_.underPointer()); });
 }
 
 void Presentation::publishUnderPointer(GameObject* uiHit) {

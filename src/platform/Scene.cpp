@@ -72,7 +72,7 @@ void Scene::registerComponent(Component* component) {
     const std::uint8_t steps = component->type_ ? component->type_->steps : detail::kStepAll;
     if (steps & detail::kStepUpdate) {
         component->updateSlot_ = static_cast<std::uint32_t>(updaters_.size());
-        updaters_.push_back({component, 0.0});
+        updaters_.push_back({component});
     }
     if (steps & detail::kStepFixedUpdate) fixedUpdaters_.push_back(component);
     if (steps & detail::kStepLateUpdate) lateUpdaters_.push_back(component);
@@ -93,18 +93,22 @@ void Scene::unregisterComponent(Component* c) {
     if (!clearSlot(components_, c)) return;
     componentsHaveHoles_ = true;
     const std::uint8_t steps = c->type_ ? c->type_->steps : detail::kStepAll;
-    if (steps & detail::kStepUpdate && c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
-        updaters_[c->updateSlot_] = {};
+    if (steps & detail::kStepUpdate)
+        if (UpdateEntry* e = updateEntry(c)) *e = {};
     if (steps & detail::kStepFixedUpdate) clearSlot(fixedUpdaters_, c);
     if (steps & detail::kStepLateUpdate) clearSlot(lateUpdaters_, c);
 }
 
+Scene::UpdateEntry* Scene::updateEntry(const Component* c) {
+    if (c->updateSlot_ >= updaters_.size() || updaters_[c->updateSlot_].component != c) return nullptr;
+    return &updaters_[c->updateSlot_];
+}
+
 void Scene::idleUpdateUntil(const Component* c, double levelTime) {
-    if (c->updateSlot_ >= updaters_.size() || updaters_[c->updateSlot_].component != c) return;
-    // Float level times round to within a few milliseconds over a long session: the margin
-    // keeps the wake at or before the first frame whose rounded time reaches levelTime.
-    const double margin = 0.001 + (levelTime < 0.0 ? -levelTime : levelTime) * 1e-6;
-    updaters_[c->updateSlot_].idleUntil = std::isinf(levelTime) ? levelTime : levelTime - margin;
+    UpdateEntry* e = updateEntry(c);
+    if (!e) return;
+    // The game time no later than the first frame whose (float) level time reaches levelTime.
+    e->idleUntil = std::isinf(levelTime) ? levelTime : Time::timeBeforeSinceLevelLoad(static_cast<float>(levelTime));
 }
 
 std::size_t Scene::componentCount() const {
@@ -184,8 +188,7 @@ void Scene::enableComponent(Component* c) {
     c->enableCalled_ = true;
     c->enabledInFrame_ = engine_ && engine_->inFrame() ? Time::frameCount() : 0;
     // Whatever it waited for, an enabled step looks again.
-    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
-        updaters_[c->updateSlot_].idleUntil = 0.0;
+    if (UpdateEntry* e = updateEntry(c)) e->idleUntil = std::numeric_limits<double>::lowest();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.push_back(c);
@@ -199,8 +202,7 @@ void Scene::disableComponent(Component* c) {
     else detail::layoutChangedAt(c->gameObject_);
     c->enableCalled_ = false;
     // A disabled step is not called: the pass skips it without reading the component.
-    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_].component == c)
-        updaters_[c->updateSlot_].idleUntil = std::numeric_limits<double>::infinity();
+    if (UpdateEntry* e = updateEntry(c)) e->idleUntil = std::numeric_limits<double>::infinity();
     c->onDisable();
 }
 
@@ -301,7 +303,7 @@ void Scene::runFixedUpdate() {
 
 void Scene::runUpdate() {
     const std::uint64_t frame = Time::frameCount();
-    const double now = Time::timeSinceLevelLoadAsDouble();
+    const double now = Time::timeAsDouble();
     // A frame with a press, a release or a wheel step runs every step: an idle one may still
     // poll the pointer for a tap on its object.
     const bool pointerFrame = Input::pointerEvent();

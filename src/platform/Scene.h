@@ -7,6 +7,7 @@
 #include "platform/Routine.h"
 #include "platform/Template.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,13 @@ private:
         bool dead = false;
     };
 
+    // An update entry also carries the game time before which its component asked not to be
+    // called, read without touching the component.
+    struct UpdateEntry {
+        Component* component = nullptr;
+        double idleUntil = std::numeric_limits<double>::lowest();
+    };
+
     struct TimedDestroy {
         Ref<GameObject> object;
         double due = 0.0;
@@ -108,6 +116,8 @@ private:
     void registerComponent(Component* component);
     void unregisterComponent(Component* component);
     void idleUpdateUntil(const Component* component, double levelTime);
+    // The component's entry in the update list, or none.
+    UpdateEntry* updateEntry(const Component* component);
 
     // Activation.
     void activateTree(GameObject* root);
@@ -151,12 +161,6 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_; // in creation order; null slots compacted each frame
     // The components whose class has the step, in creation order: a pass visits only them.
-    // An update entry also carries the level time before which its component asked not to be
-    // called, read without touching the component.
-    struct UpdateEntry {
-        Component* component = nullptr;
-        double idleUntil = 0.0;
-    };
     std::vector<UpdateEntry> updaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;

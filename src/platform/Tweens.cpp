@@ -240,10 +240,9 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
         const int count = static_cast<int>(p->points.size());
         int reached =
             p->reached > 0 && p->reached < count && p->at[static_cast<std::size_t>(p->reached)] <= dist + 1e-5f ? p->reached : 0;
-        while (reached + 1 < static_cast<int>(p->points.size()) && p->at[static_cast<std::size_t>(reached + 1)] <= dist + 1e-5f)
-            ++reached;
+        while (reached + 1 < count && p->at[static_cast<std::size_t>(reached + 1)] <= dist + 1e-5f) ++reached;
         p->reached = reached;
-        if (total <= 0.0f) reached = static_cast<int>(p->points.size()) - 1;
+        if (total <= 0.0f) reached = count - 1;
         // A new loop (or a restart) begins again from the first point.
         if (reached < p->last) p->last = -1;
         while (p->last < reached) raw->reachWaypoint(++p->last);
