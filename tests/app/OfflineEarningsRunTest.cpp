@@ -2,6 +2,8 @@
 // camp, a farm and an oil pump by taps, goes away for an hour and comes back; the dialog shows
 // its rows (checked on the screenshot) and its claim credits exactly the doubled rows (checked
 // in the report against the same run without the claim).
+#include "economy/TutorialHud.h"
+
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFile.h"
@@ -134,13 +136,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // A returning player's save: coin and wood enough for the four constructions, and the
-    // first-run tutorial finished (its nine steps seen).
+    // first-run tutorial finished (all its steps seen).
     void seed(const fs::path& data)
     {
         eng::TestHost host(data.string());
         eng::SaveFile::save<int>("coin", 20000);
         eng::SaveFile::save<int>("wood", 200);
-        eng::Prefs::setInt("DialogTutorial", 9);
+        eng::Prefs::setInt("DialogTutorial", TutorialHud::kStepCount);
         host.shutdown();
     }
     nlohmann::json run(const std::string& name, const std::string& steps)
