@@ -1,5 +1,7 @@
 #include "economy/DialogSuperMarket.h"
 
+#include "foundation/DeviceOrientationManager.h"
+
 #include "economy/DialogSuperMarket_Item.h"
 #include "economy/DialogWidgets.h"
 #include "economy/EconomyLinks.h"
@@ -111,8 +113,11 @@ void DialogSuperMarket::onShown()
     if (eng::GameObject* panel = gameObject()->find("Panel")) {
         eng::Transform& t = panel->transform();
         eng::Tweens::kill(&t);
-        t.setLocalScale({kPopFrom, kPopFrom, kPopFrom});
-        eng::Tweens::scale(t, 1.0f, SettingLoad::durationAnimDialog)->setEase(eng::Ease::OutBack).setRealTime();
+        // Back to the size the screen's shape gives the panel.
+        const auto* layout = panel->getComponent<DeviceOrientationManager>();
+        const float rest = layout ? layout->scaleForScreen() : 1.0f;
+        t.setLocalScale({kPopFrom * rest, kPopFrom * rest, kPopFrom * rest});
+        eng::Tweens::scale(t, rest, SettingLoad::durationAnimDialog)->setEase(eng::Ease::OutBack).setRealTime();
     }
     SettingLoad::isShowingDialogConfirm = true;
 

@@ -10,15 +10,21 @@
 #include "economy/ItemManager.h"
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
+#include "foundation/WordIDs.h"
 #include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Button.h"
+#include "platform/ContentSizeFitter.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceImages.h"
 #include "platform/Scene.h"
+#include "platform/ScrollRect.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
 #include "platform/VerticalLayoutGroup.h"
@@ -39,8 +45,15 @@ constexpr float kPriceSpacing = 6.0f;
 constexpr eng::Vec2 kCostCellSize{180.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
 constexpr float kCostTextSize = 26.0f;
-// The building list: narrow enough to leave the guided building in view beside it.
-constexpr eng::Vec2 kListSize{560.0f, 1500.0f};
+// The building list: narrow enough to leave the guided building in view beside it. On a tall
+// screen its top is 300 below the screen's top (below the strip with its second row and the
+// tutorial's talking panel), on a wide one 270.
+constexpr eng::Vec2 kListSize{600.0f, 1460.0f};
+constexpr float kListY = -70.0f;
+constexpr float kListWideHeight = 790.0f;
+constexpr float kListWideY = -125.0f;
+constexpr float kListHeader = 110.0f;
+constexpr eng::Vec2 kListRowSize{560.0f, 124.0f};
 
 eng::GameObject* uiBox(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
 {
@@ -232,25 +245,71 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
 {
     // The panel hangs from its left edge: the slide's x values are where that edge goes, so
     // shown it starts a little in from the screen's left side, and closing slides it out to
-    // the left.
+    // the left. Its top stays below the counters' strip and the tutorial's talking panel, so
+    // its close button is never under either; the entries scroll under its header.
     eng::GameObject* root = uiBox(s, "DialogBuilding", hud, {0, 0}, {kListSize});
     eng::RectTransform* rect = eng::RectTransform::of(root);
     rect->setPivot({0.0f, 0.5f});
-    rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
+    rect->setAnchoredPosition({DialogBuilding::kHiddenX, kListY});
     root->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list"));
-    DeviceOrientationManager::scaleOnWideScreens(*root);
+    auto* layout = root->addComponent<DeviceOrientationManager>();
+    layout->portraitHeight = static_cast<int>(kListSize.y);
+    layout->portraitY = static_cast<int>(kListY);
+    layout->landscapeHeight = static_cast<int>(kListWideHeight);
+    layout->landscapeY = static_cast<int>(kListWideY);
+    layout->checkMethodUpdate = true;
+    root->addComponent<eng::RectMask>();
+    auto* scroll = root->addComponent<eng::ScrollRect>();
+    scroll->setScrollSensitivity(kListRowSize.y);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
-    dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);
-    pictureButton(s, "ButtonClose", root, {kListSize.x / 2 - 40, 710}, {70, 70}, "ui/close", [ref] { if (ref) ref->onClose(); });
+
+    eng::GameObject* grid = s.createObject("grid", root);
+    eng::RectTransform* content = eng::RectTransform::of(grid);
+    content->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content->setPivot({0.5f, 1.0f});
+    content->setSizeDelta({0.0f, 0.0f});
+    content->setAnchoredPosition({0.0f, 0.0f});
+    auto* column = grid->addComponent<eng::VerticalLayoutGroup>();
+    column->setSpacing(8);
+    column->setPadding({0, 0, kListHeader + 10, 30});
+    column->setChildAlignment(eng::TextAnchor::UpperCenter);
+    grid->addComponent<eng::ContentSizeFitter>()->setFitHeight(true);
+    scroll->setContent(content);
+    dialog->grid = grid;
+
+    // The header the entries pass under, with the close button on it.
+    eng::GameObject* header = uiImage(s, "Header", root, {0, 0}, {kListSize.x, kListHeader})->gameObject();
+    header->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list_header"));
+    eng::RectTransform* headerRect = eng::RectTransform::of(header);
+    headerRect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    headerRect->setPivot({0.5f, 1.0f});
+    headerRect->setAnchoredPosition({0, 0});
+    eng::Text* title = uiText(s, "Title", header, {-40, 8}, {kListSize.x - 160, 70}, 40);
+    title->setText(eng::Localization::current().text(WordIDs::BuildingListTitle));
+    title->gameObject()->addComponent<TextLocalized>()->id = WordIDs::BuildingListTitle;
+    title->setBold(true);
+    title->setShrinkToFit(true);
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", root, {0, 0}, {80, 80}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    eng::RectTransform* closeRect = eng::RectTransform::of(close);
+    closeRect->setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    closeRect->setAnchoredPosition({-56, -kListHeader / 2});
+
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
-        constexpr float w = kListSize.x - 60;
-        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
+        const float w = kListRowSize.x;
+        const float h = kListRowSize.y;
+        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, kListRowSize, {1, 1, 1, 1})->gameObject();
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
-        uiImage(sc, "icon", go, {-w / 2 + 30, 0}, {56, 56});
-        uiText(sc, "name", go, {-w / 2 + 200, 0}, {280, 60}, 22);
-        uiText(sc, "des", go, {w / 2 - 90, 0}, {170, 60}, 18);
+        uiImage(sc, "icon", go, {-w / 2 + 60, 0}, {96, 96});
+        // The kind's name over its built and open counts, and its short description below.
+        eng::Text* name = uiText(sc, "name", go, {60, h / 2 - 44}, {w - 140, 76}, 30);
+        name->setAlignment(eng::TextAnchor::MiddleLeft);
+        name->setShrinkToFit(true);
+        eng::Text* des = uiText(sc, "des", go, {60, -h / 2 + 26}, {w - 140, 40}, 28);
+        des->setAlignment(eng::TextAnchor::MiddleLeft);
+        des->setShrinkToFit(true);
         return go;
     });
     root->setActive(false);

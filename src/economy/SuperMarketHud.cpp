@@ -1,5 +1,7 @@
 #include "economy/SuperMarketHud.h"
 
+#include "foundation/DeviceOrientationManager.h"
+
 #include "economy/DialogSuperMarket.h"
 #include "economy/DialogSuperMarket_Item.h"
 #include "economy/EconomyLinks.h"
@@ -138,6 +140,8 @@ eng::GameObject* buildDialog(eng::Scene& s, eng::GameObject* parent)
     const eng::Ref<DialogSuperMarket> ref = dialog;
 
     eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, kPanelSize, "ui/market_panel")->gameObject();
+    // Laid out for a tall screen: a wide one draws it smaller, wholly on screen.
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     const float header = kPanelSize.y / 2 - 78;
     localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56, kWhite, WordIDs::SuperMarket, true);
     button(s, "ButtonClose", panel, {kPanelSize.x / 2 - 70, header}, {96, 96}, "ui/btn_close",

@@ -4,6 +4,7 @@
 #include "economy/DialogLevelUp.h"
 #include "economy/DialogTuorNew.h"
 #include "economy/DialogTutorial.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/TextLocalized.h"
 #include "foundation/UIControl.h"
@@ -138,6 +139,7 @@ eng::GameObject* buildDialogLevelUp(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = screenRoot(s, DialogLevelUp::kName, parent, true);
     auto* dialog = root->addComponent<DialogLevelUp>();
     eng::GameObject* panel = picture(s, "Panel", root, {0.0f, 0.0f}, {860.0f, 1100.0f}, art("panel_levelup"))->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     localized(s, "Title", panel, {0.0f, 465.0f}, {760.0f, 100.0f}, 52.0f, WordIDs::LevelUpTitle, kWhite);
     eng::GameObject* badge = picture(s, "Badge", panel, {0.0f, 270.0f}, {220.0f, 220.0f}, art("level_badge"))->gameObject();
     dialog->txt = UiParts::label(s, "Level", badge, {0.0f, 0.0f}, {150.0f, 140.0f}, 96.0f, kInk);

@@ -40,15 +40,21 @@ bool DeviceOrientationManager::isScreenLandscape()
     return app.screenWidth() > app.screenHeight();
 }
 
+float DeviceOrientationManager::scaleForScreen() const
+{
+    const float scale = isScreenLandscape() ? landscapeScale : portraitScale;
+    return scale == -1.0f ? 1.0f : scale;
+}
+
 DeviceOrientationManager* DeviceOrientationManager::scaleOnWideScreens(eng::GameObject& panel)
 {
-    // A wide screen shows about 1080 reference units of height; the panel keeps a margin.
-    constexpr float kWideScale = 0.7f;
+    // A wide screen shows about 1080 reference units of height; the panel keeps a margin, and
+    // is never drawn smaller than it must be: its texts stay as large as the height allows.
     constexpr float kWideHeight = 1000.0f;
     const float height = eng::RectTransform::of(&panel)->sizeDelta().y;
     auto* layout = panel.addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = height > 0.0f ? std::min(kWideScale, kWideHeight / height) : kWideScale;
+    layout->landscapeScale = height > kWideHeight ? kWideHeight / height : 1.0f;
     layout->checkMethodUpdate = true;
     return layout;
 }

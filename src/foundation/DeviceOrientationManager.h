@@ -43,6 +43,9 @@ public:
 
     // A screen wider than high; a square one counts as portrait.
     static bool isScreenLandscape();
+    // The uniform scale the layout of the screen's shape gives, 1 where it sets none: what a
+    // panel's pop-in grows back to.
+    float scaleForScreen() const;
     // Gives a dialog panel laid out for a tall screen the scale that fits its height on a wide
     // one. The panel keeps its size when the screen turns, so the switcher looks once a second.
     static DeviceOrientationManager* scaleOnWideScreens(eng::GameObject& panel);

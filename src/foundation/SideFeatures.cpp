@@ -320,6 +320,11 @@ eng::GameObject* buildRace(eng::Scene& s, eng::GameObject* parent)
     // Lower than the other dialogs: the top right of the screen is where the frame rate shows.
     eng::GameObject* p = panel(s, root, {960.0f, 1640.0f});
     eng::RectTransform::of(p)->setAnchoredPosition({0.0f, -110.0f});
+    // On a wide screen the frame rate is far to the right: the panel keeps the middle, its
+    // lane buttons inside the bottom edge.
+    auto* layout = p->getComponent<DeviceOrientationManager>();
+    layout->portraitY = -110;
+    layout->landscapeY = 0;
 
     eng::GameObject* reward = UiParts::box(s, "Reward", p, {0.0f, 730.0f}, {600.0f, 110.0f});
     dialog->icon = SideUi::picture(s, "Icon", reward, {-150.0f, 0.0f}, {96.0f, 96.0f}, "icon/coin");

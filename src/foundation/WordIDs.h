@@ -140,6 +140,10 @@ enum class WordIDs : int {
     TutUpgradeHall = 1044,
     TutFollowMissions = 1045,
     TutBuildingList = 1046,
+    // The notice's button.
+    Ok = 1047,
+    // The building list's title.
+    BuildingListTitle = 1048,
     // The tutorial's continue button and the level-up dialog.
     TutContinue = 760,
     LevelUpTitle = 761,

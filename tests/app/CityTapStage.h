@@ -11,9 +11,11 @@
 #include "foundation/EventManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
@@ -78,6 +80,32 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
     ASSERT_TRUE(at.x > margin && at.x < kCityScreen.x - margin && at.y > margin && at.y < kCityScreen.y - margin)
         << label << " at " << at.x << "," << at.y;
     eng::TapHelper::tapAt(host, at);
+}
+
+// The open building list's entry of a tag, scrolled into view by wheel steps over the list
+// the way a player scrolls it; none when the list or the entry is missing.
+inline eng::GameObject* listEntryInView(eng::TestHost& host, const std::string& tag)
+{
+    eng::GameObject* list = hudObject(host, "DialogBuilding");
+    eng::GameObject* entry = list ? list->find("grid/" + tag) : nullptr;
+    eng::GameObject* header = list ? list->find("Header") : nullptr;
+    if (!entry || !header) return entry;
+    bool scrolled = false;
+    for (int i = 0; i < 40; ++i) {
+        const eng::RectF view = eng::RectTransform::of(list)->screenRect();
+        const eng::RectF top = eng::RectTransform::of(header)->screenRect();
+        const eng::RectF at = eng::RectTransform::of(entry)->screenRect();
+        const float below = at.y + at.h - (view.y + view.h);
+        const float above = top.y + top.h - at.y;
+        if (below <= 0.0f && above <= 0.0f) break;
+        eng::Input::injectPointerMove(view.center());
+        eng::Input::injectWheel(below > 0.0f ? -1.0f : 1.0f);
+        host.frame();
+        scrolled = true;
+    }
+    // The rows' new places laid out.
+    if (scrolled) host.frame();
+    return entry;
 }
 
 // Stock handed to the player the way the game itself adds it.

@@ -49,8 +49,9 @@ at 27 tap HUD/DialogBuilding/grid/Farming
 at 28.5 tap HUD/DialogBuilding/ButtonClose
 at 30 tap City/Buildings/2/Farming1
 at 30.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
-# The oil pump, once the camera has shown the finished farm.
+# The oil pump, once the camera has shown the finished farm; the list scrolled down to it.
 at 39 tap HUD/BtnBuilding
+at 39.8 wheel -6 150 700
 at 40 tap HUD/DialogBuilding/grid/OilPumb
 at 41.5 tap HUD/DialogBuilding/ButtonClose
 at 43 tap City/Buildings/1/OilPumb1

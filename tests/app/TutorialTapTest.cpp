@@ -189,6 +189,12 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     pressContinue();
     expectStep(8, WordIDs::TutBuildingList);
     expectHandOn(hud("BtnBuilding"), "building list");
+    // The list it points at opens, and its close button is not under the talking panel.
+    tap(hud("BtnBuilding"), "building list");
+    host.advance(1.0);
+    tap(hud("DialogBuilding/ButtonClose"), "building list close");
+    host.advance(1.0);
+    EXPECT_FALSE(hud("DialogBuilding")->activeSelf()) << "the list stays open";
     pressContinue();
     expectStep(9, WordIDs::Tut8);
     pressContinue();
@@ -241,7 +247,7 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     // tap on it opens its dialog.
     tap(hud("BtnBuilding"), "building list");
     host.advance(1.0);
-    tap(hud("DialogBuilding/grid/House"), "house entry");
+    tap(apptest::listEntryInView(host, "House"), "house entry");
     host.advance(1.5);
     tap(hud("DialogBuilding/ButtonClose"), "building list close");
     host.advance(1.5);
