@@ -184,10 +184,11 @@ eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
     auto* shop = root->addComponent<DialogShop>();
     const eng::Ref<DialogShop> ref = shop;
     eng::GameObject* panel =
-        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", "Shop", 58, [ref] { if (ref) ref->onClose(); }).panel;
-    // The diamonds held, in the header, while the HUD's own counter hides.
-    picture(s, "DiamondIcon", panel, {-400, 645}, {70, 70}, itemSprite(Item::diamond));
-    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 645}, {170, 70}, 42, kWhite, "0", true);
+        framedPanel(s, root, {980, 1420}, "ui/dialog_shop", "Shop", 58, [ref] { if (ref) ref->onClose(); }).panel;
+    // The diamonds held, in the header, while the HUD's own counter hides. The panel's height
+    // lets a wide screen draw its prices at the size the player reads.
+    picture(s, "DiamondIcon", panel, {-400, 635}, {70, 70}, itemSprite(Item::diamond));
+    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 635}, {170, 70}, 42, kWhite, "0", true);
     shop->diamondTxt->setAlignment(eng::TextAnchor::MiddleLeft);
 
     buildFreeShop(s, panel);

@@ -170,8 +170,12 @@ void DialogSuperMarket::fill(const std::string& slot)
     DialogSuperMarket_Item* row = go ? go->getComponent<DialogSuperMarket_Item>() : nullptr;
     if (!row) return;
     const auto at = std::find(kSlots.begin(), kSlots.end(), slot) - kSlots.begin();
-    if (at < static_cast<long>(kSlotY.size()))
-        eng::RectTransform::of(go)->setAnchoredPosition({0.0f, kSlotY[static_cast<std::size_t>(at)]});
+    if (at < static_cast<long>(kSlotY.size())) {
+        const auto i = static_cast<std::size_t>(at);
+        eng::RectTransform::of(go)->setAnchoredPosition(DeviceOrientationManager::isScreenLandscape()
+                                                            ? eng::Vec2{kSlotWideX[i], 0.0f}
+                                                            : eng::Vec2{0.0f, kSlotY[i]});
+    }
     row->setup(slot, PlayerManager::instane->listProduct[static_cast<std::size_t>(*index)]);
     if (eng::GameObject* empty = notorder.get()) empty->setActive(false);
 }

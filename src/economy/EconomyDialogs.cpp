@@ -38,13 +38,20 @@ constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
 
-// The price area: four cells, their spacers and the layout's spacing fill one row of 800;
-// the spacer after the fourth cell still fits, the fifth cell starts the second row.
-constexpr eng::Vec2 kPriceAreaSize{800.0f, 140.0f};
+// The upgrade dialog on a tall screen and, in two columns, on a wide one.
+constexpr eng::Vec2 kUpgradeSize{900.0f, 1400.0f};
+constexpr eng::Vec2 kUpgradeWideSize{1760.0f, 960.0f};
+// The price area: three cells, their spacers and the layout's spacing fill one row of 834;
+// the spacer after the third cell still fits, the fourth cell starts the second row, the
+// seventh (the longest price) the third.
+constexpr eng::Vec2 kPriceAreaSize{834.0f, 220.0f};
 constexpr float kPriceSpacing = 6.0f;
-constexpr eng::Vec2 kCostCellSize{180.0f, 64.0f};
+constexpr eng::Vec2 kCostCellSize{260.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
-constexpr float kCostTextSize = 26.0f;
+constexpr float kCostTextSize = 32.0f;
+// The manager picker; on a wide screen its six rows just fit the shorter panel.
+constexpr eng::Vec2 kManagerSize{860.0f, 1300.0f};
+constexpr float kManagerWideHeight = 1000.0f;
 // The building list: narrow enough to leave the guided building in view beside it. On a tall
 // screen its top is 300 below the screen's top (below the strip with its second row and the
 // tutorial's talking panel), on a wide one 270.
@@ -159,20 +166,33 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogUpgrade>();
     eng::Ref<DialogUpgrade> ref = dialog;
 
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400})->gameObject();
+    // A column on a tall screen; on a wide one the building and what it makes on the left,
+    // the manager, the price and the button on the right, at full size.
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kUpgradeSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
-    dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
-    dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
-    dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
-    dialog->skilltxt = uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28);
-    dialog->techtxt = uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28);
-    uiText(s, "timeLabel", panel, {-250, 310}, {300, 50}, 30)->setText("Time");
-    dialog->timeUpgradeTxt = uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34);
-    dialog->outputTxt = uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32);
+    auto* shape = panel->addComponent<DeviceOrientationManager>();
+    shape->portraitWidth = static_cast<int>(kUpgradeSize.x);
+    shape->portraitHeight = static_cast<int>(kUpgradeSize.y);
+    shape->landscapeWidth = static_cast<int>(kUpgradeWideSize.x);
+    shape->landscapeHeight = static_cast<int>(kUpgradeWideSize.y);
+    shape->checkMethodUpdate = true;
+    const auto placed = [](auto* piece, eng::Vec2 wideAt) {
+        DeviceOrientationManager::placeOnWideScreens(piece->gameObject(), wideAt);
+        return piece;
+    };
+    dialog->icon = placed(uiImage(s, "icon", panel, {-300, 520}, {200, 200}), {-740, 330});
+    dialog->title = placed(uiText(s, "title", panel, {100, 580}, {560, 80}, 44), {-340, 400});
+    dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
+    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
+    dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
+    placed(uiText(s, "timeLabel", panel, {-250, 310}, {300, 50}, 30), eng::Vec2{-690, 150})->setText("Time");
+    dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
+    dialog->outputTxt = placed(uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32), {-440, 90});
     dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
+    DeviceOrientationManager::placeOnWideScreens(dialog->outputPanel.get(), {-440, -80});
 
     dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
+    DeviceOrientationManager::placeOnWideScreens(dialog->itemManager->gameObject(), {440, 320});
     uiButton(s, "managerButton", dialog->itemManager->gameObject(), {0, 0}, {760, 130}, {1, 1, 1, 0},
              [ref] { if (ref) ref->onManagerClick(); });
     // The automatic bar belongs to the manager row: a building that takes no manager, or is not
@@ -184,22 +204,28 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
     dialog->automaticPanel = automatic;
 
-    // Up to four cells a row, the rest on a second row, so the longest prices stay on the panel.
-    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -400}, {kPriceAreaSize});
+    // Up to three cells a row, the rest on the rows below, so the longest prices stay on the
+    // panel at a size the player reads.
+    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -405}, {kPriceAreaSize});
+    DeviceOrientationManager::placeOnWideScreens(priceArea, {440, -10});
     eng::GameObject* cells = row(s, "upgradePanel", priceArea, {0, 0}, {kPriceAreaSize}, true, kPriceSpacing);
     cells->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
     dialog->upgradePanel = cells;
-    eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -400}, {800, 120}, 40)->gameObject();
+    eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -405}, {800, 120}, 40)->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(max, {440, -10});
     max->getComponent<eng::Text>()->setText("MAX");
     max->setActive(false);
     dialog->maxPanel = max;
 
     eng::GameObject* upgradeButton =
-        pictureButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, "ui/button_green", [ref] {
+        pictureButton(s, "ButtonUpgrade", panel, {0, -590}, {420, 130}, "ui/button_green", [ref] {
             if (ref) ref->onUpgradeClick();
         });
+    DeviceOrientationManager::placeOnWideScreens(upgradeButton, {440, -330});
     dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
-    pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
     dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
     const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
@@ -225,11 +251,18 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     root->addComponent<eng::Image>()->setColor(kShade);
     auto* dialog = root->addComponent<DialogManager>();
     eng::Ref<DialogManager> ref = dialog;
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300})->gameObject();
+    // A wide screen draws the managers' rows at full size in a shorter panel.
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kManagerSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
+    auto* shape = panel->addComponent<DeviceOrientationManager>();
+    shape->portraitHeight = static_cast<int>(kManagerSize.y);
+    shape->landscapeHeight = static_cast<int>(kManagerWideHeight);
+    shape->checkMethodUpdate = true;
     dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
-    pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, -50});
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(close, {380, kManagerWideHeight / 2 - 50});
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("settings/row"));

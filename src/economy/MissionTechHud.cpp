@@ -45,6 +45,7 @@ constexpr eng::Vec2 kMissionPanelSize{700.0f, 190.0f};
 constexpr eng::Vec2 kTechButtonAt{-100.0f, 120.0f};
 
 constexpr eng::Vec2 kTechPanelSize{1000.0f, 1560.0f};
+constexpr float kTechPanelWideHeight = 1000.0f;
 constexpr eng::Vec2 kRowSize{920.0f, DialogTechUpgrade::kRowHeight};
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
@@ -138,20 +139,36 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     screen->itemPrelab = eng::Resources::loadTemplate(std::string(MissionTechHud::kRowTemplate));
     const eng::Ref<DialogTechUpgrade> ref = screen;
 
+    // On a wide screen the panel keeps its width and its rows' size, and shows fewer rows.
     eng::Image* panelImage = picture(s, "Panel", root, {0, -40}, kTechPanelSize, sprite("ui/dialog_tech"));
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
+    auto* shape = panel->addComponent<DeviceOrientationManager>();
+    shape->portraitHeight = static_cast<int>(kTechPanelSize.y);
+    shape->portraitY = -40;
+    shape->landscapeHeight = static_cast<int>(kTechPanelWideHeight);
+    shape->landscapeY = 0;
+    shape->checkMethodUpdate = true;
     const float header = kTechPanelSize.y / 2 - 75;
-    picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"));
-    text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true);
+    const float wideHeader = kTechPanelWideHeight / 2 - 75;
+    DeviceOrientationManager::placeOnWideScreens(picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"))->gameObject(),
+                       {-300, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true)->gameObject(),
+                       {0, wideHeader});
     eng::GameObject* close = picture(s, "ButtonClose", panel, {kTechPanelSize.x / 2 - 58, header}, {96, 96},
                                      sprite("ui/btn_close"))->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(close, {kTechPanelSize.x / 2 - 58, wideHeader});
     pressable(close)->onClick().addListener([ref] {
         if (ref) ref->onClose();
     });
 
     eng::GameObject* view = UiParts::box(s, "Scroll", panel, {0, -70}, {kRowSize.x + 20, kTechPanelSize.y - 220});
+    auto* viewShape = view->addComponent<DeviceOrientationManager>();
+    viewShape->portraitHeight = static_cast<int>(kTechPanelSize.y - 220);
+    viewShape->portraitY = -70;
+    viewShape->landscapeHeight = static_cast<int>(kTechPanelWideHeight - 200);
+    viewShape->landscapeY = -60;
+    viewShape->checkMethodUpdate = true;
     auto* scroll = view->addComponent<eng::ScrollRect>();
     scroll->setScrollSensitivity(120.0f);
     eng::GameObject* grid = s.createObject("Grid", view);

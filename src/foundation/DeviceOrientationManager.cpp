@@ -40,6 +40,13 @@ bool DeviceOrientationManager::isScreenLandscape()
     return app.screenWidth() > app.screenHeight();
 }
 
+float DeviceOrientationManager::wideScreenScale(float height)
+{
+    // A wide screen shows about 1080 reference units of height; the panel keeps a margin.
+    constexpr float kWideHeight = 1000.0f;
+    return height > kWideHeight ? kWideHeight / height : 1.0f;
+}
+
 float DeviceOrientationManager::scaleForScreen() const
 {
     const float scale = isScreenLandscape() ? landscapeScale : portraitScale;
@@ -48,13 +55,21 @@ float DeviceOrientationManager::scaleForScreen() const
 
 DeviceOrientationManager* DeviceOrientationManager::scaleOnWideScreens(eng::GameObject& panel)
 {
-    // A wide screen shows about 1080 reference units of height; the panel keeps a margin, and
-    // is never drawn smaller than it must be: its texts stay as large as the height allows.
-    constexpr float kWideHeight = 1000.0f;
-    const float height = eng::RectTransform::of(&panel)->sizeDelta().y;
     auto* layout = panel.addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = height > kWideHeight ? kWideHeight / height : 1.0f;
+    layout->landscapeScale = wideScreenScale(eng::RectTransform::of(&panel)->sizeDelta().y);
+    layout->checkMethodUpdate = true;
+    return layout;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::placeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideAt)
+{
+    const eng::Vec2 tallAt = eng::RectTransform::of(piece)->anchoredPosition();
+    auto* layout = piece->addComponent<DeviceOrientationManager>();
+    layout->portraitX = static_cast<int>(tallAt.x);
+    layout->portraitY = static_cast<int>(tallAt.y);
+    layout->landscapeX = static_cast<int>(wideAt.x);
+    layout->landscapeY = static_cast<int>(wideAt.y);
     layout->checkMethodUpdate = true;
     return layout;
 }

@@ -2,11 +2,14 @@
 // in a grown town: the dialog opens the way the player opens it (a HUD button, a building, a
 // dialog's own button, the back key, an absence; the few no tap leads to open through the
 // game's own opener), its panel and every button in it lie wholly on screen (on a wide screen
-// panels laid out for a tall one used to run past its top and bottom), its close or main button
-// takes the tap where the player sees it with nothing over it and closes it, no modal flag is
-// left behind, and a tap on the city hall then opens the hall's upgrade dialog. Every button
-// and panel in it is a picture, never a plain coloured rectangle. A toast shown over the hall
-// lets a tap through to it.
+// panels laid out for a tall one used to run past its top and bottom), the texts the player
+// decides by are drawn at least 14 pixels high on a 540 x 960 screen and as much larger as a
+// screen's short side is longer (the upgrade dialog's prices and the order ingredients were
+// 8 to 9, the building list's rows 9 to 10 on a wide screen), its close or main button takes
+// the tap where the player sees it with nothing over it and closes it, no modal flag is left
+// behind, and a tap on the city hall then opens the hall's upgrade dialog. Every button and
+// panel in it is a picture, never a plain coloured rectangle. A toast shown over the hall lets
+// a tap through to it.
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
@@ -97,6 +100,32 @@ void findButtonsOffScreen(eng::GameObject* go, std::vector<std::string>& out)
     for (int i = 0; i < go->childCount(); ++i) findButtonsOffScreen(go->child(i), out);
 }
 
+// Texts that are read, not decided by: a table of other players, the pictures of the map list,
+// what a hall level brought, headings over the figures, the free spin's timing hint, and what
+// only the developer's test panel opens.
+constexpr const char* kReadOnly[] = {
+    "DialogRankList/", "DialogMap/", "DialogLevelUp/Panel/grid/", "DialogOffline/Frame/Panel/MaxTime",
+    "FreeShop/Hint",   "TestPanel/", "DialogFarm/",
+};
+
+// Every text a player reads to decide by, shown in the dialog, that is drawn smaller than the
+// screen's readable height (14 pixels on a 540 x 960 screen).
+std::vector<std::string> smallTexts(eng::GameObject& dialog)
+{
+    std::vector<std::string> out;
+    for (eng::Text* t : dialog.getComponentsInChildren<eng::Text>()) {
+        if (!t->gameObject()->activeInHierarchy() || t->visibleText().empty()) continue;
+        const std::string path = apptest::pathOf(t->gameObject());
+        bool readOnly = false;
+        for (const char* part : kReadOnly) readOnly = readOnly || path.find(part) != std::string::npos;
+        const float height = apptest::drawnTextHeight(*t);
+        if (!readOnly && height < apptest::readableHeight())
+            out.push_back(path + " (\"" + t->visibleText().substr(0, 24) + "\") is drawn " + std::to_string(height) +
+                          " px high, below " + std::to_string(apptest::readableHeight()));
+    }
+    return out;
+}
+
 class HudDialogsTapTest : public grownstage::GrownTownTest {
 public:
     eng::TestHost& game() { return host; }
@@ -153,6 +182,7 @@ protected:
         findPlainRectangles(panel, true, faults);
         for (const std::string& name : faults) ADD_FAILURE() << name << " in " << c.dialog << " is a plain rectangle";
 
+        for (const std::string& fault : smallTexts(*dialog)) ADD_FAILURE() << fault;
         const auto shown = [this, &c] {
             eng::GameObject* go = hud(c.dialog);
             return go && go->activeInHierarchy();

@@ -6,12 +6,15 @@
 #include "platform/GameObject.h"
 #include "platform/Presentation.h"
 #include "platform/RectTransform.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 #include "platform/headless/TapHelper.h"
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace apptest {
@@ -65,6 +68,23 @@ inline std::string tapProblem(const eng::GameObject* go, float margin = 4.0f)
         return go->name() + " is off screen at " + std::to_string(at.x) + "," + std::to_string(at.y);
     if (const eng::GameObject* hit = uiAt(at)) return go->name() + " lies under " + pathOf(hit);
     return {};
+}
+
+// The height a text is drawn at on screen, in pixels: its font size once fitted to its box,
+// through every scale above it to the screen.
+inline float drawnTextHeight(const eng::Text& text)
+{
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return 0.0f;
+    return text.fittedFontSize() * std::abs(text.transform().lossyScale().y) * cam->pixelsPerUnit();
+}
+
+// The least height a text the player reads to decide by may be drawn at: 14 pixels on a 540 x
+// 960 screen, as much larger as the screen's short side is longer.
+inline float readableHeight()
+{
+    const eng::Vec2 s = screenSize();
+    return 14.0f * std::min(s.x, s.y) / 540.0f;
 }
 
 inline void tapUncovered(eng::TestHost& host, const eng::GameObject* go, const std::string& label = {})
