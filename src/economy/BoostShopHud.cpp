@@ -41,8 +41,11 @@ constexpr eng::Vec2 kBoostButtonAt{-135.0f, 560.0f};
 constexpr eng::Vec2 kShopButtonAt{-100.0f, 400.0f};
 // On a wide screen the right column is too short for them above the rank list: they stand in a
 // second column beside it.
-constexpr eng::Vec2 kBoostButtonWideAt{-330.0f, 180.0f};
-constexpr eng::Vec2 kShopButtonWideAt{-290.0f, 20.0f};
+// On a wide screen the column at the right edge, below the strip, holds every right-hand
+// button; the booster's plate is drawn smaller to fit it.
+constexpr eng::Vec2 kBoostButtonWideAt{-90.0f, 400.0f};
+constexpr eng::Vec2 kShopButtonWideAt{-90.0f, 275.0f};
+constexpr float kBoostButtonWideScale = 0.62f;
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
 
@@ -270,6 +273,10 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     eng::GameObject* boostObject =
         picture(scene, "BtnBoost", hud, {0, 0}, {230, 120}, sprite("ui/boost_plate"))->gameObject();
     onRightEdge(boostObject, kBoostButtonAt, kBoostButtonWideAt);
+    if (auto* layout = boostObject->getComponent<DeviceOrientationManager>()) {
+        layout->portraitScale = 1.0f;
+        layout->landscapeScale = kBoostButtonWideScale;
+    }
     auto* boost = boostObject->addComponent<BtnBoost>();
     built.boost = boost;
     boost->dialogBoost = eng::Resources::loadTemplate(std::string(kDialogBoost));

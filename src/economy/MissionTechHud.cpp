@@ -233,6 +233,8 @@ BtnDialogTech* buildTechButton(eng::Scene& s, eng::GameObject* hud)
 {
     eng::GameObject* go = picture(s, "BtnDialogTech", hud, {0, 0}, {150, 150}, sprite("ui/tech_button"))->gameObject();
     anchored(go, {1.0f, 0.0f}, kTechButtonAt);
+    // The foot of the right-hand column of a wide screen.
+    DeviceOrientationManager::placeOnWideScreens(go, {-90.0f, kTechButtonAt.y});
     auto* button = go->addComponent<BtnDialogTech>();
     const eng::Ref<BtnDialogTech> ref = button;
     pressable(go)->onClick().addListener([ref] {

@@ -4,6 +4,7 @@
 #include "economy/DialogLevelUp.h"
 #include "economy/DialogTuorNew.h"
 #include "economy/DialogTutorial.h"
+#include "foundation/CameraManager.h"
 #include "foundation/DeviceOrientationManager.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/TextLocalized.h"
@@ -240,7 +241,11 @@ std::vector<Tutorial::TutorialBean> TutorialHud::steps(eng::Scene& scene)
     };
 
     std::vector<Tutorial::TutorialBean> road;
-    road.push_back(talk(WordIDs::Tut0, "presenter_mayor", hall, true));
+    // The welcome leaves the town as it opens: the first view of the screen's shape.
+    Tutorial::TutorialBean welcome = talk(WordIDs::Tut0, "presenter_mayor", hall, false);
+    welcome.hand = false;
+    welcome.cameraSize = CameraManager::firstView(DeviceOrientationManager::isScreenLandscape()).size;
+    road.push_back(welcome);
     road.push_back(build(WordIDs::TutBuildShipyard, "presenter_builder", shipyard));
     road.push_back(claim(WordIDs::TutClaimFirst, "presenter_guide"));
     road.push_back(build(WordIDs::TutBuildLumber, "presenter_builder", lumber));

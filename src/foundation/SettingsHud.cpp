@@ -170,6 +170,8 @@ eng::GameObject* SettingsHud::buildPauseButton(eng::Scene& scene, eng::GameObjec
     eng::RectTransform* rect = eng::RectTransform::of(go);
     rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect->setAnchoredPosition({-100.0f, -80.0f});
+    // The right-hand column of a wide screen.
+    DeviceOrientationManager::placeOnWideScreens(go, {-90.0f, -130.0f});
     auto* pause = go->addComponent<ButtonPause>();
     go->getComponent<eng::Button>()->onClick().addListener(call(pause, &ButtonPause::onClick));
     if (UIControl* control = hud->getComponent<UIControl>()) control->pauseButton = go;

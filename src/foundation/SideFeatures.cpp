@@ -484,6 +484,7 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
     // The right-hand column, below the booster and the shop: the rank list, then the test panel.
     built.rankButton = SideUi::button(scene, "BtnRank", hud, {0.0f, 0.0f}, {130.0f, 130.0f}, "ui/rank_button", "", {});
     onRightEdge(built.rankButton, {-100.0f, 220.0f});
+    DeviceOrientationManager::placeOnWideScreens(built.rankButton, {-90.0f, 130.0f});
     auto* rank = built.rankButton->addComponent<RankButton>();
     built.rankButton->getComponent<eng::Button>()->onClick().addListener([r = eng::Ref<RankButton>(rank)] {
         if (r) r->onClick();
@@ -498,5 +499,6 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
                                           panelObject->transform().setAsLastSibling();
                                       });
     onRightEdge(built.testButton, {-100.0f, 70.0f});
+    DeviceOrientationManager::placeOnWideScreens(built.testButton, {-90.0f, 0.0f});
     return built;
 }

@@ -18,6 +18,7 @@
 #include "economy/DialogUpgrade.h"
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
+#include "foundation/CameraManager.h"
 #include "foundation/DialogHost.h"
 #include "foundation/DialogNotEnough.h"
 #include "foundation/DialogPause.h"
@@ -119,7 +120,8 @@ std::vector<std::string> smallTexts(eng::GameObject& dialog)
         bool readOnly = false;
         for (const char* part : kReadOnly) readOnly = readOnly || path.find(part) != std::string::npos;
         const float height = apptest::drawnTextHeight(*t);
-        if (!readOnly && height < apptest::readableHeight())
+        // A hundredth of a pixel for the float arithmetic of the scales.
+        if (!readOnly && height + 0.01f < apptest::readableHeight())
             out.push_back(path + " (\"" + t->visibleText().substr(0, 24) + "\") is drawn " + std::to_string(height) +
                           " px high, below " + std::to_string(apptest::readableHeight()));
     }
@@ -339,13 +341,16 @@ TEST_P(HudDialogsTapTest, EachDialogOfTheTownOpensOnScreenClosesAndLeavesTapsWor
 
 TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
 {
+    // The hall in the middle of the screen, where toasts show.
+    CameraManager::targetPan->transform().setPosition({0.0f, 0.0f, -10.0f});
+    host.advance(1.5);
     Toast::show("Not enough coin", {1.0f, 0.3f, 0.3f, 1.0f});
     host.advance(0.3);
     eng::GameObject* toast = hud("Toast");
     ASSERT_NE(toast, nullptr);
     ASSERT_TRUE(toast->activeInHierarchy());
     const eng::Vec2 at = eng::RectTransform::of(toast)->screenRect().center();
-    // The hall lies under the toast's middle, where the camera starts.
+    // The hall lies under the toast's middle.
     const eng::Vec2 hallAt = eng::TapHelper::screenPointOf(*host.scene().find("City/Buildings/1/CityHall"));
     ASSERT_TRUE(std::abs(hallAt.x - at.x) < 40.0f && std::abs(hallAt.y - at.y) < 40.0f) << hallAt.x << "," << hallAt.y;
     eng::TapHelper::tapAt(host, at);

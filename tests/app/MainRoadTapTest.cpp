@@ -554,6 +554,7 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     host.advance(1.0);
 
     // The manager picker: every manager with a portrait, none a grey square.
+    findWithList("House");
     openDialog("2/House1");
     tap(hud("DialogUpgrade/Panel/itemManager/managerButton"));
     host.advance(0.5);
