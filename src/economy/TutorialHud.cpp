@@ -217,8 +217,8 @@ std::vector<Tutorial::TutorialBean> TutorialHud::steps(eng::Scene& scene)
     constexpr float kAfterBuild = 4.0f;
 
     // The road follows the first story missions with what a new town holds: the starting coin
-    // builds the shipyard, its reward the lumber camp, whose reward is wood; the hall's next
-    // level costs little. Each step waits for the action its text asks for.
+    // builds the shipyard, its reward the lumber camp, whose reward is wood. Each step waits for
+    // the action its text asks for.
     const auto build = [](WordIDs text, const char* presenter, eng::GameObject* site) {
         Tutorial::TutorialBean bean = step(text, presenter, site);
         bean.cameraTarget = true;
@@ -250,9 +250,9 @@ std::vector<Tutorial::TutorialBean> TutorialHud::steps(eng::Scene& scene)
     road.push_back(claim(WordIDs::TutClaimFirst, "presenter_guide"));
     road.push_back(build(WordIDs::TutBuildLumber, "presenter_builder", lumber));
     road.push_back(claim(WordIDs::TutClaimWood, "presenter_guide"));
-    road.push_back(build(WordIDs::TutUpgradeHall, "presenter_mayor", hall));
-    Tutorial::TutorialBean missionsNext = talk(WordIDs::TutFollowMissions, "presenter_guide", hall, true);
-    missionsNext.delayshowHand = kAfterBuild;
+    // From here the missions lead, in their order: the trawler yard, the oil pump, then the
+    // hall's next level, each paid for by the rewards before it.
+    Tutorial::TutorialBean missionsNext = talk(WordIDs::TutFollowMissions, "presenter_guide", missions, false);
     road.push_back(missionsNext);
     road.push_back(talk(WordIDs::Tut7, "presenter_builder", tech, false));
     road.push_back(talk(WordIDs::TutBuildingList, "presenter_guide", buildingList, false));

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kDialogLevelUp = "Tutorial/DialogLevelUp";
     static constexpr const char* kDialogTuorNew = "Tutorial/DialogTuorNew";
     // How many steps the first-run tutorial has.
-    static constexpr int kStepCount = 10;
+    static constexpr int kStepCount = 9;
     // The hall levels that have a group of buildings.
     static constexpr int kHallLevels = 10;
 

@@ -137,7 +137,6 @@ enum class WordIDs : int {
     TutClaimFirst = 1041,
     TutBuildLumber = 1042,
     TutClaimWood = 1043,
-    TutUpgradeHall = 1044,
     TutFollowMissions = 1045,
     TutBuildingList = 1046,
     // The notice's button.

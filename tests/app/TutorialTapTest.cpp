@@ -1,9 +1,9 @@
-// The first-run tutorial played by taps in the real City scene from a fresh save, at a portrait
-// and a landscape screen, step by step to its end with nothing granted: each step's text asks
-// for what the town can do at that moment, every tap lands where the player sees the thing
-// with nothing of the HUD over it, and a tap the step does not ask for changes nothing. Then
-// the level-up dialog the hall's new level opened while it ran, the tour of that level's
-// buildings, and the town open to taps afterwards.
+// The first-run tutorial played by taps in the real City scene from a fresh save, at two
+// portrait screens and a landscape one, step by step to its end with nothing granted: each
+// step's text asks for what the town can do at that moment, every tap lands where the player
+// sees the thing with nothing of the HUD over it, and a tap the step does not ask for changes
+// nothing. Then the road goes on by the missions' own guidance to the hall's next level, its
+// level-up dialog and the tour of that level's buildings, and the town open to taps.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "ScreenTaps.h"
@@ -175,19 +175,18 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     EXPECT_EQ(lumber.level, 1);
     claimPointed(PM::GameItem::wood, 1000);
 
-    // The hall's next level from the coin left.
-    expectStep(5, WordIDs::TutUpgradeHall);
-    buildPointedAt("1/CityHall");
-    expectStep(6, WordIDs::TutFollowMissions, 7.0);
-    EXPECT_EQ(hall.level, 2);
-    EXPECT_EQ(PM::hallLevel, 2);
-    EXPECT_EQ(hud(DialogLevelUp::kName), nullptr) << "the level-up dialog waits for the tutorial's end";
+    // From here the missions lead; a tap on the panel now is no claim and opens nothing.
+    expectStep(5, WordIDs::TutFollowMissions);
+    expectHandOn(hud("MissonPanel"), "missions");
+    tap(hud("MissonPanel"), "missions");
+    host.advance(0.5);
+    EXPECT_FALSE(upgrade().gameObject()->activeSelf());
     pressContinue();
 
-    expectStep(7, WordIDs::Tut7);
+    expectStep(6, WordIDs::Tut7);
     expectHandOn(hud("BtnDialogTech"), "tech");
     pressContinue();
-    expectStep(8, WordIDs::TutBuildingList);
+    expectStep(7, WordIDs::TutBuildingList);
     expectHandOn(hud("BtnBuilding"), "building list");
     // The list it points at opens, and its close button is not under the talking panel.
     tap(hud("BtnBuilding"), "building list");
@@ -196,7 +195,7 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     host.advance(1.0);
     EXPECT_FALSE(hud("DialogBuilding")->activeSelf()) << "the list stays open";
     pressContinue();
-    expectStep(9, WordIDs::Tut8);
+    expectStep(8, WordIDs::Tut8);
     pressContinue();
 
     EXPECT_EQ(eng::Prefs::getInt(Tutorial::kPrefKey), TutorialHud::kStepCount);
@@ -204,14 +203,43 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     EXPECT_EQ(tutorial(), nullptr);
     EXPECT_FALSE(Tutorial::isTutorialRunning);
     EXPECT_TRUE(Tutorial::isCanShowUprade);
-    // What the road cost and paid, nothing granted: 2000 - 500 + 2000 - 1000 - 1000 coin, and
-    // the few coins the first ships brought for the wood they took.
-    EXPECT_GE(PM::coin, 1500);
-    EXPECT_LT(PM::coin, 1600);
+    // What the road cost and paid, nothing granted: 2000 - 500 + 2000 - 1000 coin, and the few
+    // coins the first ships brought for the wood they took.
+    EXPECT_GE(PM::coin, 2500);
+    EXPECT_LT(PM::coin, 2600);
     EXPECT_GE(PM::wood, 950);
     EXPECT_LT(PM::wood, 1100);
 
-    // Within a second the level-up dialog: level 2 and what it brings.
+    // The next three missions by taps on the panel: each leads to its building's dialog, its
+    // construction is paid from the rewards before it, and its own reward is claimed; the
+    // third is the hall's next level.
+    const struct {
+        const char* site;
+        PM::GameItem reward;
+    } road[] = {{"1/TrawlerFactory1", PM::GameItem::coin}, {"1/OilPumb1", PM::GameItem::coin}, {"1/CityHall", PM::GameItem::coin}};
+    for (const auto& next : road) {
+        SCOPED_TRACE(next.site);
+        const BuildingBean& bean = *site(next.site)->getComponent<BuildingBean>();
+        const int level = bean.level;
+        tap(hud("MissonPanel"), "mission");
+        host.advance(0.5);
+        ASSERT_TRUE(upgrade().gameObject()->activeSelf());
+        ASSERT_EQ(upgrade().buildingBean.get(), &bean);
+        tap(hud("DialogUpgrade/Panel/ButtonUpgrade"), "upgrade");
+        host.frame();
+        ASSERT_FALSE(upgrade().gameObject()->activeSelf()) << "not paid";
+        for (int i = 0; i < 240 && !hud("MissonPanel")->getComponent<MissonPanel>()->isDone; ++i) host.advance(0.25, 0.25);
+        EXPECT_EQ(bean.level, level + 1);
+        if (std::string(next.site) == "1/CityHall") break;
+        const int before = PM::getItemValueById(next.reward);
+        tap(hud("MissonPanel"), "mission");
+        host.advance(3.0, kWaitFrame);
+        EXPECT_GE(PM::getItemValueById(next.reward), before + 2000);
+    }
+    EXPECT_EQ(hall.level, 2);
+    EXPECT_EQ(PM::hallLevel, 2);
+
+    // The level-up dialog: level 2 and what it brings.
     host.advance(1.1, kWaitFrame);
     eng::GameObject* levelUp = hud(DialogLevelUp::kName);
     ASSERT_NE(levelUp, nullptr);
