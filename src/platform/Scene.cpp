@@ -630,6 +630,76 @@ void Scene::deleteObject(GameObject* g) {
     }
 }
 
+void Scene::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (GameObject* p = object->parent()) object = p;
+    for (const Ref<GameObject>& k : kept_)
+        if (k.get() == object) return;
+    kept_.push_back(object);
+}
+
+void Scene::handOverKept(Scene& next) {
+    std::vector<Ref<GameObject>> kept;
+    kept.swap(kept_);
+    for (const Ref<GameObject>& ref : kept) {
+        GameObject* root = ref.get();
+        if (!root || root->destroyQueued_ || root->parent()) continue;
+        std::vector<GameObject*> tree;
+        preOrder(root, tree);
+        removeRoot(root);
+        next.roots_.push_back(root);
+        for (GameObject* g : tree) {
+            auto it = std::find_if(objects_.begin(), objects_.end(),
+                                   [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+            if (it == objects_.end()) continue;
+            next.objects_.push_back(std::move(*it));
+            objects_.erase(it);
+            g->scene_ = &next;
+            for (auto& owned : g->components_) {
+                Component* c = owned.get();
+                unregisterComponent(c);
+                next.registerComponent(c);
+                if (!c->enableCalled_)
+                    if (UpdateEntry* e = next.updateEntry(c)) e->idleUntil = std::numeric_limits<double>::infinity();
+                if (c->startQueued_) next.startQueue_.push_back(c);
+            }
+        }
+        // Its routines go with it; one that waits for a routine left behind goes on as if that
+        // had ended (it ends with the old scene).
+        auto inTree = [&tree](const RoutineRecord& r) {
+            const GameObject* owner = r.ownerObject.get();
+            return owner && std::find(tree.begin(), tree.end(), owner) != tree.end();
+        };
+        std::vector<RoutineId> moved;
+        std::size_t stay = 0;
+        for (std::size_t i = 0; i < routines_.size(); ++i) {
+            if (!routines_[i]->dead && inTree(*routines_[i])) {
+                moved.push_back(routines_[i]->id);
+                routines_[i]->slot = next.routines_.size();
+                next.routines_.push_back(std::move(routines_[i]));
+                next.routineWaits_.push_back(routineWaits_[i]);
+                continue;
+            }
+            if (stay != i) {
+                routines_[stay] = std::move(routines_[i]);
+                routineWaits_[stay] = routineWaits_[i];
+                routines_[stay]->slot = stay;
+            }
+            ++stay;
+        }
+        routines_.resize(stay);
+        routineWaits_.resize(stay);
+        for (std::size_t i = next.routines_.size() - moved.size(); i < next.routines_.size(); ++i) {
+            RoutineRecord& r = *next.routines_[i];
+            if (r.parent && std::find(moved.begin(), moved.end(), r.parent) == moved.end()) r.parent = 0;
+            const RoutineWait& w = r.handle.promise().wait;
+            if (w.kind == RoutineWait::Kind::Child && std::find(moved.begin(), moved.end(), w.child) == moved.end())
+                r.childDone = true;
+        }
+        next.kept_.push_back(ref);
+    }
+}
+
 void Scene::teardown() {
     if (tearingDown_) return;
     tearingDown_ = true;

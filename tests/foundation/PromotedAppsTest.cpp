@@ -82,7 +82,11 @@ TEST(PromotedAppsList, DocumentsTakenWholeOrRefusedWhole)
         {"icon with a blank", doc({entry("3", "X", "com.x", "https://a.example/b c.png")}), false, 0},
         {"name too long", doc({entry("3", std::string(200, 'n'), "com.x", kIcon)}), false, 0},
         {"too many apps", R"({"appsads":[)" + many + "]}", false, 0},
-        {"nested too deep", R"({"appsads":[{"id":1,"name1":["deep"],"packageName":"com.x","icon":"http://a/b","priority":1}]})", false, 0},
+        {"a name that is a list", R"({"appsads":[{"id":1,"name1":["deep"],"packageName":"com.x","icon":"http://a/b","priority":1}]})", false, 0},
+        // Members the list does not read are ignored, however they nest.
+        {"an extra member", doc({R"({"id":1,"name1":"A","packageName":"com.a","icon":"http://a/b","priority":1,"extra":{"k":1}})"}), true, 1},
+        {"extra members nested deep", R"({"meta":{"v":[[[1]]]},"appsads":[{"id":1,"name1":"A","packageName":"com.a","icon":"http://a/b","priority":1,"extra":)" +
+                                          std::string(5000, '[') + std::string(5000, ']') + "}]}", true, 1},
         {"too big", doc({entry("1", "X", "com.x", kIcon)}) + std::string(70 * 1024, ' '), false, 0},
     };
     for (const Case& c : cases) {
