@@ -19,6 +19,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/RawImage.h"
+#include "platform/RectTransform.h"
 #include "platform/Texture.h"
 #include "platform/headless/AppServicesHeadless.h"
 #include "platform/headless/HttpClientHeadless.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -131,12 +133,12 @@ TEST(PromotedAppsList, ValuesAreKeptAndStoreLinksOnlyForValidPackages)
     EXPECT_EQ(LoadListAds::appLink(""), "");
 }
 
-// A small PNG made in memory.
+// A PNG made in memory, larger than a tile draws it.
 std::string makePng()
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    std::memset(s->pixels, 200, 16);
-    std::vector<char> buffer(4096);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    std::memset(s->pixels, 200, static_cast<std::size_t>(s->pitch) * 300);
+    std::vector<char> buffer(1 << 20);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     IMG_SavePNG_RW(s, rw, 0);
     const auto size = SDL_RWtell(rw);
@@ -257,6 +259,12 @@ TEST_F(PromotedAppsTest, TilesFillFromTheServedListAndOpenStorePagesThroughTheLi
     for (int i = 0; i < 3; ++i) {
         const bool broken = names[static_cast<std::size_t>(i)] == "Broken";
         EXPECT_EQ(hasPicture(tile(i)), !broken) << names[static_cast<std::size_t>(i)];
+        // The 300 x 300 picture is kept at the pixels the tile draws it with, no more.
+        if (const eng::TexturePtr& t = tile(i)->find("Image")->getComponent<eng::RawImage>()->texture(); t && !broken) {
+            const eng::RectF drawn = eng::RectTransform::of(tile(i)->find("Image"))->screenRect();
+            EXPECT_LE(t->width(), static_cast<int>(std::ceil(drawn.w)));
+            EXPECT_GE(t->width(), static_cast<int>(drawn.w) - 1);
+        }
         EXPECT_EQ(tile(i)->find("Text")->activeSelf(), !broken);
         EXPECT_EQ(textOf(tile(i)->find("Text")), names[static_cast<std::size_t>(i)]);
     }
