@@ -3,6 +3,8 @@
 #include "CityScene.h"
 #include "Report.h"
 
+#include "foundation/LoadListAds.h"
+
 #include "platform/AppServices.h"
 #include "platform/AppServicesModule.h"
 #include "platform/AudioMixer.h"
@@ -197,6 +199,7 @@ int runGame(const Options& o) {
             return 2;
         }
     }
+    if (!o.promotedApps.empty()) LoadListAds::hostName = o.promotedApps;
     registerGameContent();
     if (o.headless && o.seconds) return runSimulated(o, std::move(script));
     return runRealTime(o, std::move(script));

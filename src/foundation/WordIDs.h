@@ -136,4 +136,7 @@ enum class WordIDs : int {
     TutContinue = 760,
     LevelUpTitle = 761,
     LevelUpOk = 762,
+    // What the promoted-app menu's bonus tiles show.
+    BonusCoins = 1020,
+    BonusDiamonds = 1021,
 };

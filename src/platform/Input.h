@@ -13,7 +13,7 @@ namespace eng {
 class Collider2D;
 class GameObject;
 
-enum class KeyCode { None, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, P, Pause };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -456,6 +456,22 @@ bool Scene::routineDue(const RoutineRecord& rec, bool endOfFrame) const {
     return false;
 }
 
+template <class Gone>
+void Scene::compactRoutines(Gone gone) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (gone(i)) continue;
+        if (kept != i) {
+            routines_[kept] = std::move(routines_[i]);
+            routineWaits_[kept] = routineWaits_[i];
+            routines_[kept]->slot = kept;
+        }
+        ++kept;
+    }
+    routines_.resize(kept);
+    routineWaits_.resize(kept);
+}
+
 void Scene::runRoutines(bool endOfFrame) {
     const std::size_t n = routines_.size();
     const double gameNow = Time::timeAsDouble();
@@ -482,18 +498,7 @@ void Scene::runRoutines(bool endOfFrame) {
     }
     if (!endOfFrame || !routineEnded_) return;
     routineEnded_ = false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routineWaits_[i].dead && !routines_[i]->running) continue;
-        if (kept != i) {
-            routines_[kept] = std::move(routines_[i]);
-            routineWaits_[kept] = routineWaits_[i];
-            routines_[kept]->slot = kept;
-        }
-        ++kept;
-    }
-    routines_.resize(kept);
-    routineWaits_.resize(kept);
+    compactRoutines([this](std::size_t i) { return routineWaits_[i].dead && !routines_[i]->running; });
 }
 
 std::size_t Scene::routineCount() const {
@@ -671,24 +676,14 @@ void Scene::handOverKept(Scene& next) {
             return owner && std::find(tree.begin(), tree.end(), owner) != tree.end();
         };
         std::vector<RoutineId> moved;
-        std::size_t stay = 0;
         for (std::size_t i = 0; i < routines_.size(); ++i) {
-            if (!routines_[i]->dead && inTree(*routines_[i])) {
-                moved.push_back(routines_[i]->id);
-                routines_[i]->slot = next.routines_.size();
-                next.routines_.push_back(std::move(routines_[i]));
-                next.routineWaits_.push_back(routineWaits_[i]);
-                continue;
-            }
-            if (stay != i) {
-                routines_[stay] = std::move(routines_[i]);
-                routineWaits_[stay] = routineWaits_[i];
-                routines_[stay]->slot = stay;
-            }
-            ++stay;
+            if (routines_[i]->dead || !inTree(*routines_[i])) continue;
+            moved.push_back(routines_[i]->id);
+            routines_[i]->slot = next.routines_.size();
+            next.routines_.push_back(std::move(routines_[i]));
+            next.routineWaits_.push_back(routineWaits_[i]);
         }
-        routines_.resize(stay);
-        routineWaits_.resize(stay);
+        compactRoutines([this](std::size_t i) { return !routines_[i]; });
         for (std::size_t i = next.routines_.size() - moved.size(); i < next.routines_.size(); ++i) {
             RoutineRecord& r = *next.routines_[i];
             if (r.parent && std::find(moved.begin(), moved.end(), r.parent) == moved.end()) r.parent = 0;

@@ -154,6 +154,9 @@ private:
     void finishRoutine(RoutineRecord& rec);
     void resumeRoutine(RoutineRecord* rec);
     bool routineDue(const RoutineRecord& rec, bool endOfFrame) const;
+    // Closes the gaps of the records for which gone(i) holds, keeping the others in order.
+    template <class Gone>
+    void compactRoutines(Gone gone);
 
     // Destroy.
     void destroyNow(GameObject* object);

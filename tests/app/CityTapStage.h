@@ -80,6 +80,14 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
     eng::TapHelper::tapAt(host, at);
 }
 
+// Back from a short absence the pause dialog greets the player, who resumes the game (the
+// dialog then fades for 0.3 s of real time).
+inline void resumeFromPause(eng::TestHost& host)
+{
+    if (eng::GameObject* resume = hudObject(host, "DialogPause/Frame/Panel/ButtonResume"))
+        tapOnScreen(host, resume, "pause dialog resume", 0.0f);
+}
+
 // Stock handed to the player the way the game itself adds it.
 inline void grantItem(PlayerManager::GameItem item, int amount)
 {

@@ -20,6 +20,8 @@
 #include "platform/Random.h"
 #include "platform/RawImage.h"
 #include "platform/RectTransform.h"
+#include "platform/ResourceImages.h"
+#include "platform/Sprite.h"
 #include "platform/Texture.h"
 #include "platform/headless/AppServicesHeadless.h"
 #include "platform/headless/HttpClientHeadless.h"
@@ -222,11 +224,14 @@ protected:
         ASSERT_TRUE(done());
     }
     eng::GameObject* tile(int i) { return built.menu->listApp.at(static_cast<std::size_t>(i)).get(); }
+    // A downloaded picture in place of the one the tile shows until it arrives.
     static bool hasPicture(eng::GameObject* t)
     {
         auto* raw = t->find("Image")->getComponent<eng::RawImage>();
-        return raw->texture() != nullptr && raw->color().a == 1.0f;
+        return raw->texture() && raw->texture() != eng::ResourceImages::load("apps/gift")->texture() && raw->color().a == 1.0f;
     }
+    // A tile with nothing to show draws nothing (it has no picture of its own) and so takes no tap.
+    static bool showsNothing(eng::GameObject* t) { return !t->find("Image")->activeSelf() && !t->find("Text")->activeSelf(); }
 
     side_test::SideStage stage;
     SideFeatures::Built built;
@@ -307,7 +312,7 @@ TEST_F(PromotedAppsTest, ARefusedListOrNoServerLeavesTheTilesHidden)
         stage.host.advance(2.0);
         EXPECT_FALSE(LoadListAds::isListAppLoaded);
         EXPECT_FALSE(built.menu->loaded);
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(tile(i)->activeSelf());
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(showsNothing(tile(i)));
         stage.host.shutdown();
         stage.host.restart();
     }
