@@ -372,8 +372,8 @@ void onRightEdge(eng::GameObject* go, eng::Vec2 at)
     rect->setAnchoredPosition(at);
 }
 
-constexpr eng::Vec2 kTileSize{184.0f, 190.0f};
-constexpr float kTileStep = 200.0f;
+constexpr eng::Vec2 kTileSize{184.0f, 210.0f};
+constexpr float kTileStep = 220.0f;
 constexpr eng::Color kNamePlate{0.09f, 0.13f, 0.2f, 0.92f};
 
 // A menu tile has no picture of its own: while its "Image" (the app's or the bonus's picture in
@@ -387,23 +387,24 @@ eng::GameObject* buildMenuTile(eng::Scene& s, eng::GameObject* menu, int index)
     addPop(tile);
     tile->addComponent<appaditem>();
 
-    eng::GameObject* image = UiParts::box(s, "Image", tile, {0.0f, 24.0f}, {124.0f, 124.0f});
+    eng::GameObject* image = UiParts::box(s, "Image", tile, {0.0f, 34.0f}, {124.0f, 124.0f});
     auto* raw = image->addComponent<eng::RawImage>();
     // Until the app's picture arrives, and if it never does.
     raw->setTexture(eng::ResourceImages::load("apps/gift")->texture());
     addPop(image);
-    SideUi::picture(s, "Frame", image, {0.0f, 0.0f}, {148.0f, 148.0f}, "apps/tile_frame")->setRaycastTarget(false);
+    SideUi::picture(s, "Frame", image, {0.0f, 0.0f}, {140.0f, 140.0f}, "apps/tile_frame")->setRaycastTarget(false);
 
-    eng::GameObject* text = UiParts::box(s, "Text", tile, {0.0f, -70.0f}, {kTileSize.x, 48.0f});
+    // Two lines of 14 px at the smallest screen: a long name or bonus wraps rather than shrinks.
+    eng::GameObject* text = UiParts::box(s, "Text", tile, {0.0f, -72.0f}, {kTileSize.x, 64.0f});
     eng::Image* plate = text->addComponent<eng::Image>();
     plate->setSprite(eng::ResourceImages::load("ui/plate"));
     plate->setColor(kNamePlate);
     plate->setRaycastTarget(false);
     auto* name = text->addComponent<eng::Text>();
-    name->setFontSize(30.0f);
+    name->setFontSize(28.0f);
     name->setColor(SideUi::kWhite);
     name->setBold(true);
-    name->setShrinkToFit(true);
+    name->setLineSpacing(0.85f);
     name->setRaycastTarget(false);
     addPop(text);
     image->setActive(false);
@@ -417,10 +418,10 @@ MainMenuAds* buildMenu(eng::Scene& s, eng::GameObject* hud)
 {
     eng::GameObject* menu = UiParts::box(s, "MainMenuAds", hud, {0.0f, 0.0f}, {kTileSize.x, 3.0f * kTileStep});
     eng::RectTransform::of(menu)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    eng::RectTransform::of(menu)->setAnchoredPosition({100.0f, -870.0f});
+    eng::RectTransform::of(menu)->setAnchoredPosition({100.0f, -885.0f});
     auto* layout = menu->addComponent<DeviceOrientationManager>();
     layout->portraitX = 100;
-    layout->portraitY = -870;
+    layout->portraitY = -885;
     layout->landscapeX = 260;
     layout->landscapeY = -540;
     // The menu keeps its size when the screen turns: the switcher looks once a second.
