@@ -18,6 +18,8 @@ bool AppPauseWatcher::isPlaying()
 
 void AppPauseWatcher::update()
 {
+    // Only a frame with a key going down has anything for it.
+    idleUpdateUntilWoken();
     if (!eng::Input::getKeyDown(eng::KeyCode::P) && !eng::Input::getKeyDown(eng::KeyCode::Pause)) return;
     if (DialogPause::isOpen())
         EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);

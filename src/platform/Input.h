@@ -71,6 +71,8 @@ public:
     // A press, a release or a wheel step of any button this frame: what asks for the
     // element under the pointer.
     static bool pointerEvent();
+    // Some key went down this frame.
+    static bool anyKeyDown();
     static void reset();
 };
 

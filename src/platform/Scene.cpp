@@ -305,8 +305,8 @@ void Scene::runUpdate() {
     const std::uint64_t frame = Time::frameCount();
     const double now = Time::timeAsDouble();
     // A frame with a press, a release or a wheel step runs every step: an idle one may still
-    // poll the pointer for a tap on its object.
-    const bool pointerFrame = Input::pointerEvent();
+    // poll the pointer for a tap on its object; one with a key going down, for that key.
+    const bool pointerFrame = Input::pointerEvent() || Input::anyKeyDown();
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const UpdateEntry& e = updaters_[i];
