@@ -3,7 +3,7 @@
 // construction control, a tap collider and its art.
 #pragma once
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/GameItem.h"
 #include "foundation/WordIDs.h"

@@ -1,6 +1,5 @@
 #include "buildings/CycleSites.h"
 
-#include "buildings/CityMap.h"
 #include "buildings/CoffeeBuilding.h"
 #include "buildings/Hotel.h"
 #include "buildings/House.h"
@@ -9,6 +8,7 @@
 #include "buildings/Wonder1.h"
 #include "city/BankMachine.h"
 #include "city/CityLifeScene.h"
+#include "city/CityMap.h"
 #include "city/TrafficScene.h"
 #include "city/Wokerimg.h"
 

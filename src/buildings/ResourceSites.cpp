@@ -1,13 +1,13 @@
 #include "buildings/ResourceSites.h"
 
 #include "buildings/BoltFactory.h"
-#include "buildings/CityMap.h"
 #include "buildings/Farming.h"
 #include "buildings/LumberFactory.h"
 #include "buildings/MineFactory.h"
 #include "buildings/OilPumpMachine.h"
 #include "buildings/SawHill.h"
 #include "city/CityLifeScene.h"
+#include "city/CityMap.h"
 #include "foundation/Nofi.h"
 
 #include "platform/GameObject.h"

@@ -1,8 +1,8 @@
 #include "city/BankBoost.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "city/BankMachine.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/AudioMasterManager.h"
 
 #include "platform/Prefs.h"

@@ -1,11 +1,11 @@
 #include "city/CarFactory.h"
 
-#include "buildings/MachineOwner.h"
-#include "buildings/ProductionCycle.h"
 #include "city/CarMachine.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/DialogUpgrade.h"
+#include "economy/MachineOwner.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/Funstion.h"

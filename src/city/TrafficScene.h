@@ -3,7 +3,7 @@
 // start, and the production machines the building kinds set up on their sites.
 #pragma once
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/GameItem.h"
 
 #include "platform/GameObject.h"

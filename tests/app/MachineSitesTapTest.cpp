@@ -8,7 +8,6 @@
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/Bank.h"
-#include "buildings/CityMap.h"
 #include "buildings/SailboatFactory.h"
 #include "buildings/SuperMarket.h"
 #include "city/BankBoost.h"
@@ -16,6 +15,7 @@
 #include "city/Car.h"
 #include "city/CarFactory.h"
 #include "city/CarMachine.h"
+#include "city/CityMap.h"
 #include "city/ShipMachine.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"

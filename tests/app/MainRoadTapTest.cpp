@@ -10,9 +10,9 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
-#include "buildings/CityMap.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingTimeUnlock.h"
 #include "economy/BuildingUnlockControl.h"
