@@ -105,13 +105,9 @@ eng::GameObject* MachineSites::managerPlace(eng::Scene& scene, eng::GameObject* 
 
 BuildingParrent* MachineSites::buildBank(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::Bank;
-    data.description = WordIDs::CollectTaxFromVehicles;
-    data.outputTitle = WordIDs::Production;
     auto* bank = CityBuildingSites::makeSite<Bank>(scene, group, data);
     eng::GameObject* go = bank->gameObject();
     bank->buildingBean->levelOfSkill = kBankCarLifetime;
-    bank->buildingBean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     eng::GameObject* plate = CityBuildingSites::art(scene, "BaseFool", "building/bank_ground", go, {}, 0);
     plate->setActive(false);
     bank->baseFool = plate;
@@ -169,13 +165,9 @@ void MachineSites::buildBooster(eng::Scene& scene, Bank& bank)
 
 BuildingParrent* MachineSites::buildSuperMarket(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::SuperMarket;
-    data.description = WordIDs::SuperMarket;
-    data.outputTitle = WordIDs::Production;
     auto* market = CityBuildingSites::makeSite<SuperMarket>(scene, group, data);
     eng::GameObject* go = market->gameObject();
     market->buildingBean->levelOfSkill = kMarketCarLifetime;
-    market->buildingBean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     CityBuildingSites::addGroundAndParts(scene, *market, "building/supermarket", kMarketParts);
     market->managerPos = managerPlace(scene, go);
     const CityMap::Site& site = mapSite(data);
@@ -195,12 +187,9 @@ template <class Yard>
 BuildingParrent* MachineSites::buildYard(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data,
                                          const char* art, int lifetime)
 {
-    data.description = data.name;
-    data.outputTitle = WordIDs::Production;
     auto* yard = CityBuildingSites::makeSite<Yard>(scene, group, data);
     eng::GameObject* go = yard->gameObject();
     yard->buildingBean->levelOfSkill = lifetime;
-    yard->buildingBean->descriptionSkillID = WordIDs::ShipTimeAtSea;
     const std::string path = std::string("building/") + art;
     eng::GameObject* ground = CityBuildingSites::art(scene, "Mask", path + "_ground", go, {}, 0);
     ground->setActive(false);
@@ -240,13 +229,9 @@ BuildingParrent* MachineSites::buildCargoShipFactory(eng::Scene& scene, eng::Gam
 
 BuildingParrent* MachineSites::buildCarFactory(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::CarFactory;
-    data.description = WordIDs::CarFactoryDescription;
-    data.outputTitle = WordIDs::Production;
     BuildingBean* bean = CityBuildingSites::makeRecordSite(scene, group, data);
     eng::GameObject* go = bean->gameObject();
     bean->levelOfSkill = CarFactoryTable::kCarLifetime;
-    bean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     CarFactoryTable::fill(*bean);
     if (auto* control = go->getComponent<BuildingUnlockControl>()) control->setListTime(CarFactoryTable::listTime());
     auto* factory = go->addComponent<CarFactory>();
