@@ -41,6 +41,8 @@ constexpr int kEffectOrder = 40;
 // The booster button draws over the machines' bars.
 constexpr int kBoosterCanvasOrder = -100;
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kWeldSparksPerSecond = 30.0f;
+constexpr float kWeldSeconds = 0.4f;
 
 eng::Vec3 at(eng::Vec2 p) { return {p.x, p.y, 0.0f}; }
 
@@ -266,19 +268,20 @@ BuildingParrent* MachineSites::buildCarFactory(eng::Scene& scene, eng::GameObjec
         eng::GameObject* arm = CityBuildingSites::art(scene, "Arm", "city/carline_arm", lineGo, {0.2f, 0.1f, 0.0f}, kLineOrder + 1);
         auto* move = arm->addComponent<MachineMove>();
         move->list = {{0.2f, 0.1f, 0.0f}, {0.05f, 0.15f, 0.0f}, {0.28f, 0.02f, 0.0f}};
-        eng::ParticleEmitter* weld = sparks(scene, arm, {-0.1f, -0.1f}, 0.0f);
+        // A short shower of sparks at each of the arm's hops.
+        eng::ParticleEmitter* weld = sparks(scene, arm, {-0.1f, -0.1f}, kWeldSparksPerSecond);
+        weld->setDuration(kWeldSeconds);
         move->effect = weld;
         eng::GameObject* barGo = scene.createObject("Machine", lineGo);
         barGo->transform().setLocalPosition({0.0f, -0.38f, 0.0f});
         barGo->transform().setLocalScale({0.6f, 0.6f, 1.0f});
         TrafficScene::addBar(scene, barGo, line->progress, line->IconDone);
-        // With no manager hired, the player collects a finished car by tapping its coin.
+        // A finished car waits for the manager's run; a tap on the bar or its coin is a tap on
+        // the factory, which opens its dialog.
+        for (eng::Image* image : barGo->getComponentsInChildren<eng::Image>(true)) image->setRaycastTarget(false);
         if (eng::Image* done = line->IconDone.get()) {
             eng::RectTransform::of(done->gameObject())->setSizeDelta({48, 48});
             done->gameObject()->setActive(false);
-            done->gameObject()->addComponent<eng::Button>()->onClick().addListener([l = eng::Ref<CarMachine>(line)] {
-                if (CarMachine* m = l.get()) m->onClick();
-            });
         }
         lineGo->setActive(false);
         *slots[static_cast<std::size_t>(i)] = line;

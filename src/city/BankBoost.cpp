@@ -55,9 +55,9 @@ void BankBoost::load()
         becomeReady();
         return;
     }
-    // A clock set back must not show a longer wait than a tap starts.
+    // The saved end holds, also when a tech bought since the tap makes a new cool-down shorter.
     const double cooldown = cooldownSeconds();
-    const double left = std::clamp((eng::SaveFile::load(kReadyKey, now) - now).totalSeconds(), 0.0, std::max(cooldown, 0.0));
+    const double left = std::max((eng::SaveFile::load(kReadyKey, now) - now).totalSeconds(), 0.0);
     travelTime_Total = eng::TimeSpan::fromSeconds(left);
     activeBooster = false;
     // Whatever ran (a drain cut short by leaving the app, an earlier cooldown bar) gives way.

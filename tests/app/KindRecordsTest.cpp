@@ -1,11 +1,14 @@
 // The records of the City scene's sites: only the kinds that earn through machines take a
 // manager (an older save's manager for any other kind is ignored); every kind's description,
 // short description, output heading and skill label are texts of their own in every
-// language, not its name again.
+// language, not its name again; at its highest level every kind's upgrade dialog shows plain
+// amounts and no build time, price or button.
 #include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BuildingBean.h"
+#include "economy/DialogUpgrade.h"
+#include "economy/PlayerManager.h"
 
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -91,6 +94,39 @@ TEST_F(KindRecordsTest, EveryKindHasTextsOfItsOwnInEveryLanguage)
         EXPECT_EQ(byTag.at(tag)->descriptionSkillID, WordIDs::CarTimeOnRoad) << tag;
     for (const char* tag : {"SailboatFactory", "TrawlerFactory", "CruiseShipFactory", "CargoShipFactory"})
         EXPECT_EQ(byTag.at(tag)->descriptionSkillID, WordIDs::ShipTimeAtSea) << tag;
+}
+
+TEST_F(KindRecordsTest, EveryKindAtItsHighestLevelShowsItsLastLevel)
+{
+    apptest::startCity(host);
+    host.frames(2);
+    DialogUpgrade& dialog = *PlayerManager::instane->dialogUpgrade.get();
+    std::set<std::string> tags;
+    for (BuildingBean* bean : records()) {
+        if (!tags.insert(bean->gameObject()->tag()).second) continue;
+        SCOPED_TRACE(bean->idBuilding);
+        ASSERT_GT(bean->highestLevel(), 0);
+        bean->level = bean->highestLevel();
+        dialog.show(*bean);
+        host.frame();
+        ASSERT_TRUE(dialog.gameObject()->activeSelf());
+        EXPECT_TRUE(dialog.maxPanel->activeInHierarchy());
+        EXPECT_FALSE(dialog.upgradePanel->activeInHierarchy());
+        EXPECT_FALSE(dialog.timeUpgradeTxt->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(dialog.buttonTxt->gameObject()->activeInHierarchy());
+        int rows = 0;
+        for (eng::Text* text : dialog.outputPanel->getComponentsInChildren<eng::Text>()) {
+            if (text->gameObject()->isDestroying()) continue;
+            ++rows;
+            EXPECT_EQ(text->text().find("<color"), std::string::npos) << text->text();
+            EXPECT_EQ(text->text().find('+'), std::string::npos) << text->text();
+        }
+        EXPECT_GT(rows, 0);
+        host.advance(0.5);
+        dialog.onClose();
+        host.frame();
+    }
+    EXPECT_EQ(tags.size(), 22u);
 }
 
 } // namespace
