@@ -174,6 +174,8 @@ BuildingParrent* MachineSites::buildSuperMarket(eng::Scene& scene, eng::GameObje
     market->managerPos = managerPlace(scene, go);
     const CityMap::Site& site = mapSite(data);
     BankMachine* first = TrafficScene::addBankMachine(scene, go, site, true);
+    // The market's stall by the road, where its delivery cars set off.
+    if (eng::GameObject* start = first->startPoint.get()) TrafficScene::addCarMarket(scene, start);
     BankMachine* second = TrafficScene::addBankMachine(scene, go, site, true);
     // The second bar under the first, its marker beside the first's.
     second->gameObject()->setName("BankMachine2");
