@@ -153,7 +153,7 @@ void MachineSites::buildBooster(eng::Scene& scene, Bank& bank)
     text->setColor(kWhite);
     text->setBold(true);
     text->setShrinkToFit(true);
-    text->setText(BankBoost::kReadyText);
+    text->setText(BankBoost::readyText());
     text->setRaycastTarget(false);
     boost->timeTxt = text;
     eng::Image* hand = uiImage(scene, "Hand", root, {36, 0}, {56, 64}, "city/bankboost_hand");

@@ -4,7 +4,11 @@
 #include "buildings/ProductionCycle.h"
 #include "city/BankMachine.h"
 #include "foundation/AudioMasterManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/EventNames.h"
+#include "foundation/WordIDs.h"
 
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -34,6 +38,23 @@ std::string BankBoost::countdownText(eng::TimeSpan left)
 {
     if (left.totalSeconds() < 60.0) return std::to_string(left.seconds()) + "s";
     return std::to_string(left.minutes()) + "m";
+}
+
+std::string BankBoost::readyText() { return eng::Localization::current().text(WordIDs::BankBoosterReady); }
+
+void BankBoost::onEnable()
+{
+    EventManager::StartListening(EventNames::LevelTextupdateUI, this, &BankBoost::onLanguagePicked);
+}
+
+void BankBoost::onDisable()
+{
+    EventManager::StopListening(EventNames::LevelTextupdateUI, this, &BankBoost::onLanguagePicked);
+}
+
+void BankBoost::onLanguagePicked(eng::GameObject*, std::string, int)
+{
+    if (activeBooster) setText(readyText());
 }
 
 void BankBoost::start()
@@ -70,7 +91,7 @@ void BankBoost::becomeReady()
 {
     if (activeBooster) return;
     activeBooster = true;
-    setText(kReadyText);
+    setText(readyText());
     setupHint();
     killBar();
     setBar(1.0f);

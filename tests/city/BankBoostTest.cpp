@@ -9,6 +9,7 @@
 #include "city/BankMachine.h"
 #include "city/TrafficScene.h"
 
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         resetResourceStatics();
+        // The button's ready text, in English.
+        eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang");
         eng::Presentation::install(town.host.engine(), {true});
     }
     void TearDown() override { resetResourceStatics(); }
