@@ -282,7 +282,7 @@ eng::GameObject* buildApps(eng::Scene& s, eng::GameObject* parent)
     eng::Ref<DialogApps> ref = dialog;
     eng::GameObject* p = panel(s, root, {900.0f, 1300.0f});
     SideUi::picture(s, "Gift", p, {-300.0f, 560.0f}, {100.0f, 100.0f}, "apps/gift");
-    title(s, p, 560.0f, "More Games");
+    TextLocalized::bind(title(s, p, 560.0f, {}), WordIDs::MoreGames);
     eng::GameObject* grid = UiParts::box(s, "grid", p, {0.0f, -60.0f}, {840.0f, 1060.0f});
     auto* layout = grid->addComponent<eng::VerticalLayoutGroup>();
     layout->setSpacing(20.0f);
