@@ -37,14 +37,9 @@ protected:
         buildingstest::resetStatics();
     }
 
-    // The town as an earlier session left it: these levels saved, the stocks of a new game.
     void startTown(const std::map<std::string, int>& levels)
     {
-        apptest::startCity(host);
-        for (const auto& [id, level] : levels) eng::SaveFile::save<int>(id, level);
-        apptest::quitForRestart(host, buildingstest::resetStatics);
-        apptest::startCity(host);
-        host.frames(2);
+        apptest::startTownWith(host, levels, buildingstest::resetStatics);
     }
     eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
@@ -120,16 +115,7 @@ TEST_F(BuildingDialogsRoadTapTest, TheDialogsShowWhatEachBuildingIs)
 
     // The car factory is in no list: the player drags the town until it shows, then holds it.
     eng::GameObject* factory = site("3/CarFactory");
-    const eng::Vec2 centre = apptest::kCityScreen * 0.5f;
-    for (int i = 0; i < 12; ++i) {
-        eng::Vec2 step = centre - eng::TapHelper::screenPointOf(*factory);
-        if (std::abs(step.x) < 40.0f && std::abs(step.y) < 40.0f) break;
-        step.x = std::clamp(step.x, -200.0f, 200.0f);
-        step.y = std::clamp(step.y, -300.0f, 300.0f);
-        eng::TapHelper::drag(host, centre - step * 0.5f, centre + step * 0.5f, 12);
-        host.advance(1.0);
-    }
-    const eng::Vec2 at = eng::TapHelper::screenPointOf(*factory);
+    const eng::Vec2 at = apptest::dragIntoView(host, *factory);
     eng::Input::injectPointerMove(at);
     eng::Input::injectPointerButton(0, true, at);
     host.frame();

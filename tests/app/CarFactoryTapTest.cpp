@@ -32,33 +32,17 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
-        apptest::startCity(host);
-        eng::SaveFile::save<int>("CityHall", 3);
-        eng::SaveFile::save<int>("CarFactory", 1);
-        apptest::quitForRestart(host, buildingstest::resetStatics);
-        apptest::startCity(host);
-        host.frames(2);
+        apptest::startTownWith(host, {{"CityHall", 3}, {"CarFactory", 1}}, buildingstest::resetStatics);
         factory = host.scene().find("City/Buildings/3/CarFactory");
         ASSERT_NE(factory, nullptr);
         bringIntoView(factory);
     }
     void TearDown() override { buildingstest::resetStatics(); }
 
-    // Drags the town, a finger's stroke at a time, toward the object standing mid-screen, as far
-    // as the town's edge lets the view go.
     void bringIntoView(eng::GameObject* go)
     {
         const eng::Vec2 centre = apptest::kCityScreen * 0.5f;
-        for (int i = 0; i < 12; ++i) {
-            const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-            eng::Vec2 step = centre - at;
-            if (std::abs(step.x) < 40.0f && std::abs(step.y) < 40.0f) break;
-            step.x = std::clamp(step.x, -200.0f, 200.0f);
-            step.y = std::clamp(step.y, -300.0f, 300.0f);
-            eng::TapHelper::drag(host, centre - step * 0.5f, centre + step * 0.5f, 12);
-            host.advance(1.0);
-        }
-        const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
+        const eng::Vec2 at = apptest::dragIntoView(host, *go);
         ASSERT_NEAR(at.x, centre.x, 100.0f);
         ASSERT_NEAR(at.y, centre.y, 200.0f);
     }

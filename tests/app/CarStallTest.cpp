@@ -26,12 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
-        apptest::startCity(host);
-        eng::SaveFile::save<int>("CityHall", 4);
-        eng::SaveFile::save<int>("SuperMarket", 1);
-        apptest::quitForRestart(host, buildingstest::resetStatics);
-        apptest::startCity(host);
-        host.frames(2);
+        apptest::startTownWith(host, {{"CityHall", 4}, {"SuperMarket", 1}}, buildingstest::resetStatics);
     }
     void TearDown() override { buildingstest::resetStatics(); }
 
@@ -62,16 +57,7 @@ TEST_F(CarStallTest, TheMarketsStallStandsOnScreenAndWorksWithItsCars)
     EXPECT_NE(counter->getComponent<eng::SpriteRenderer>()->sprite(), own->sprite());
 
     // Dragged into view, the stall lies on the screen, clear of its edges.
-    const eng::Vec2 centre = apptest::kCityScreen * 0.5f;
-    for (int i = 0; i < 12; ++i) {
-        eng::Vec2 step = centre - eng::TapHelper::screenPointOf(*start);
-        if (std::abs(step.x) < 40.0f && std::abs(step.y) < 40.0f) break;
-        step.x = std::clamp(step.x, -200.0f, 200.0f);
-        step.y = std::clamp(step.y, -300.0f, 300.0f);
-        eng::TapHelper::drag(host, centre - step * 0.5f, centre + step * 0.5f, 12);
-        host.advance(1.0);
-    }
-    const eng::Vec2 at = eng::TapHelper::screenPointOf(*start);
+    const eng::Vec2 at = apptest::dragIntoView(host, *start);
     EXPECT_TRUE(at.x > 60 && at.x < apptest::kCityScreen.x - 60 && at.y > 200 && at.y < apptest::kCityScreen.y - 200)
         << at.x << "," << at.y;
 
