@@ -41,7 +41,9 @@ public:
         eng::Vec3 position;
         WordIDs name{};
         WordIDs description{};
+        WordIDs shortDescription{};
         WordIDs outputTitle{};
+        WordIDs skillLabel{};
         GameItem icon = GameItem::coin;
         int managerID = BuildingBean::kNoManager;
         float effectScale = 1.0f;

@@ -1,8 +1,8 @@
 // The machine buildings played by taps in the real City scene: a returning player's town at
 // hall level 4 with the first-run tutorial done and stocks granted builds the bank (and takes
 // it to level 2 for its booster), the supermarket, the car factory and the sailboat yard; a
-// car and a ship leave, drive and pay, the factory's first car leaves when its line is tapped,
-// and the booster is used once.
+// car and a ship leave, drive and pay, the factory's finished line waits until a manager is
+// hired in the dialog its tap opens, and the booster is used once.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
@@ -149,7 +149,8 @@ TEST_F(MachineSitesTapTest, BankMarketCarFactoryAndYardBuiltByTapsSendCarsAndShi
     host.advance(1.0, kWaitFrame);
     EXPECT_EQ(PM::food, food - 10000 - 4);
 
-    // The car factory's first line: its car leaves when the finished line is tapped.
+    // The car factory's first line: the finished car waits; a tap on its coin opens the
+    // factory's dialog, whose manager sends it on its way.
     build("CarFactory", 1);
     auto* factory = site("CarFactory")->getComponent<CarFactory>();
     CarMachine* line = factory->carMachine1.get();
@@ -160,8 +161,17 @@ TEST_F(MachineSitesTapTest, BankMarketCarFactoryAndYardBuiltByTapsSendCarsAndShi
     const int carsBefore = PM::car;
     look(line->gameObject());
     tapOnScreen(line->IconDone->gameObject());
+    host.advance(0.5);
+    EXPECT_TRUE(line->isDone);
+    ASSERT_EQ(dialog().buildingBean.get(), &bean("CarFactory"));
+    tapOnScreen(host.scene().find("HUD/DialogUpgrade/Panel/itemManager/managerButton"));
+    host.advance(0.5);
+    tapOnScreen(host.scene().find("HUD/DialogManager/Panel/grid")->child(0));
+    host.advance(1.0);
     EXPECT_FALSE(line->isDone);
     EXPECT_EQ(PM::car, carsBefore + 1);
+    tapOnScreen(host.scene().find("HUD/DialogUpgrade/Panel/ButtonClose"));
+    host.advance(0.5);
 
     // The sailboat yard: a ship leaves with its 4 wood, sails the sea lanes and pays.
     const int wood = PM::wood;

@@ -492,6 +492,7 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     eng::SaveFile::save<int>("CityHall", 9);
     eng::SaveFile::save<int>("Park1", 1);
     eng::SaveFile::save<int>("House1", 1);
+    eng::SaveFile::save<int>("Bank1", 1);
     restartGame();
     grant(PM::GameItem::coin, -PM::coin);
     grant(PM::GameItem::food, -PM::food);
@@ -554,7 +555,8 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     host.advance(1.0);
 
     // The manager picker: every manager with a portrait, none a grey square.
-    openDialog("2/House1");
+    findWithList("Bank");
+    openDialog("3/Bank1");
     tap(hud("DialogUpgrade/Panel/itemManager/managerButton"));
     host.advance(0.5);
     eng::GameObject* grid = hud("DialogManager/Panel/grid");
