@@ -24,7 +24,8 @@ void BuildingBean::ensureLoaded()
     if (loaded_) return;
     loaded_ = true;
     level = eng::SaveFile::load(levelKey(), level);
-    managerID = eng::SaveFile::load(managerKey(), managerID);
+    // A kind that takes no manager keeps none, whatever an older save holds for it.
+    if (managerID != kTakesNoManager) managerID = eng::SaveFile::load(managerKey(), managerID);
 }
 
 void BuildingBean::clampLevelToTable()

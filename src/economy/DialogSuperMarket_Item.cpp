@@ -73,7 +73,7 @@ void DialogSuperMarket_Item::setup(const std::string& slot, const PlayerManager:
     }
     if (eng::Image* image = productIcon.get()) image->setSprite(DialogWidgets::itemSprite(product.product));
     if (eng::Text* text = productNum.get()) text->setText(std::to_string(ProductNumber));
-    if (eng::Text* text = productName.get()) text->setText(product.name);
+    if (eng::Text* text = productName.get()) text->setText(PlayerManager::getProductName(product));
     if (eng::Image* image = rewardIcon.get()) image->setSprite(DialogWidgets::itemSprite(gameItemRewand));
 
     computeRewardAndTime();
@@ -143,6 +143,8 @@ void DialogSuperMarket_Item::showProgress()
 void DialogSuperMarket_Item::onEnable()
 {
     if (!setUp_) return;
+    // In the language picked since the row was made.
+    if (eng::Text* text = productName.get()) text->setText(PlayerManager::getProductName(productBean));
     checkKeyTimeExited();
     computeRewardAndTime();
     showState();

@@ -242,9 +242,32 @@ void MissonPanel::start()
     showMission();
 }
 
-void MissonPanel::onEnable() { EventManager::StartListening(EventNames::Misson, this, &MissonPanel::onMisson); }
+void MissonPanel::onEnable()
+{
+    EventManager::StartListening(EventNames::Misson, this, &MissonPanel::onMisson);
+    EventManager::StartListening(EventNames::LevelTextupdateUI, this, &MissonPanel::onLanguagePicked);
+}
 
-void MissonPanel::onDisable() { EventManager::StopListening(EventNames::Misson, this, &MissonPanel::onMisson); }
+void MissonPanel::onDisable()
+{
+    EventManager::StopListening(EventNames::Misson, this, &MissonPanel::onMisson);
+    EventManager::StopListening(EventNames::LevelTextupdateUI, this, &MissonPanel::onLanguagePicked);
+}
+
+void MissonPanel::onLanguagePicked(eng::GameObject*, std::string, int)
+{
+    // The titles again in the language just picked; needs, rewards and progress stay.
+    const auto retitle = [](std::vector<MissonBean>& list, const std::vector<MissonBean>& fresh) {
+        for (std::size_t i = 0; i < list.size() && i < fresh.size(); ++i) list[i].text = fresh[i].text;
+    };
+    retitle(listItemStory, storyMissions());
+    retitle(listItemMissonRandom, randomMissions(PlayerManager::hallLevel));
+    const std::vector<MissonBean>& list = storyMode ? listItemStory : listItemMissonRandom;
+    const int index = storyMode ? currentStory : currentMissonRandom;
+    if (!currentMission || index < 0 || index >= static_cast<int>(list.size())) return;
+    currentMission->text = list[static_cast<std::size_t>(index)].text;
+    if (eng::Text* t = txtTitle.get()) t->setText(currentMission->text);
+}
 
 void MissonPanel::onApplicationPause(bool paused)
 {

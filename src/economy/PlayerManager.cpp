@@ -310,6 +310,14 @@ std::optional<WordIDs> PlayerManager::getBuildingNameWordId(GameItem item)
     }
 }
 
+std::string PlayerManager::getProductName(const ProductBean& product)
+{
+    constexpr int kFirst = static_cast<int>(WordIDs::ProductFoodCan);
+    constexpr int kCount = static_cast<int>(WordIDs::ProductLimitedEgg) - kFirst + 1;
+    if (product.id < 0 || product.id >= kCount) return product.name;
+    return eng::Localization::current().text(kFirst + product.id);
+}
+
 std::string PlayerManager::getBuildingNameById(GameItem item)
 {
     if (const std::optional<WordIDs> id = getBuildingNameWordId(item)) return eng::Localization::current().text(*id);

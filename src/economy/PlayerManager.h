@@ -128,6 +128,9 @@ public:
     std::vector<ProductBean> listProduct;
     std::vector<TechBean> listTechUpgrade;
 
+    // A market product's name in the player's language; the catalogue's own name for a
+    // product the localization does not know.
+    static std::string getProductName(const ProductBean& product);
     // The item's name exactly as the enumeration spells it (the "updateItemUI" payload);
     // empty for a value outside the enumeration.
     static std::string_view gameItemName(GameItem item);

@@ -5,7 +5,10 @@
 #include "foundation/EventNames.h"
 #include "foundation/SideUi.h"
 
+#include "foundation/WordIDs.h"
+
 #include "platform/Canvas.h"
+#include "platform/Localization.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -35,7 +38,7 @@ void DialogRankList::start() { SideUi::fadeIn(*gameObject()); }
 void DialogRankList::init()
 {
     if (yourRankTxt)
-        yourRankTxt->setText("Your rank " + std::to_string(rank) + " with " + std::to_string(level) + " levels");
+        yourRankTxt->setText(eng::Localization::current().format(WordIDs::YourRank, {rank, level}));
     if (!grid) return;
     eng::GameObject* parent = grid.get();
     std::vector<eng::GameObject*> old;

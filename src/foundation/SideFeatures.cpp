@@ -19,6 +19,7 @@
 #include "foundation/ShrinkButton.h"
 #include "foundation/SideUi.h"
 #include "foundation/TestLib_ToastandDialog.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
 #include "foundation/WordIDs.h"
 #include "foundation/ZoneSheepUI.h"
@@ -140,7 +141,7 @@ eng::GameObject* buildRankList(eng::Scene& s, eng::GameObject* parent)
 
     eng::GameObject* p = panel(s, root, {900.0f, 1500.0f});
     SideUi::picture(s, "Trophy", p, {-300.0f, 650.0f}, {110.0f, 110.0f}, "ui/rank_button");
-    title(s, p, 650.0f, "Rank");
+    TextLocalized::bind(title(s, p, 650.0f, {}), WordIDs::Ranking);
     dialog->yourRankTxt = SideUi::text(s, "YourRank", p, {0.0f, 560.0f}, {800.0f, 70.0f}, 40.0f);
 
     eng::GameObject* view = UiParts::box(s, "View", p, {0.0f, -60.0f}, {820.0f, 1150.0f});
@@ -283,7 +284,7 @@ eng::GameObject* buildApps(eng::Scene& s, eng::GameObject* parent)
     eng::Ref<DialogApps> ref = dialog;
     eng::GameObject* p = panel(s, root, {900.0f, 1300.0f});
     SideUi::picture(s, "Gift", p, {-300.0f, 560.0f}, {100.0f, 100.0f}, "apps/gift");
-    title(s, p, 560.0f, "More Games");
+    TextLocalized::bind(title(s, p, 560.0f, {}), WordIDs::MoreGames);
     eng::GameObject* grid = UiParts::box(s, "grid", p, {0.0f, -60.0f}, {840.0f, 1060.0f});
     auto* layout = grid->addComponent<eng::VerticalLayoutGroup>();
     layout->setSpacing(20.0f);

@@ -10,9 +10,9 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
-#include "buildings/CityMap.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingTimeUnlock.h"
 #include "economy/BuildingUnlockControl.h"
@@ -493,6 +493,7 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     eng::SaveFile::save<int>("CityHall", 9);
     eng::SaveFile::save<int>("Park1", 1);
     eng::SaveFile::save<int>("House1", 1);
+    eng::SaveFile::save<int>("Bank1", 1);
     restartGame();
     grant(PM::GameItem::coin, -PM::coin);
     grant(PM::GameItem::food, -PM::food);
@@ -555,7 +556,8 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     host.advance(1.0);
 
     // The manager picker: every manager with a portrait, none a grey square.
-    openDialog("2/House1");
+    findWithList("Bank");
+    openDialog("3/Bank1");
     tap(hud("DialogUpgrade/Panel/itemManager/managerButton"));
     host.advance(0.5);
     eng::GameObject* grid = hud("DialogManager/Panel/grid");

@@ -1,6 +1,6 @@
 #include "Game.h"
 #include "Options.h"
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "foundation/LoadListAds.h"
 
 #include "platform/BoxCollider2D.h"
