@@ -1,5 +1,7 @@
 #include "economy/BuildingBean.h"
 
+#include "economy/ManagerRoster.h"
+
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 
@@ -24,7 +26,8 @@ void BuildingBean::ensureLoaded()
     if (loaded_) return;
     loaded_ = true;
     level = eng::SaveFile::load(levelKey(), level);
-    managerID = eng::SaveFile::load(managerKey(), managerID);
+    // A hired manager is one of the roster's records, or none.
+    managerID = eng::SaveFile::load(managerKey(), managerID, kNoManager, ManagerRoster::kCount);
 }
 
 void BuildingBean::clampLevelToTable()

@@ -208,11 +208,14 @@ TEST_F(OfflineEarningsTest, OnlyAnAbsenceOfMoreThanTwoMinutesIsOffered)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         resetStatics();
+        // Each case is a player whose last offer was paid.
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load({{"Lumber", 1, 8}});
         EXPECT_TRUE(PlayerManager::activeItemMisson) << "a cold start with no absence to measure";
         PlayerManager::activeItemMisson = false;
         away(c.seconds);
-        EXPECT_FALSE(eng::SaveFile::keyExists(OfflineManager::kOfflineTimeKey)) << "the pause time is used up";
+        // A short absence uses the pause time up; an offered one keeps it until it is paid.
+        EXPECT_EQ(eng::SaveFile::keyExists(OfflineManager::kOfflineTimeKey), c.offered);
         EXPECT_EQ(OfflineManager::dialogOfflineShowing, c.offered);
         EXPECT_EQ(hud("DialogLoading") != nullptr, c.offered);
         // Without an offer, gains count toward missions at once.
@@ -247,6 +250,7 @@ TEST_F(OfflineEarningsTest, TimeAwayIsShownWholeAndPaidUpToTenHours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         resetStatics();
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load();
         DialogOffline* d = awayAndShown(c.seconds);
         ASSERT_NE(d, nullptr);
@@ -319,6 +323,7 @@ TEST_F(OfflineEarningsTest, MineRowsFollowItsLevel)
         SCOPED_TRACE(c.level);
         resetStatics();
         eng::SaveFile::deleteKey("MineFactory1");
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load({}, c.level);
         ASSERT_NE(awayAndShown(c.seconds), nullptr);
         EXPECT_EQ(rows(), c.rows);
