@@ -136,4 +136,9 @@ enum class WordIDs : int {
     TutContinue = 760,
     LevelUpTitle = 761,
     LevelUpOk = 762,
+    // A save that cannot be written, by its reason; the last one takes the system's words.
+    SaveFailedDiskFull = 1000,
+    SaveFailedReadOnly = 1001,
+    SaveFailedPermission = 1002,
+    SaveFailedOther = 1003,
 };
