@@ -416,6 +416,32 @@ TEST_F(OfflineEarningsTest, ColdStartAfterAnAbsenceOffersIt)
     EXPECT_EQ(rows().at(1), std::make_pair(G::wood, std::to_string(2 * 8 * 120)));
 }
 
+// The clock set back ten hours while the app was closed, then put right: the time played in
+// between and the hour really away are paid, never the ten hours the clock went back.
+TEST_F(OfflineEarningsTest, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway)
+{
+    const auto startAgain = [this] {
+        host.quit();
+        host.shutdown();
+        resetStatics();
+        host.restart();
+        eng::Presentation::install(host.engine(), {true, 540, 960, "test"});
+    };
+    load({{"Lumber", 1, 8}});
+    startAgain();
+    host.clock().advanceWall(-10 * 3600.0);
+    load({{"Lumber", 1, 8}});
+    host.advance(1.2);
+    EXPECT_EQ(dialog(), nullptr) << "a clock set back is no absence";
+    host.advance(60.0);
+    startAgain();
+    host.clock().advanceWall(10 * 3600.0 + 3600.0);
+    load({{"Lumber", 1, 8}});
+    host.advance(1.2);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->totalMinues, 60);
+}
+
 TEST_F(OfflineEarningsTest, TheFirstRunTutorialIsNeverInterrupted)
 {
     load({{"Lumber", 1, 8}});
