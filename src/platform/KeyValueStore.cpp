@@ -325,6 +325,12 @@ void KeyValueStore::set(const std::string& key, Value v) {
     dirty_ = true;
 }
 
+void KeyValueStore::setUnchecked(const std::string& key, Value v) {
+    warned_.erase(key);
+    values_[key] = std::move(v);
+    dirty_ = true;
+}
+
 void KeyValueStore::remove(const std::string& key) {
     warned_.erase(key);
     if (values_.erase(key)) dirty_ = true;

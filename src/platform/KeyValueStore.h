@@ -88,6 +88,9 @@ public:
     // Test hook: a write stops dead after this many of its steps (1 temp written, 2 temp
     // synced, 3 backup replaced, 4 renamed into place), as if the process died there.
     static void setCrashAfterStep(int step);
+    // Test hook: keeps the value exactly as given, past every check a load or a set makes (a
+    // damaged or planted value that a good checksum covers).
+    void setUnchecked(const std::string& key, Value v);
     // Test hook: every write fails with this system error number (0: writes work), as a
     // full disk, a read-only file system or a folder without write permission would.
     static void setFailWrites(int errnoValue);

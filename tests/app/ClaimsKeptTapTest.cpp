@@ -100,17 +100,6 @@ struct Player {
         eng::GameObject* go = hud("DialogRandomItem");
         return go ? go->getComponent<DialogRandomItem>() : nullptr;
     }
-    void openOrders()
-    {
-        tap("BtnBuilding");
-        host.advance(1.0);
-        tap("DialogBuilding/grid/SuperMarket");
-        host.advance(1.5);
-        tap("DialogBuilding/ButtonClose");
-        host.advance(1.5);
-        tap(host.scene().find("City/Buildings/4/SuperMarket"));
-        host.advance(0.6);
-    }
 };
 
 class ClaimsKeptTapTest : public ::testing::Test {
@@ -230,7 +219,7 @@ TEST_F(ClaimsKeptTapTest, TheSaveFileHoldsEachClaimWithItsReward)
              eng::SaveFile::save(DialogSuperMarket_Item::timeKey(slot), eng::DateTime::now().addSeconds(-10));
          },
          [slot](Player& p, GI& item, int& reward) {
-             p.openOrders();
+             apptest::openSuperMarketOrders(p.host);
              DialogSuperMarket* dialog = DialogSuperMarket::find();
              ASSERT_NE(dialog, nullptr);
              ASSERT_NE(dialog->rowOf(slot), nullptr);

@@ -15,6 +15,7 @@
 #include "economy/Tutorial.h"
 #include "foundation/SettingLoad.h"
 
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
 #include "platform/Prefs.h"
@@ -22,17 +23,13 @@
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using PM = PlayerManager;
-using J = nlohmann::json;
 
 void resetStatics()
 {
@@ -40,21 +37,11 @@ void resetStatics()
     MissonPanel::missonValue = 0;
 }
 
-// The store's file format with a checksum that matches its entries.
-std::string signedFile(const J& entries)
-{
-    const std::string text = entries.dump(-1, ' ', false, J::error_handler_t::replace);
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ULL;
-    }
-    char sum[17];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
-    return J{{"format", "hallstead-kv"}, {"version", 1}, {"checksum", sum}, {"entries", entries}}.dump(1);
-}
+using V = eng::KeyValueStore::Value;
+using T = eng::KeyValueStore::Type;
 
-J value(const char* type, J v) { return J{{"t", type}, {"v", std::move(v)}}; }
+V whole(std::int64_t v) { return {T::Int, v}; }
+V instant(std::int64_t micros) { return {T::DateTime, micros}; }
 
 int linesNaming(const std::string& key)
 {
@@ -71,33 +58,36 @@ TEST(DamagedSaveTest, EveryDamagedValueIsHeldInRangeAndNamedOnce)
     const std::string slot = "MarketProduct1";
     struct Case {
         const char* key;
-        J stored;
+        V stored;
     };
     const Case cases[] = {
-        {"coin", value("int", -50)},
-        {"SuperMarket", value("int", 1)},
-        {"CityHall", value("int", 99)},
-        {"TechLv21", value("int", INT32_MAX)},
-        {"TechLv0", value("int", -4)},
-        {"ManagerManager", value("int", -1)},
-        {"House1Manager", value("int", 999)},
-        {"Misson", value("int", 99999)},
-        {"MissonRandom", value("int", -3)},
-        {"missonValue", value("int", -7)},
-        {"Boost", value("datetime", INT64_MAX)},
-        {"BoostMaxTime", value("int", INT32_MAX)},
-        {"OfflineTIme", value("datetime", INT64_MIN)},
-        {"FreeAdComing", value("datetime", INT64_MAX)},
-        {"TimeNewComing", value("datetime", INT64_MIN)},
-        {"MarketProduct1_ID", value("int", 12345)},
-        {"MarketProduct1_Rewand", value("int", 999)},
-        {"MarketProduct1_ProductNumber", value("int", INT32_MAX)},
-        {"MarketProduct1_Time", value("datetime", INT64_MAX)},
+        {"coin", whole(-50)},
+        {"SuperMarket", whole(1)},
+        {"CityHall", whole(99)},
+        {"TechLv21", whole(INT32_MAX)},
+        {"TechLv0", whole(-4)},
+        {"ManagerManager", whole(-1)},
+        {"House1Manager", whole(999)},
+        {"Misson", whole(99999)},
+        {"MissonRandom", whole(-3)},
+        {"missonValue", whole(-7)},
+        {"Boost", instant(INT64_MAX)},
+        {"BoostMaxTime", whole(INT32_MAX)},
+        {"OfflineTIme", instant(INT64_MIN)},
+        {"FreeAdComing", instant(INT64_MAX)},
+        {"TimeNewComing", instant(INT64_MIN)},
+        {"MarketProduct1_ID", whole(12345)},
+        {"MarketProduct1_Rewand", whole(999)},
+        {"MarketProduct1_ProductNumber", whole(INT32_MAX)},
+        {"MarketProduct1_Time", instant(INT64_MAX)},
     };
-    J entries = J::object();
-    for (const Case& c : cases) entries[c.key] = c.stored;
     host.shutdown();
-    std::ofstream(host.dataDir() + "/SaveFile.es3") << signedFile(entries);
+    {
+        // Written under a good checksum, as a damaged or planted file would be.
+        eng::KeyValueStore file(host.dataDir() + "/SaveFile.es3");
+        for (const Case& c : cases) file.setUnchecked(c.key, c.stored);
+        ASSERT_TRUE(file.flush());
+    }
     host.restart();
     eng::Prefs::setInt(Tutorial::kPrefKey, 999);
     eng::Prefs::setInt("MusicBG", 7);
@@ -128,15 +118,8 @@ TEST(DamagedSaveTest, EveryDamagedValueIsHeldInRangeAndNamedOnce)
               0);
 
     // The orders, opened by taps: the damaged order shows within the catalogue and its sizes.
-    const auto tap = [&host](eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : "", 20.0f); };
-    tap(apptest::hudObject(host, "BtnBuilding"));
+    apptest::openSuperMarketOrders(host);
     host.advance(1.0);
-    tap(apptest::hudObject(host, "DialogBuilding/grid/SuperMarket"));
-    host.advance(1.5);
-    tap(apptest::hudObject(host, "DialogBuilding/ButtonClose"));
-    host.advance(1.5);
-    tap(host.scene().find("City/Buildings/4/SuperMarket"));
-    host.advance(1.5);
     DialogSuperMarket* orders = DialogSuperMarket::find();
     ASSERT_NE(orders, nullptr);
     const DialogSuperMarket_Item* row = orders->rowOf(slot);

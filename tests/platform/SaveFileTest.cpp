@@ -6,7 +6,6 @@
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,20 +38,6 @@ void writeAll(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// A store file whose checksum is right for entries no play writes (a damaged or planted save):
-// {"key": {"t": type, "v": value}, ...}.
-std::string signedFile(const nlohmann::json& entries) {
-    const std::string text = entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ULL;
-    }
-    char sum[17];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
-    return nlohmann::json{{"format", "hallstead-kv"}, {"version", 1}, {"checksum", sum}, {"entries", entries}}.dump(1);
-}
-
 int linesNaming(const std::string& key) {
     int n = 0;
     for (const std::string& line : eng::Log::captured())
@@ -71,11 +57,15 @@ struct SaveFileTest : ::testing::Test {
         KeyValueStore::setCrashAfterStep(0);
         KeyValueStore::setFailWrites(0);
     }
-    // The engine over a folder whose save file holds exactly these entries.
-    void restartWith(const nlohmann::json& entries) {
+    // The engine over a folder whose save file holds exactly these values, under a good
+    // checksum.
+    void restartWith(const std::map<std::string, KeyValueStore::Value>& entries) {
         host.shutdown();
+        std::filesystem::remove(mainPath());
+        KeyValueStore file(mainPath());
+        for (const auto& [key, v] : entries) file.setUnchecked(key, v);
+        ASSERT_TRUE(file.flush());
         std::filesystem::remove(mainPath() + ".bak");
-        writeAll(mainPath(), signedFile(entries));
         eng::Log::clearCaptured();
         host.restart();
         host.load([](eng::Scene&) {});
@@ -267,10 +257,11 @@ TEST_F(SaveFileTest, PreferencesPersist) {
 // Values with a good checksum that no play writes: each read gives the default or the nearer
 // end of its range, and says so once, naming the key and what it held.
 TEST_F(SaveFileTest, DamagedValuesReadSafelyAndLogOneLineEach) {
-    using J = nlohmann::json;
+    using T = KeyValueStore::Type;
+    using V = KeyValueStore::Value;
     struct Case {
         const char* key;
-        J stored;
+        V stored;
         std::function<std::string()> read;
         std::string expect;
         const char* logged; // a piece of the line
@@ -280,28 +271,28 @@ TEST_F(SaveFileTest, DamagedValuesReadSafelyAndLogOneLineEach) {
         return [key, fallback] { return SaveFile::load(key, fallback).toString(); };
     };
     const Case cases[] = {
-        {"OfflineTIme", {{"t", "datetime"}, {"v", INT64_MAX}}, instant("OfflineTIme"), fallback.toString(),
+        {"OfflineTIme", {T::DateTime, std::int64_t{INT64_MAX}}, instant("OfflineTIme"), fallback.toString(),
          "9223372036854775807 (datetime), outside the calendar"},
-        {"Boost", {{"t", "datetime"}, {"v", INT64_MIN}}, instant("Boost"), fallback.toString(), "outside the calendar"},
-        {"FreeAdComing", {{"t", "string"}, {"v", "soon"}}, instant("FreeAdComing"), fallback.toString(),
+        {"Boost", {T::DateTime, std::int64_t{INT64_MIN}}, instant("Boost"), fallback.toString(), "outside the calendar"},
+        {"FreeAdComing", {T::String, std::string("soon")}, instant("FreeAdComing"), fallback.toString(),
          "\"soon\" (string), not a date and time"},
-        {"TechLv3", {{"t", "int"}, {"v", 2147483647}}, [] { return std::to_string(SaveFile::load("TechLv3", 0, 0, 1000)); },
+        {"TechLv3", {T::Int, std::int64_t{2147483647}}, [] { return std::to_string(SaveFile::load("TechLv3", 0, 0, 1000)); },
          "1000", "outside 0 to 1000: using 1000"},
-        {"missonValue", {{"t", "int"}, {"v", -5}},
+        {"missonValue", {T::Int, std::int64_t{-5}},
          [] { return std::to_string(SaveFile::load("missonValue", 0, 0, INT32_MAX)); }, "0", "-5 (int)"},
-        {"MarketProduct1_ProductNumber", {{"t", "long"}, {"v", 1000000000000LL}},
+        {"MarketProduct1_ProductNumber", {T::Int64, std::int64_t{1000000000000LL}},
          [] { return std::to_string(SaveFile::load("MarketProduct1_ProductNumber", 10)); }, "10",
          "not a 32-bit whole number"},
-        {"Misson", {{"t", "string"}, {"v", "abc"}}, [] { return std::to_string(SaveFile::load("Misson", 0, 0, 72)); }, "0",
+        {"Misson", {T::String, std::string("abc")}, [] { return std::to_string(SaveFile::load("Misson", 0, 0, 72)); }, "0",
          "not a whole number"},
-        {"BoostMaxTime", {{"t", "double"}, {"v", 1e300}},
-         [] { return std::to_string(SaveFile::load("BoostMaxTime", 3600)); }, "3600", "not a 32-bit whole number"},
-        {"ratio", {{"t", "float"}, {"v", nullptr}}, [] { return std::to_string(SaveFile::load("ratio", 0.5f)); },
-         std::to_string(0.5f), "not a usable number"},
-        {"flag", {{"t", "int"}, {"v", 7}}, [] { return SaveFile::load("flag", true) ? "true" : "false"; }, "true",
+        {"BoostMaxTime", {T::Double, 1e300}, [] { return std::to_string(SaveFile::load("BoostMaxTime", 3600)); }, "3600",
+         "not a 32-bit whole number"},
+        {"ratio", {T::Float, std::numeric_limits<double>::quiet_NaN()},
+         [] { return std::to_string(SaveFile::load("ratio", 0.5f)); }, std::to_string(0.5f), "not a usable number"},
+        {"flag", {T::Int, std::int64_t{7}}, [] { return SaveFile::load("flag", true) ? "true" : "false"; }, "true",
          "not true or false"},
     };
-    J entries = {{"coin", {{"t", "int"}, {"v", 5}}}};
+    std::map<std::string, V> entries = {{"coin", {T::Int, std::int64_t{5}}}};
     for (const Case& c : cases) entries[c.key] = c.stored;
     restartWith(entries);
     EXPECT_EQ(SaveFile::store()->loadedFrom(), KeyValueStore::LoadSource::Main) << "the file itself is sound";
@@ -323,7 +314,7 @@ TEST_F(SaveFileTest, DamagedValuesReadSafelyAndLogOneLineEach) {
 // dropped at the load, and refused when set, instead of being written back with every save.
 TEST_F(SaveFileTest, AValueLargerThanAnyTheGameWritesIsRefused) {
     const std::string huge(KeyValueStore::kMaxValueBytes + 1, 'x');
-    restartWith({{"coin", {{"t", "int"}, {"v", 5}}}, {"note", {{"t", "string"}, {"v", huge}}}});
+    restartWith({{"coin", {KeyValueStore::Type::Int, std::int64_t{5}}}, {"note", {KeyValueStore::Type::String, huge}}});
     EXPECT_EQ(SaveFile::load("coin", 0), 5);
     EXPECT_FALSE(SaveFile::keyExists("note"));
     EXPECT_TRUE(eng::Log::contains("\"note\" in SaveFile.es3 is"));
