@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -234,10 +235,11 @@ void MissonPanel::start()
 {
     listItemStory = storyMissions();
     listItemMissonRandom = randomMissions(PlayerManager::hallLevel);
-    // Saved indexes from an older or damaged save stay inside their tables.
-    currentStory = std::clamp(eng::SaveFile::load(std::string(kStoryKey), 0), 0, kStoryCount);
-    currentMissonRandom = std::clamp(eng::SaveFile::load(std::string(kRandomKey), 0), 0, kRandomCount - 1);
-    missonValue = eng::SaveFile::load(std::string(kValueKey), 0);
+    // Saved indexes from an older or damaged save stay inside their tables; progress is never
+    // below 0. Each value held so says so in the log.
+    currentStory = eng::SaveFile::load(std::string(kStoryKey), 0, 0, kStoryCount);
+    currentMissonRandom = eng::SaveFile::load(std::string(kRandomKey), 0, 0, kRandomCount - 1);
+    missonValue = eng::SaveFile::load(std::string(kValueKey), 0, 0, INT32_MAX);
     storyMode = currentStory < kStoryCount;
     showMission();
 }
@@ -274,7 +276,7 @@ void MissonPanel::onApplicationPause(bool paused)
     if (paused)
         eng::SaveFile::save(std::string(kValueKey), missonValue);
     else
-        missonValue = eng::SaveFile::load(std::string(kValueKey), missonValue);
+        missonValue = eng::SaveFile::load(std::string(kValueKey), missonValue, 0, INT32_MAX);
 }
 
 void MissonPanel::showMission()
@@ -289,7 +291,7 @@ void MissonPanel::showMission()
     showProgress();
     if (PlayerManager* player = PlayerManager::instane.get()) {
         const auto& sprites = player->ListGameItemSprite;
-        const auto at = [&sprites](G item) { return static_cast<std::size_t>(item); };
+        const auto at = [](G item) { return static_cast<std::size_t>(item); };
         if (eng::Image* i = icon.get(); i && at(mission.item) < sprites.size()) i->setSprite(&sprites[at(mission.item)]);
         if (eng::Image* i = iconReward.get(); i && at(mission.itemRewand) < sprites.size())
             i->setSprite(&sprites[at(mission.itemRewand)]);
@@ -359,6 +361,9 @@ void MissonPanel::claim()
         missonValue = 0;
         eng::SaveFile::save(std::string(kValueKey), missonValue);
     }
+    // The reward, still flying, goes to the save file with the mission's new index, so an app
+    // killed before its next pause neither loses it nor pays it twice.
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
     setDone(false);
     if (Tutorial::isTutorialRunning) EventManager::TriggerEvent(EventNames::DialogTutorialNext, gameObject(), "", 0);
     showMission();

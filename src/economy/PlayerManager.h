@@ -68,6 +68,8 @@ public:
         float startValue = 0.0f;
 
         static std::string saveKey(int id);
+        // The longest cost list has 25 levels; a saved level past this is damaged.
+        static constexpr int kMostLevels = 1000;
     };
 
     // One market product that supermarket orders ask for.

@@ -204,6 +204,11 @@ enum class WordIDs : int {
     ProductLuxuryBox = 974,
     ProductSword = 975,
     ProductLimitedEgg = 976,
+    // A save that cannot be written, by its reason; the last one takes the system's words.
+    SaveFailedDiskFull = 1000,
+    SaveFailedReadOnly = 1001,
+    SaveFailedPermission = 1002,
+    SaveFailedOther = 1003,
     // What the promoted-app menu's bonus tiles show.
     BonusCoins = 1020,
     BonusDiamonds = 1021,

@@ -142,6 +142,20 @@ inline std::string hallUpgradeTitle(eng::TestHost& host)
     return title;
 }
 
+// The building list brings the supermarket into view; its tap opens the orders.
+inline void openSuperMarketOrders(eng::TestHost& host)
+{
+    const auto tap = [&host](eng::GameObject* go) { tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); };
+    tap(hudObject(host, "BtnBuilding"));
+    host.advance(1.0);
+    tap(hudObject(host, "DialogBuilding/grid/SuperMarket"));
+    host.advance(1.5);
+    tap(hudObject(host, "DialogBuilding/ButtonClose"));
+    host.advance(1.5);
+    tap(host.scene().find("City/Buildings/4/SuperMarket"));
+    host.advance(0.6);
+}
+
 inline bool toastSays(eng::TestHost& host, const std::string& words)
 {
     for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))

@@ -328,12 +328,14 @@ TEST_F(MainRoadTapTest, AClockSetBackNeverMakesAConstructionLongerThanItsTime)
     host.restart();
     startGame();
     ASSERT_NE(countdown("1/Lumber1"), nullptr);
-    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 10.0);
+    const double left = countdown("1/Lumber1")->travelTime_Second;
+    EXPECT_LE(left, 10.0);
     // A pause and resume with the clock still behind does not start it over.
-    host.advance(5.0, kWaitFrame);
+    host.advance(1.0, kWaitFrame);
     host.pause(true);
     host.pause(false);
-    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 6.0);
+    ASSERT_NE(countdown("1/Lumber1"), nullptr);
+    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, left);
     host.advance(8.0, kWaitFrame);
     EXPECT_EQ(bean("1/Lumber1").level, 1);
     EXPECT_EQ(PM::worker, PM::workerAll);

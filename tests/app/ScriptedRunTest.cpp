@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "Options.h"
+#include "ReturningPlayer.h"
 #include "city/CityMap.h"
 #include "foundation/LoadListAds.h"
 
@@ -16,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -303,11 +305,43 @@ TEST_F(ScriptedRunTest, ThePromotedAppsOptionSaysWhereTheListIsFetched) {
     EXPECT_FALSE(parseOptions({"--promoted-apps"}, error));
 }
 
+// A data folder where the save cannot be written (a folder stands where its temp file goes): the
+// run ends with one line naming the save file and why, exits 3 rather than 0, and the last good
+// save stays as it was.
+TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysSoAndExitsWithAnError) {
+    const fs::path data = dir / "stuck";
+    {
+        // A player past the first-run tutorial: each run notes its moment of leaving.
+        eng::TestHost host(data.string());
+        apptest::markTutorialSeen();
+        eng::Prefs::save();
+        host.shutdown();
+    }
+    ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
+    const std::string good = readFile(data / "SaveFile.es3");
+    ASSERT_FALSE(good.empty());
+    fs::create_directory(data / "SaveFile.es3.tmp");
+    const fs::path out = dir / "out.txt";
+    const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " + data.string() +
+                            " >" + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const std::string said = readFile(out);
+    EXPECT_NE(said.find("hallstead: the game was not saved: cannot write " + (data / "SaveFile.es3").string() + ": "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(readFile(data / "SaveFile.es3"), good);
+}
+
 TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {
     EXPECT_EQ(runProgram("--no-such-flag"), 2);
     EXPECT_EQ(runProgram("--seconds"), 2);
     EXPECT_EQ(runProgram("--seconds abc"), 2);
     EXPECT_EQ(runProgram("--seed -1"), 2);
+    // A time the run cannot keep is refused before anything starts.
+    EXPECT_EQ(runProgram("--headless --seconds 1e17"), 2);
+    EXPECT_EQ(runProgram("--headless --seconds 1000000001"), 2);
     for (const char* size : {"1280", "0x720", "1280x", "x720", "1280x720x2", "-5x10", "99999x10"})
         EXPECT_EQ(runProgram(std::string("--screenshot-size ") + size), 2) << size;
     EXPECT_EQ(runProgram("--help"), 0);
