@@ -4,6 +4,8 @@
 #include "Report.h"
 #include "SaveErrorNotice.h"
 
+#include "foundation/LoadListAds.h"
+
 #include "platform/AppServices.h"
 #include "platform/AppServicesModule.h"
 #include "platform/AudioMixer.h"
@@ -208,6 +210,7 @@ int runGame(const Options& o) {
             return 2;
         }
     }
+    if (!o.promotedApps.empty()) LoadListAds::hostName = o.promotedApps;
     registerGameContent();
     if (o.headless && o.seconds) return runSimulated(o, std::move(script));
     return runRealTime(o, std::move(script));

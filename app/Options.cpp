@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "platform/HttpClient.h"
 #include "platform/InputScript.h"
 
 #include <charconv>
@@ -35,6 +36,7 @@ bool parseU64(const std::string& s, std::uint64_t& out) {
 std::string usageText() {
     return "usage: hallstead [--headless] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                 [--screenshot FILE] [--screenshot-size WxH] [--script FILE] [--report FILE]\n"
+           "                 [--promoted-apps URL]\n"
            "  --headless        run without a window\n"
            "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit;\n"
            "                    at most 1e9\n"
@@ -44,6 +46,7 @@ std::string usageText() {
            "  --screenshot-size WxH  headless: the screen size in pixels (default 540x960)\n"
            "  --script FILE     apply the timed steps of a script file\n"
            "  --report FILE     write the player's state as JSON at the end\n"
+           "  --promoted-apps URL  the http or https address of the list of the maker's other apps\n"
            "exit status: 0 done, 1 the scene, a screenshot or the report failed, 2 a bad option or\n"
            "script, 3 the last save could not be written (the last good save is kept)\n";
 }
@@ -108,6 +111,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--report") {
             if (!value(o.report)) return std::nullopt;
+        } else if (a == "--promoted-apps") {
+            if (!value(o.promotedApps)) return std::nullopt;
+            if (!eng::HttpClient::isAllowedUrl(o.promotedApps)) {
+                error = "--promoted-apps takes an http or https address, not " + o.promotedApps;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;

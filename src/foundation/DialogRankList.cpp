@@ -80,10 +80,8 @@ void DialogRankList::SnapTo(eng::GameObject* target)
 {
     eng::Canvas::forceUpdateCanvases();
     if (!content || !target) return;
-    // The row's top edge, so the whole row stands at the top of the view.
     const eng::RectTransform* row = eng::RectTransform::of(target);
-    const float top = row->anchoredPosition().y + (1.0f - row->pivot().y) * row->size().y;
-    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -top});
+    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -row->anchoredPosition().y});
 }
 
 void DialogRankList::onClose()

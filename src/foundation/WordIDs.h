@@ -209,4 +209,7 @@ enum class WordIDs : int {
     SaveFailedReadOnly = 1001,
     SaveFailedPermission = 1002,
     SaveFailedOther = 1003,
+    // What the promoted-app menu's bonus tiles show.
+    BonusCoins = 1020,
+    BonusDiamonds = 1021,
 };

@@ -121,8 +121,10 @@ void Engine::unloadScene() {
 }
 
 void Engine::doLoad(SceneBuilder builder, std::string name) {
+    auto next = std::make_unique<Scene>(this, std::move(name));
+    if (scene_) scene_->handOverKept(*next);
     unloadScene();
-    scene_ = std::make_unique<Scene>(this, std::move(name));
+    scene_ = std::move(next);
     time_.levelLoadTime = time_.gameTime;
     dispatching_ = true;
     scene_->build(builder);

@@ -112,6 +112,14 @@ inline eng::Vec2 dragIntoView(eng::TestHost& host, const eng::GameObject& go)
     return eng::TapHelper::screenPointOf(go);
 }
 
+// Back from a short absence the pause dialog greets the player, who resumes the game (the
+// dialog then fades for 0.3 s of real time).
+inline void resumeFromPause(eng::TestHost& host)
+{
+    if (eng::GameObject* resume = hudObject(host, "DialogPause/Frame/Panel/ButtonResume"))
+        tapOnScreen(host, resume, "pause dialog resume", 0.0f);
+}
+
 // Stock handed to the player the way the game itself adds it.
 inline void grantItem(PlayerManager::GameItem item, int amount)
 {

@@ -196,10 +196,19 @@ protected:
     {
         check("the town");
         visit("BtnMap", "DialogMap/Frame/Panel/ButtonClose");
-        visit("BtnRate", "DialogRate/Frame/Panel/ButtonClose", [this] {
+        {
+            // The rate dialog from the test panel, which is the developer's and stays in English:
+            // it is put away under the dialog before the texts are read.
+            SCOPED_TRACE("rate");
+            claimStrayReward();
+            tapHud("BtnTestPanel");
+            tapHud("TestPanel/Panel/BtnRate");
+            host.scene().find("HUD/TestPanel")->setActive(false);
+            check("rate");
             tapHud("DialogRate/Frame/Panel/panelRate/Star3");
             check("feedback");
-        });
+            if (eng::GameObject* go = hud("DialogRate/Frame/Panel/ButtonClose")) tap(go, "rate close");
+        }
         visit("BtnBoost", "DialogBoost/Panel/ButtonClose", [this] {
             tapHud("DialogBoost/Panel/ButtonActivate");
             host.advance(1.2);

@@ -94,6 +94,9 @@ protected:
         host.pause(true);
         host.clock().advanceWall(times.at(static_cast<std::size_t>(bean(id).level)));
         host.pause(false);
+        host.frames(2);
+        apptest::resumeFromPause(host);
+        host.advance(0.5);
         // The countdown ticks on whole seconds and ends a tick or two after the return.
         for (int i = 0; i < 10 && bean(id).level < level; ++i) host.advance(1.0, kWaitFrame);
         ASSERT_EQ(bean(id).level, level) << id;

@@ -2,6 +2,7 @@
 #include "Options.h"
 #include "ReturningPlayer.h"
 #include "city/CityMap.h"
+#include "foundation/LoadListAds.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
@@ -10,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -21,6 +23,7 @@
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/headless/HttpClientHeadless.h"
 #include "platform/headless/TestHost.h"
 
 #include <SDL.h>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +276,33 @@ TEST_F(ScriptedRunTest, TheProgramsReportAfterAScriptedRunAndItsRepeatability) {
         if (b["id"] == "CityHall") hall = b["tag"] == "CityHall" && b["level"] == 1;
     EXPECT_TRUE(hall);
     EXPECT_TRUE(doc["constructions"].empty());
+}
+
+// The list of the maker's other apps is fetched from the address the option gives; only an
+// http or https address is taken.
+TEST_F(ScriptedRunTest, ThePromotedAppsOptionSaysWhereTheListIsFetched) {
+    auto client = std::make_unique<eng::HttpClientHeadless>();
+    const eng::HttpClientHeadless* http = client.get();
+    eng::HttpClient::install(std::move(client));
+    const std::string saved = LoadListAds::hostName;
+    Options o = options("");
+    o.scene = "City";
+    o.seconds = 1.0;
+    std::string error;
+    const auto parsed = parseOptions({"--promoted-apps", "http://127.0.0.1:8000/base/game1.txt"}, error);
+    ASSERT_TRUE(parsed) << error;
+    o.promotedApps = parsed->promotedApps;
+    ASSERT_EQ(runGame(o), 0);
+    EXPECT_NE(std::find(http->requested().begin(), http->requested().end(), "http://127.0.0.1:8000/base/game1.txt"),
+              http->requested().end());
+    LoadListAds::hostName = saved;
+    eng::HttpClient::install(std::make_unique<eng::HttpClientHeadless>());
+
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "127.0.0.1:8000/base/game1.txt"}) {
+        EXPECT_FALSE(parseOptions({"--promoted-apps", bad}, error)) << bad;
+        EXPECT_NE(error.find("--promoted-apps"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(parseOptions({"--promoted-apps"}, error));
 }
 
 // A data folder where the save cannot be written (a folder stands where its temp file goes): the
