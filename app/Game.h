@@ -3,8 +3,11 @@
 
 #include "Options.h"
 
-// Exit code of the program.
+// Exit code of the program: 0, 1 when the scene, a screenshot or the report failed, 2 for a
+// bad option or script (main and runGame), kExitNotSaved when the last write of the save
+// files failed.
 int runGame(const Options& options);
+constexpr int kExitNotSaved = 3;
 
 namespace eng {
 class Engine;

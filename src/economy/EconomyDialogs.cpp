@@ -49,9 +49,10 @@ constexpr float kPriceSpacing = 6.0f;
 constexpr eng::Vec2 kCostCellSize{260.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
 constexpr float kCostTextSize = 32.0f;
-// The manager picker; on a wide screen its six rows just fit the shorter panel.
+// The manager picker; on a wide screen its title, hint and six rows just fit the shorter
+// panel, at full size.
 constexpr eng::Vec2 kManagerSize{860.0f, 1300.0f};
-constexpr float kManagerWideHeight = 1000.0f;
+constexpr float kManagerWideHeight = 1040.0f;
 // The building list: narrow enough to leave the guided building in view beside it. On a tall
 // screen its top is 300 below the screen's top (below the strip with its second row and the
 // tutorial's talking panel), on a wide one 270.
@@ -185,8 +186,10 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
     dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
     dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
-    placed(uiText(s, "timeLabel", panel, {-250, 310}, {300, 50}, 30), eng::Vec2{-690, 150})->setText("Time");
     dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
+    // The label goes with the time: the highest level shows neither.
+    TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),
+                        WordIDs::BuildTime);
     dialog->outputTxt = placed(uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32), {-440, 90});
     dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
     DeviceOrientationManager::placeOnWideScreens(dialog->outputPanel.get(), {-440, -80});
@@ -213,7 +216,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->upgradePanel = cells;
     eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -405}, {800, 120}, 40)->gameObject();
     DeviceOrientationManager::placeOnWideScreens(max, {440, -10});
-    max->getComponent<eng::Text>()->setText("MAX");
+    TextLocalized::bind(max->getComponent<eng::Text>(), WordIDs::MaxLevel);
     max->setActive(false);
     dialog->maxPanel = max;
 
@@ -258,11 +261,18 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     shape->portraitHeight = static_cast<int>(kManagerSize.y);
     shape->landscapeHeight = static_cast<int>(kManagerWideHeight);
     shape->checkMethodUpdate = true;
-    dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
-    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, -50});
+    const float wideTop = kManagerWideHeight / 2;
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(uiText(s, "Title", panel, {0, 570}, {640, 80}, 44), WordIDs::ManagerTitle)->gameObject(),
+        {0, wideTop - 45});
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint)->gameObject(),
+        {0, wideTop - 122});
+    dialog->grid = row(s, "grid", panel, {0, -100}, {800, 1030}, false, 12);
+    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, wideTop - 160 - 420});
     eng::GameObject* close =
         pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
-    DeviceOrientationManager::placeOnWideScreens(close, {380, kManagerWideHeight / 2 - 50});
+    DeviceOrientationManager::placeOnWideScreens(close, {380, wideTop - 45});
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("settings/row"));

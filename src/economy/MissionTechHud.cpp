@@ -151,10 +151,12 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     shape->checkMethodUpdate = true;
     const float header = kTechPanelSize.y / 2 - 75;
     const float wideHeader = kTechPanelWideHeight / 2 - 75;
-    DeviceOrientationManager::placeOnWideScreens(picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"))->gameObject(),
-                       {-300, wideHeader});
-    DeviceOrientationManager::placeOnWideScreens(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true)->gameObject(),
-                       {0, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(
+        picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"))->gameObject(), {-300, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, {}, true), WordIDs::TechTitle)
+            ->gameObject(),
+        {0, wideHeader});
     eng::GameObject* close = picture(s, "ButtonClose", panel, {kTechPanelSize.x / 2 - 58, header}, {96, 96},
                                      sprite("ui/btn_close"))->gameObject();
     DeviceOrientationManager::placeOnWideScreens(close, {kTechPanelSize.x / 2 - 58, wideHeader});

@@ -122,6 +122,8 @@ bool Input::pointerEvent() {
     return s.wheel != 0.0f;
 }
 
+bool Input::anyKeyDown() { return !st().keysDown.empty(); }
+
 void Input::injectPointerMove(Vec2 screen) { st().queue.emplace_back(MoveEvent{screen}); }
 void Input::injectPointerButton(int button, bool down, Vec2 screen) { st().queue.emplace_back(ButtonEvent{button, down, screen}); }
 void Input::injectWheel(float steps) { st().queue.emplace_back(WheelEvent{steps}); }

@@ -13,7 +13,7 @@
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/DialogUpgrade.h"
 #include "economy/ItemZone.h"

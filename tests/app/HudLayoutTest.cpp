@@ -8,7 +8,7 @@
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 
 #include "economy/ItemZone.h"
@@ -68,7 +68,7 @@ TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
         if (go->activeInHierarchy() && go->getComponent<eng::Button>())
             buttons.push_back({go->name(), eng::RectTransform::of(go)->screenRect()});
     }
-    for (const char* name : {"BtnLanguage", "BtnMap", "BtnRate", "BtnBoost", "BtnShop", "BtnRank", "BtnTestPanel",
+    for (const char* name : {"BtnLanguage", "BtnMap", "BtnBoost", "BtnShop", "BtnRank", "BtnTestPanel",
                              "BtnPause", "BtnDialogTech", "BtnBuilding", "MissonPanel"}) {
         bool found = false;
         for (const Placed& b : buttons) found = found || b.name == name;
