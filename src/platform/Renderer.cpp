@@ -175,6 +175,8 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     u.version = texture.version();
     u.opaque = opaqueIn(pixels, nullptr);
     if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    // A window draws every size from the upload (software frames make copies from the pixels).
+    if (u.texture && !owned_) texture.releasePixels();
     return u.texture;
 }
 
@@ -288,6 +290,9 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const QuadDraw& quad) {
+    // A window lets the pixels go once uploaded: what the world layer reads of them (the clear
+    // margins) is found first.
+    if (!owned_) sprite.contentRect();
     if (sprite.texture()) drawTexture(*sprite.texture(), sprite.rect(), quad);
     if (sprite.isPlaceholder()) drawPlaceholderLabel(sprite, quad);
 }

@@ -177,6 +177,13 @@ void Texture::release() const {
     surface_ = nullptr;
 }
 
+bool Texture::releasePixels() const {
+    if (path_.empty() || !surface_) return false;
+    std::erase(decodedFiles(), this);
+    release();
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::fromEncoded(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -47,6 +47,10 @@ public:
     // decoded again).
     std::uint64_t version() const { return version_; }
 
+    // Lets the pixels go now when they can be read from the file again (a window's upload
+    // stands for them); false when they must stay.
+    bool releasePixels() const;
+
     // Once per drawn frame (renderers call it): file pixels no frame asked for lately go.
     static void frameDrawn();
     // Drops the pixels of every file-read texture no frame asked for in the last `frames`.

@@ -117,4 +117,28 @@ TEST_F(PictureFolder, AFrameUploadsWhatItDrawsAndKeepsNoIdlePixels) {
     EXPECT_EQ(p.renderOffscreen().readPixel(150, 50), 0x0ac81effu);
 }
 
+// A window's renderer draws every size from its upload: the pixels go as soon as it is made,
+// once the world layer's clear margins are known.
+TEST_F(PictureFolder, AWindowKeepsItsUploadsAndNotThePixels) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        eng::Renderer window(sdl);
+        const eng::Sprite picture("p", eng::Texture::fromFile(writePng("w.png", 16, 8)));
+        eng::QuadDraw q;
+        q.dst = {4, 4, 32, 16};
+        q.tint = eng::Color{1, 1, 1, 1};
+        window.drawSprite(picture, q);
+        EXPECT_FALSE(picture.texture()->decoded());
+        EXPECT_EQ(window.cachedTextureCount(), 1u);
+        const eng::PixelRect content = picture.contentRect();
+        EXPECT_EQ(content.w, 16);
+        EXPECT_FALSE(picture.texture()->decoded()) << "the margins were found before the pixels went";
+        EXPECT_EQ(window.readPixel(20, 12), 0x0ac81effu);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 } // namespace
