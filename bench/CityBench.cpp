@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Presentation.h"
 #include "platform/Renderer.h"
+#include "platform/Texture.h"
 #include "platform/headless/TestHost.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +97,25 @@ void renderCity(benchmark::State& state, int width, int height)
         benchmark::DoNotOptimize(&presentation.renderOffscreen());
     }
 }
+// The first software frame of the town after it loads: every picture it shows decoded and
+// copied at its drawn size.
+void BM_CityFirstRender1280x720(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            eng::TestHost host;
+            startTownAtTop(host, 1280, 720);
+            eng::Texture::releaseIdle(0);
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(&eng::Presentation::current()->renderOffscreen());
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CityFirstRender1280x720)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_CityRender1280x720(benchmark::State& state) { renderCity(state, 1280, 720); }
 BENCHMARK(BM_CityRender1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The phone's portrait screen, the program's default.
