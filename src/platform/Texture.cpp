@@ -25,10 +25,11 @@ std::uint64_t g_frame = 1;
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr std::uint64_t kSweepEvery = 30;
 
-// File-read textures whose pixels are in memory (main thread only, as drawing is).
+// File-read textures whose pixels are in memory (main thread only, as drawing is). Never
+// destroyed: textures kept by other statics end after it at exit.
 std::vector<const Texture*>& decodedFiles() {
-    static std::vector<const Texture*> list;
-    return list;
+    static auto* list = new std::vector<const Texture*>();
+    return *list;
 }
 
 SDL_Surface* makeSurface(int w, int h) {
