@@ -3,9 +3,9 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityBuildingSites.h"
-#include "buildings/CityMap.h"
 #include "city/CityAmbience.h"
 #include "city/CityLifeScene.h"
+#include "city/CityMap.h"
 #include "city/RoadNetwork.h"
 #include "city/TrafficScene.h"
 #include "economy/BoostShopHud.h"

@@ -2,6 +2,9 @@
 
 #include "CityScene.h"
 #include "Report.h"
+#include "SaveErrorNotice.h"
+
+#include "foundation/LoadListAds.h"
 
 #include "platform/AppServices.h"
 #include "platform/AppServicesModule.h"
@@ -16,6 +19,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/ScriptRunner.h"
 #include "platform/Time.h"
@@ -104,8 +108,16 @@ struct RunEnd {
         }
         // The report shows what the exit events saved, with the scene still standing.
         engine.sendExitEvents();
-        if (!o.report.empty() && !writeReport(o.report, engine.scene())) return 1;
-        return 0;
+        int code = 0;
+        if (!o.report.empty() && !writeReport(o.report, engine.scene())) code = 1;
+        // A play that could not be kept must not look like one that was: the save file on
+        // disk is the last good write.
+        if (const auto& error = engine.saves().writeError()) {
+            std::cerr << "hallstead: the game was not saved: cannot write " << error->file << ": " << error->reason()
+                      << " (the last good save is kept)\n";
+            code = kExitNotSaved;
+        }
+        return code;
     }
 };
 
@@ -136,6 +148,7 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
     eng::Engine engine(cfg);
     eng::Presentation& presentation = installGameModules(engine, o, true);
     const bool windowed = !presentation.headless();
+    engine.addModule(std::make_unique<SaveErrorNotice>(engine));
     if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));
     if (!engine.loadScene(o.scene)) return 1;
     eng::Time::setTargetFrameRate(60);
@@ -198,6 +211,7 @@ int runGame(const Options& o, const FrameWatch& watch) {
             return 2;
         }
     }
+    if (!o.promotedApps.empty()) LoadListAds::hostName = o.promotedApps;
     registerGameContent();
     if (o.headless && o.seconds) return runSimulated(o, std::move(script), watch);
     return runRealTime(o, std::move(script));

@@ -10,8 +10,11 @@ class Engine;
 class Presentation;
 } // namespace eng
 
-// Exit code of the program.
+// Exit code of the program: 0, 1 when the scene, a screenshot or the report failed, 2 for a
+// bad option or script (main and runGame), kExitNotSaved when the last write of the save
+// files failed.
 int runGame(const Options& options);
+constexpr int kExitNotSaved = 3;
 // The same, with a look at the engine after every frame of a headless run on the simulated
 // clock (tests that follow a run frame by frame).
 using FrameWatch = std::function<void(eng::Engine&)>;

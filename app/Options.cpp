@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include "platform/HttpClient.h"
+#include "platform/InputScript.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -33,14 +36,19 @@ bool parseU64(const std::string& s, std::uint64_t& out) {
 std::string usageText() {
     return "usage: hallstead [--headless] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                 [--screenshot FILE] [--screenshot-size WxH] [--script FILE] [--report FILE]\n"
+           "                 [--promoted-apps URL]\n"
            "  --headless        run without a window\n"
-           "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit\n"
+           "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit;\n"
+           "                    at most 1e9\n"
            "  --data-dir DIR    where the save file and preferences live\n"
            "  --seed N          seed of the random source\n"
            "  --screenshot FILE write the last frame to a PNG file\n"
            "  --screenshot-size WxH  headless: the screen size in pixels (default 540x960)\n"
            "  --script FILE     apply the timed steps of a script file\n"
-           "  --report FILE     write the player's state as JSON at the end\n";
+           "  --report FILE     write the player's state as JSON at the end\n"
+           "  --promoted-apps URL  the http or https address of the list of the maker's other apps\n"
+           "exit status: 0 done, 1 the scene, a screenshot or the report failed, 2 a bad option or\n"
+           "script, 3 the last save could not be written (the last good save is kept)\n";
 }
 
 std::string defaultDataDir() {
@@ -73,6 +81,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--seconds takes a number of seconds, not " + v;
                 return std::nullopt;
             }
+            if (d > eng::InputScript::kLongestSeconds) {
+                error = "--seconds takes at most 1e9 seconds (about 31 years of game time), not " + v;
+                return std::nullopt;
+            }
             o.seconds = d;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
@@ -99,6 +111,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--report") {
             if (!value(o.report)) return std::nullopt;
+        } else if (a == "--promoted-apps") {
+            if (!value(o.promotedApps)) return std::nullopt;
+            if (!eng::HttpClient::isAllowedUrl(o.promotedApps)) {
+                error = "--promoted-apps takes an http or https address, not " + o.promotedApps;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;

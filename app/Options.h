@@ -18,6 +18,8 @@ struct Options {
     int screenHeight = 960;
     std::string script;
     std::string report;
+    // Where the list of the maker's other apps is fetched from (an http or https address).
+    std::string promotedApps;
     bool help = false;
     // The scene to start (tests start scenes of their own).
     std::string scene = "City";

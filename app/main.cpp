@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto opts = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!opts) {
-        std::cerr << "hallstead: " << error << "\n" << usageText();
+        // One line that says what is wrong; --help lists the options.
+        std::cerr << "hallstead: " << error << " (hallstead --help lists the options)\n";
         return 2;
     }
     if (opts->help) {

@@ -1,10 +1,10 @@
 #include "buildings/Bank.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/MachineOwner.h"
-#include "buildings/ProductionCycle.h"
 #include "city/BankMachine.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/MachineOwner.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/Funstion.h"
 
 #include "platform/Scene.h"

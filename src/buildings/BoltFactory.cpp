@@ -1,9 +1,9 @@
 #include "buildings/BoltFactory.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/Nofi.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "buildings/CarFactoryTable.h"
 
-#include "buildings/BuildingTables.h"
+#include "economy/BuildingTables.h"
 #include "foundation/Funstion.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "buildings/CityHall.h"
 #include "buildings/CycleSites.h"
+#include "buildings/KindTexts.h"
 #include "buildings/MachineSites.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
@@ -81,9 +82,13 @@ CityBuildingSites::SiteData CityBuildingSites::siteData(const CityMap::Site& sit
     data.hallLevel = site.hallLevel;
     data.position = {site.position.x, site.position.y, 0.0f};
     data.icon = site.icon;
-    if (const auto name = PlayerManager::getBuildingNameWordId(site.icon)) data.name = *name;
-    data.description = data.name;
-    data.outputTitle = WordIDs::Production;
+    const KindTexts texts = KindTexts::of(site.icon);
+    data.name = texts.name;
+    data.description = texts.description;
+    data.shortDescription = texts.shortDescription;
+    data.outputTitle = texts.outputTitle;
+    data.skillLabel = texts.skillLabel;
+    data.managerID = texts.takesManager ? BuildingBean::kNoManager : BuildingBean::kTakesNoManager;
     return data;
 }
 
@@ -96,9 +101,9 @@ BuildingBean* CityBuildingSites::beginSite(eng::Scene& scene, eng::GameObject* g
     bean->idBuilding = data.id;
     bean->level = data.level;
     bean->nameOfBuildingID = data.name;
-    bean->descriptionShortID = data.description;
+    bean->descriptionShortID = data.shortDescription;
     bean->descriptionID = data.description;
-    bean->descriptionSkillID = data.description;
+    bean->descriptionSkillID = data.skillLabel;
     bean->outputTitleID = data.outputTitle;
     bean->managerID = data.managerID;
     bean->icon = data.icon;
@@ -198,11 +203,7 @@ CityBuildingSites::Sites CityBuildingSites::build(eng::Scene& scene, eng::GameOb
 BuildingParrent* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
     data.level = 1;
-    data.name = WordIDs::CityHall;
-    data.description = WordIDs::CityHall;
-    data.outputTitle = WordIDs::Builder;
     data.effectScale = 1.5f;
-    data.managerID = BuildingBean::kTakesNoManager;
     auto* hall = makeSite<CityHall>(scene, group, data);
     for (int level = 1; level <= CityHall::kMaxLevel; ++level) {
         const std::string n = std::to_string(level);
@@ -213,10 +214,6 @@ BuildingParrent* CityBuildingSites::buildCityHall(eng::Scene& scene, eng::GameOb
 
 BuildingParrent* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
-    data.name = WordIDs::PowerPlant;
-    data.description = WordIDs::Electric;
-    data.outputTitle = WordIDs::Electric;
-    data.managerID = BuildingBean::kTakesNoManager;
     auto* plant = makeSite<PowerPlant>(scene, group, data);
     addGroundAndParts(scene, *plant, "building/powerplant", kPowerPlantParts);
     // The hint that brings the camera here when no electricity is free.
@@ -226,10 +223,6 @@ BuildingParrent* CityBuildingSites::buildPowerPlant(eng::Scene& scene, eng::Game
 
 BuildingParrent* CityBuildingSites::buildPark(eng::Scene& scene, eng::GameObject* group, SiteData data)
 {
-    data.name = WordIDs::Park;
-    data.description = WordIDs::GenerateMoreMoney;
-    data.outputTitle = WordIDs::Production;
-    data.managerID = BuildingBean::kTakesNoManager;
     auto* park = makeSite<Park>(scene, group, data);
     addGroundAndParts(scene, *park, "building/park", kParkParts);
     eng::GameObject* go = park->gameObject();

@@ -3,7 +3,7 @@
 // construction control, a tap collider and its art.
 #pragma once
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/GameItem.h"
 #include "foundation/WordIDs.h"
@@ -41,7 +41,9 @@ public:
         eng::Vec3 position;
         WordIDs name{};
         WordIDs description{};
+        WordIDs shortDescription{};
         WordIDs outputTitle{};
+        WordIDs skillLabel{};
         GameItem icon = GameItem::coin;
         int managerID = BuildingBean::kNoManager;
         float effectScale = 1.0f;

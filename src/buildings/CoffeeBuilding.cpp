@@ -1,7 +1,7 @@
 #include "buildings/CoffeeBuilding.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/Nofi.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "buildings/CycleSites.h"
 
-#include "buildings/CityMap.h"
 #include "buildings/CoffeeBuilding.h"
 #include "buildings/Hotel.h"
 #include "buildings/House.h"
@@ -9,6 +8,7 @@
 #include "buildings/Wonder1.h"
 #include "city/BankMachine.h"
 #include "city/CityLifeScene.h"
+#include "city/CityMap.h"
 #include "city/TrafficScene.h"
 #include "city/Wokerimg.h"
 
@@ -81,7 +81,6 @@ void CycleSites::addFigure(eng::Scene& scene, BuildingParrent& kind, eng::Vec2 f
 BuildingParrent* CycleSites::buildHouseOf(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data,
                                           bool highRise)
 {
-    data.outputTitle = WordIDs::Production;
     auto* house = CityBuildingSites::makeSite<House>(scene, group, data);
     house->isHR = highRise;
     house->buildingBean->levelOfSkill = highRise ? kHighRiseCarTrip : kHouseCarTrip;
@@ -105,7 +104,6 @@ BuildingParrent* CycleSites::buildHighRise(eng::Scene& scene, eng::GameObject* g
 
 BuildingParrent* CycleSites::buildSchool(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Production;
     auto* school = CityBuildingSites::makeSite<School>(scene, group, data);
     school->buildingBean->levelOfSkill = kSchoolCarTrip;
     school->mask = addGround(scene, *school, "building/school_ground", "Mask");
@@ -117,9 +115,6 @@ BuildingParrent* CycleSites::buildSchool(eng::Scene& scene, eng::GameObject* gro
 
 BuildingParrent* CycleSites::buildHotel(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::Hotel;
-    data.description = WordIDs::Hotel;
-    data.outputTitle = WordIDs::Production;
     auto* hotel = CityBuildingSites::makeSite<Hotel>(scene, group, data);
     hotel->mask = addGround(scene, *hotel, "building/hotel_ground", "Mask");
     hotel->listUnlockByLevelPrelab = models("Hotel", "building/hotel", kHotelModels);
@@ -131,7 +126,6 @@ BuildingParrent* CycleSites::buildHotel(eng::Scene& scene, eng::GameObject* grou
 
 BuildingParrent* CycleSites::buildCoffee(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Production;
     auto* shop = CityBuildingSites::makeSite<CoffeeBuilding>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *shop, "building/coffee", kCoffeeParts);
     shop->nofi = ResourceSites::addMarker(scene, *shop);
@@ -140,9 +134,6 @@ BuildingParrent* CycleSites::buildCoffee(eng::Scene& scene, eng::GameObject* gro
 
 BuildingParrent* CycleSites::buildWonder(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::Wonders;
-    data.description = WordIDs::Wonders;
-    data.outputTitle = WordIDs::Production;
     // The second wonder has a look of its own.
     const std::string art = data.icon == GameItem::iconwonder2 ? "building/wonder2" : "building/wonder";
     auto* wonder = CityBuildingSites::makeSite<Wonder1>(scene, group, data);

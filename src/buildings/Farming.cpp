@@ -1,9 +1,9 @@
 #include "buildings/Farming.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "economy/BtnBoost.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "buildings/LumberFactory.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "buildings/WorkerCrew.h"
 #include "city/Tree.h"
 #include "economy/BtnBoost.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 
 
 

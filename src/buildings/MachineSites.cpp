@@ -3,7 +3,6 @@
 #include "buildings/Bank.h"
 #include "buildings/CarFactoryTable.h"
 #include "buildings/CargoShipFactory.h"
-#include "buildings/CityMap.h"
 #include "buildings/CruiseShipFactory.h"
 #include "buildings/SailboatFactory.h"
 #include "buildings/SuperMarket.h"
@@ -12,6 +11,7 @@
 #include "city/BankMachine.h"
 #include "city/CarFactory.h"
 #include "city/CarMachine.h"
+#include "city/CityMap.h"
 #include "city/MachineMove.h"
 #include "city/RoadNetwork.h"
 #include "city/ShipMachine.h"
@@ -41,6 +41,8 @@ constexpr int kEffectOrder = 40;
 // The booster button draws over the machines' bars.
 constexpr int kBoosterCanvasOrder = -100;
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kWeldSparksPerSecond = 30.0f;
+constexpr float kWeldSeconds = 0.4f;
 
 eng::Vec3 at(eng::Vec2 p) { return {p.x, p.y, 0.0f}; }
 
@@ -105,13 +107,9 @@ eng::GameObject* MachineSites::managerPlace(eng::Scene& scene, eng::GameObject* 
 
 BuildingParrent* MachineSites::buildBank(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::Bank;
-    data.description = WordIDs::CollectTaxFromVehicles;
-    data.outputTitle = WordIDs::Production;
     auto* bank = CityBuildingSites::makeSite<Bank>(scene, group, data);
     eng::GameObject* go = bank->gameObject();
     bank->buildingBean->levelOfSkill = kBankCarLifetime;
-    bank->buildingBean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     eng::GameObject* plate = CityBuildingSites::art(scene, "BaseFool", "building/bank_ground", go, {}, 0);
     plate->setActive(false);
     bank->baseFool = plate;
@@ -155,7 +153,7 @@ void MachineSites::buildBooster(eng::Scene& scene, Bank& bank)
     text->setColor(kWhite);
     text->setBold(true);
     text->setShrinkToFit(true);
-    text->setText(BankBoost::kReadyText);
+    text->setText(BankBoost::readyText());
     text->setRaycastTarget(false);
     boost->timeTxt = text;
     eng::Image* hand = uiImage(scene, "Hand", root, {36, 0}, {56, 64}, "city/bankboost_hand");
@@ -169,17 +167,15 @@ void MachineSites::buildBooster(eng::Scene& scene, Bank& bank)
 
 BuildingParrent* MachineSites::buildSuperMarket(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::SuperMarket;
-    data.description = WordIDs::SuperMarket;
-    data.outputTitle = WordIDs::Production;
     auto* market = CityBuildingSites::makeSite<SuperMarket>(scene, group, data);
     eng::GameObject* go = market->gameObject();
     market->buildingBean->levelOfSkill = kMarketCarLifetime;
-    market->buildingBean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     CityBuildingSites::addGroundAndParts(scene, *market, "building/supermarket", kMarketParts);
     market->managerPos = managerPlace(scene, go);
     const CityMap::Site& site = mapSite(data);
     BankMachine* first = TrafficScene::addBankMachine(scene, go, site, true);
+    // The market's stall by the road, where its delivery cars set off.
+    if (eng::GameObject* start = first->startPoint.get()) TrafficScene::addCarMarket(scene, start);
     BankMachine* second = TrafficScene::addBankMachine(scene, go, site, true);
     // The second bar under the first, its marker beside the first's.
     second->gameObject()->setName("BankMachine2");
@@ -195,12 +191,9 @@ template <class Yard>
 BuildingParrent* MachineSites::buildYard(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data,
                                          const char* art, int lifetime)
 {
-    data.description = data.name;
-    data.outputTitle = WordIDs::Production;
     auto* yard = CityBuildingSites::makeSite<Yard>(scene, group, data);
     eng::GameObject* go = yard->gameObject();
     yard->buildingBean->levelOfSkill = lifetime;
-    yard->buildingBean->descriptionSkillID = WordIDs::ShipTimeAtSea;
     const std::string path = std::string("building/") + art;
     eng::GameObject* ground = CityBuildingSites::art(scene, "Mask", path + "_ground", go, {}, 0);
     ground->setActive(false);
@@ -240,13 +233,9 @@ BuildingParrent* MachineSites::buildCargoShipFactory(eng::Scene& scene, eng::Gam
 
 BuildingParrent* MachineSites::buildCarFactory(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.name = WordIDs::CarFactory;
-    data.description = WordIDs::CarFactoryDescription;
-    data.outputTitle = WordIDs::Production;
     BuildingBean* bean = CityBuildingSites::makeRecordSite(scene, group, data);
     eng::GameObject* go = bean->gameObject();
     bean->levelOfSkill = CarFactoryTable::kCarLifetime;
-    bean->descriptionSkillID = WordIDs::CarTimeOnRoad;
     CarFactoryTable::fill(*bean);
     if (auto* control = go->getComponent<BuildingUnlockControl>()) control->setListTime(CarFactoryTable::listTime());
     auto* factory = go->addComponent<CarFactory>();
@@ -281,19 +270,20 @@ BuildingParrent* MachineSites::buildCarFactory(eng::Scene& scene, eng::GameObjec
         eng::GameObject* arm = CityBuildingSites::art(scene, "Arm", "city/carline_arm", lineGo, {0.2f, 0.1f, 0.0f}, kLineOrder + 1);
         auto* move = arm->addComponent<MachineMove>();
         move->list = {{0.2f, 0.1f, 0.0f}, {0.05f, 0.15f, 0.0f}, {0.28f, 0.02f, 0.0f}};
-        eng::ParticleEmitter* weld = sparks(scene, arm, {-0.1f, -0.1f}, 0.0f);
+        // A short shower of sparks at each of the arm's hops.
+        eng::ParticleEmitter* weld = sparks(scene, arm, {-0.1f, -0.1f}, kWeldSparksPerSecond);
+        weld->setDuration(kWeldSeconds);
         move->effect = weld;
         eng::GameObject* barGo = scene.createObject("Machine", lineGo);
         barGo->transform().setLocalPosition({0.0f, -0.38f, 0.0f});
         barGo->transform().setLocalScale({0.6f, 0.6f, 1.0f});
         TrafficScene::addBar(scene, barGo, line->progress, line->IconDone);
-        // With no manager hired, the player collects a finished car by tapping its coin.
+        // A finished car waits for the manager's run; a tap on the bar or its coin is a tap on
+        // the factory, which opens its dialog.
+        for (eng::Image* image : barGo->getComponentsInChildren<eng::Image>(true)) image->setRaycastTarget(false);
         if (eng::Image* done = line->IconDone.get()) {
             eng::RectTransform::of(done->gameObject())->setSizeDelta({48, 48});
             done->gameObject()->setActive(false);
-            done->gameObject()->addComponent<eng::Button>()->onClick().addListener([l = eng::Ref<CarMachine>(line)] {
-                if (CarMachine* m = l.get()) m->onClick();
-            });
         }
         lineGo->setActive(false);
         *slots[static_cast<std::size_t>(i)] = line;

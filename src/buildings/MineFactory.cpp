@@ -1,10 +1,10 @@
 #include "buildings/MineFactory.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "buildings/WorkerCrew.h"
 #include "city/Jewel.h"
 #include "economy/BtnBoost.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 
 #include "platform/Random.h"
 

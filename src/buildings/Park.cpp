@@ -1,9 +1,9 @@
 #include "buildings/Park.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/Funstion.h"
 #include "foundation/Nofi.h"
 

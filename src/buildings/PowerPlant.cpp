@@ -1,10 +1,10 @@
 #include "buildings/PowerPlant.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/Funstion.h"

@@ -1,13 +1,13 @@
 #include "buildings/ResourceSites.h"
 
 #include "buildings/BoltFactory.h"
-#include "buildings/CityMap.h"
 #include "buildings/Farming.h"
 #include "buildings/LumberFactory.h"
 #include "buildings/MineFactory.h"
 #include "buildings/OilPumpMachine.h"
 #include "buildings/SawHill.h"
 #include "city/CityLifeScene.h"
+#include "city/CityMap.h"
 #include "foundation/Nofi.h"
 
 #include "platform/GameObject.h"
@@ -57,7 +57,6 @@ eng::GameObject* ResourceSites::addYard(eng::Scene& scene, BuildingParrent& kind
 
 BuildingParrent* ResourceSites::buildBoltFactory(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Production;
     auto* factory = CityBuildingSites::makeSite<BoltFactory>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *factory, "building/boltfactory", kParts);
     factory->nofi = addMarker(scene, *factory);
@@ -66,7 +65,6 @@ BuildingParrent* ResourceSites::buildBoltFactory(eng::Scene& scene, eng::GameObj
 
 BuildingParrent* ResourceSites::buildSawHill(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Production;
     auto* mill = CityBuildingSites::makeSite<SawHill>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *mill, "building/sawhill", kParts);
     mill->nofi = addMarker(scene, *mill);
@@ -75,7 +73,6 @@ BuildingParrent* ResourceSites::buildSawHill(eng::Scene& scene, eng::GameObject*
 
 BuildingParrent* ResourceSites::buildFarming(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Food;
     auto* farm = CityBuildingSites::makeSite<Farming>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *farm, "building/farming", kParts);
     return farm;
@@ -83,7 +80,6 @@ BuildingParrent* ResourceSites::buildFarming(eng::Scene& scene, eng::GameObject*
 
 BuildingParrent* ResourceSites::buildOilPump(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::OilOutput;
     auto* pump = CityBuildingSites::makeSite<OilPumpMachine>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *pump, "building/oilpump", kParts);
     return pump;
@@ -91,7 +87,6 @@ BuildingParrent* ResourceSites::buildOilPump(eng::Scene& scene, eng::GameObject*
 
 BuildingParrent* ResourceSites::buildLumber(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Wood;
     auto* camp = CityBuildingSites::makeSite<LumberFactory>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *camp, "building/lumber", kParts);
     eng::GameObject* yard = addYard(scene, *camp, "Forest");
@@ -111,7 +106,6 @@ BuildingParrent* ResourceSites::buildLumber(eng::Scene& scene, eng::GameObject* 
 
 BuildingParrent* ResourceSites::buildMine(eng::Scene& scene, eng::GameObject* group, CityBuildingSites::SiteData data)
 {
-    data.outputTitle = WordIDs::Stone;
     auto* mine = CityBuildingSites::makeSite<MineFactory>(scene, group, data);
     CityBuildingSites::addGroundAndParts(scene, *mine, "building/mine", kParts);
     eng::GameObject* yard = addYard(scene, *mine, "Quarry");

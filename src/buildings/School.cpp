@@ -1,9 +1,9 @@
 #include "buildings/School.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "buildings/ResourceTables.h"
 #include "city/BankMachine.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/Funstion.h"
 #include "foundation/Nofi.h"
 #include "economy/BuildingUnlockControl.h"

@@ -1,10 +1,10 @@
 #include "buildings/Shipyard.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/MachineOwner.h"
-#include "buildings/ProductionCycle.h"
 #include "city/ShipMachine.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/MachineOwner.h"
+#include "economy/ProductionCycle.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "buildings/SuperMarket.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/MachineOwner.h"
-#include "buildings/ProductionCycle.h"
 #include "city/BankMachine.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/EconomyLinks.h"
+#include "economy/MachineOwner.h"
+#include "economy/ProductionCycle.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "buildings/Wonder1.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
+#include "economy/ProductionCycle.h"
 
 #include <iterator>
 

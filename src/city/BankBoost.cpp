@@ -1,10 +1,14 @@
 #include "city/BankBoost.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
 #include "city/BankMachine.h"
+#include "economy/BuildingTables.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/AudioMasterManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/EventNames.h"
+#include "foundation/WordIDs.h"
 
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -36,6 +40,23 @@ std::string BankBoost::countdownText(eng::TimeSpan left)
     return std::to_string(left.minutes()) + "m";
 }
 
+std::string BankBoost::readyText() { return eng::Localization::current().text(WordIDs::BankBoosterReady); }
+
+void BankBoost::onEnable()
+{
+    EventManager::StartListening(EventNames::LevelTextupdateUI, this, &BankBoost::onLanguagePicked);
+}
+
+void BankBoost::onDisable()
+{
+    EventManager::StopListening(EventNames::LevelTextupdateUI, this, &BankBoost::onLanguagePicked);
+}
+
+void BankBoost::onLanguagePicked(eng::GameObject*, std::string, int)
+{
+    if (activeBooster) setText(readyText());
+}
+
 void BankBoost::start()
 {
     if (eng::Prefs::getInt(kHintKey, 0) > kHintTaps - 1) destroyHint();
@@ -55,9 +76,9 @@ void BankBoost::load()
         becomeReady();
         return;
     }
-    // A clock set back must not show a longer wait than a tap starts.
+    // The saved end holds, also when a tech bought since the tap makes a new cool-down shorter.
     const double cooldown = cooldownSeconds();
-    const double left = std::clamp((eng::SaveFile::load(kReadyKey, now) - now).totalSeconds(), 0.0, std::max(cooldown, 0.0));
+    const double left = std::max((eng::SaveFile::load(kReadyKey, now) - now).totalSeconds(), 0.0);
     travelTime_Total = eng::TimeSpan::fromSeconds(left);
     activeBooster = false;
     // Whatever ran (a drain cut short by leaving the app, an earlier cooldown bar) gives way.
@@ -70,7 +91,7 @@ void BankBoost::becomeReady()
 {
     if (activeBooster) return;
     activeBooster = true;
-    setText(kReadyText);
+    setText(readyText());
     setupHint();
     killBar();
     setBar(1.0f);

@@ -40,7 +40,6 @@ public:
     static constexpr int kHintTaps = 3;
     static constexpr float kDrainSeconds = 12.0f;
     static constexpr int kCooldownTechRow = 8;
-    static constexpr const char* kReadyText = "Booster";
     static constexpr const char* kSound = "boost";
 
     // The button's tap handler.
@@ -49,6 +48,8 @@ public:
     void load();
     // The cooldown a tap starts: maxTime less the rounded tech value in minutes.
     int cooldownSeconds() const;
+    // The ready button's text, in the player's language.
+    static std::string readyText();
     // "59m" from 60 s left on, "59s" below.
     static std::string countdownText(eng::TimeSpan left);
 
@@ -56,6 +57,8 @@ protected:
     void start() override;
     void update() override;
     void onApplicationPause(bool paused) override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void becomeReady();
@@ -67,6 +70,7 @@ private:
     void killBar();
     void playPanel(bool playing);
     void setText(const std::string& text);
+    void onLanguagePicked(eng::GameObject* obj, std::string param, int param2);
 
     eng::TweenPtr bar_;
     eng::TweenPtr pulse_;

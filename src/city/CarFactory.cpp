@@ -1,16 +1,17 @@
 #include "city/CarFactory.h"
 
-#include "buildings/MachineOwner.h"
-#include "buildings/ProductionCycle.h"
 #include "city/CarMachine.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/DialogUpgrade.h"
+#include "economy/MachineOwner.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/Funstion.h"
 
 #include "platform/Collider2D.h"
+#include "platform/Input.h"
 #include "platform/Scene.h"
 
 std::vector<CarMachine*> CarFactory::lines() const
@@ -24,7 +25,6 @@ void CarFactory::awake()
 {
     if (!buildingBean) buildingBean = getComponent<BuildingBean>();
     if (buildingBean) buildingBean->ensureLoaded();
-    clickCheck.clickEvent = [this](int button) { OnClick(button); };
 }
 
 void CarFactory::onEnable()
@@ -53,7 +53,19 @@ void CarFactory::start()
 
 void CarFactory::update()
 {
-    if (auto* collider = getComponent<eng::Collider2D>()) clickCheck.pollPointer(*collider);
+    // Presses and releases first: the pointer test is only worth it in a frame that has one.
+    if (!eng::Input::pointerEvent()) return;
+    const auto* collider = getComponent<eng::Collider2D>();
+    if (!collider) return;
+    const bool over = collider->isPointerOver();
+    for (int button = 0; button < static_cast<int>(pressedOver_.size()); ++button) {
+        bool& pressed = pressedOver_[static_cast<std::size_t>(button)];
+        if (eng::Input::getMouseButtonDown(button)) pressed = over;
+        if (!eng::Input::getMouseButtonUp(button)) continue;
+        const bool tapped = pressed && over;
+        pressed = false;
+        if (tapped) OnClick(button);
+    }
 }
 
 void CarFactory::setupLines()

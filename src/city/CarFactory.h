@@ -4,12 +4,12 @@
 #pragma once
 
 #include "economy/BuildingBean.h"
-#include "foundation/MouseClickCheck.h"
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,13 +26,13 @@ public:
     eng::Ref<CarMachine> carMachine4;
     // Shown as the factory grows: entry i from level i + 2.
     std::vector<eng::Ref<eng::GameObject>> listUnlockByLevel;
-    MouseClickCheck clickCheck;
 
     // A construction of the factory finished: the level saved, lines and decorations again.
     void CarFactoryUpgrade(eng::GameObject* obj, std::string param, int param2);
     // The manager changed: the figure again, and the shown lines collect by themselves while
     // a manager is hired (at once when one is done).
     void CarFactoryChangeManager(eng::GameObject* obj, std::string param, int param2);
+    // A press and a release of one button over the factory, however long apart.
     void OnClick(int button);
 
     // Lines 1 to 4 by the level row's machine count; a line once shown stays.
@@ -50,6 +50,8 @@ protected:
 private:
     std::vector<CarMachine*> lines() const;
     bool hasManager() const;
+    // Buttons 0 to 2 pressed over the factory and not yet released.
+    std::array<bool, 3> pressedOver_{};
     std::string upgradeEvent_;
     std::string changeManagerEvent_;
 };

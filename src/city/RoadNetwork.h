@@ -3,7 +3,7 @@
 // at a corner, and two rows of crossings out at sea for the ships.
 #pragma once
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"

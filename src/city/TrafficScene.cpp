@@ -3,12 +3,14 @@
 #include "city/BankMachine.h"
 #include "city/Car.h"
 #include "city/CarDoPath.h"
+#include "city/CarMarket.h"
 #include "city/Parking.h"
 #include "city/RoadNetwork.h"
 #include "city/ShipMachine.h"
 #include "economy/PlayerManager.h"
 #include "foundation/Nofi.h"
 
+#include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -28,6 +30,10 @@ constexpr int kParkingOrder = -880;
 constexpr int kParkedOrder = -870;
 constexpr int kMachineCanvasOrder = -110;
 constexpr int kNofiOrder = 30;
+// The stall stands under the vehicles that leave from it.
+constexpr int kStallOrder = 17;
+// Its animation steps once a second: the boards go up 1, 3 and 5 s after it opens.
+constexpr float kStallStepSeconds = 1.0f;
 
 const eng::Sprite* look(const std::string& name, char side) { return eng::ResourceImages::load("world/" + name + "_" + side); }
 
@@ -220,6 +226,35 @@ void TrafficScene::buildDecorations(eng::Scene& scene, eng::GameObject* city)
         car->typeB = look(name, 'b');
         ++n;
     }
+}
+
+CarMarket* TrafficScene::addCarMarket(eng::Scene& scene, eng::GameObject* startPoint)
+{
+    const auto art = [&scene](const std::string& name, eng::GameObject* parent, int order) {
+        eng::GameObject* go = scene.createObject(name, parent);
+        go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("city/carmarket_" + name))->setSortingOrder(order);
+        return go;
+    };
+    art("stall", startPoint, kStallOrder);
+    // The goods on the counter are the stall's own picture: they go while it is closed.
+    startPoint->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("city/carmarket_goods"))
+        ->setSortingOrder(kStallOrder + 1);
+    auto* stall = startPoint->addComponent<CarMarket>();
+    eng::Ref<eng::GameObject>* boards[] = {&stall->spriteBoard1, &stall->spriteBoard2, &stall->spriteBoard3};
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* board = art("board_" + std::to_string(i + 1), startPoint, kStallOrder + 2);
+        board->setActive(false);
+        *boards[i] = board;
+    }
+    eng::AnimationState work;
+    work.loop = true;
+    work.events.emplace_back(kStallStepSeconds, [s = eng::Ref<CarMarket>(stall)] {
+        if (CarMarket* m = s.get()) m->onStep();
+    });
+    auto* animator = startPoint->addComponent<eng::Animator>();
+    animator->addState("Work", std::move(work));
+    animator->setDefaultState("Work");
+    return stall;
 }
 
 eng::GameObject* TrafficScene::addBar(eng::Scene& scene, eng::GameObject* machine, eng::Ref<eng::Image>& progress,

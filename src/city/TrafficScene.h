@@ -3,7 +3,7 @@
 // start, and the production machines the building kinds set up on their sites.
 #pragma once
 
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/GameItem.h"
 
 #include "platform/GameObject.h"
@@ -18,6 +18,7 @@ namespace eng {
 class Scene;
 } // namespace eng
 class BankMachine;
+class CarMarket;
 class PlayerManager;
 class ShipMachine;
 
@@ -47,6 +48,10 @@ public:
                                        bool withMarker = false);
     static ShipMachine* addShipMachine(eng::Scene& scene, eng::GameObject* building, const CityMap::Site& site,
                                        bool withMarker = true);
+
+    // The stall at a machine's start point: its counter and awning, the goods it shows while
+    // open and three price boards that go up one by one as its animation steps.
+    static CarMarket* addCarMarket(eng::Scene& scene, eng::GameObject* startPoint);
 
     // A machine's bar over the foot of the building (its fill image) with the done icon at its
     // end, on a small canvas under the machine's object.

@@ -1,9 +1,9 @@
 #include "city/VehicleMachine.h"
 
-#include "buildings/ProductionCycle.h"
 #include "city/Car.h"
 #include "city/CarMarket.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 #include "foundation/MessageFaceManager.h"
 #include "foundation/Nofi.h"
 

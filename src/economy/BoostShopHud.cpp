@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -70,12 +71,14 @@ eng::GameObject* button(eng::Scene& s, const std::string& name, eng::GameObject*
     return go;
 }
 
+// A button with a text of its own; without a label the dialog writes it.
 eng::GameObject* labelledButton(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
-                                eng::Vec2 size, const std::string& art, const std::string& label,
+                                eng::Vec2 size, const std::string& art, std::optional<WordIDs> label,
                                 std::function<void()> onClick)
 {
     eng::GameObject* go = button(s, name, parent, at, size, art, std::move(onClick));
-    text(s, "Text", go, {0.0f, 4.0f}, {size.x - 30.0f, size.y - 24.0f}, size.y * 0.38f, kWhite, label, true);
+    eng::Text* t = text(s, "Text", go, {0.0f, 4.0f}, {size.x - 30.0f, size.y - 24.0f}, size.y * 0.38f, kWhite, {}, true);
+    if (label) TextLocalized::bind(t, *label);
     return go;
 }
 
@@ -99,14 +102,14 @@ struct Framed {
     eng::GameObject* panel = nullptr;
     eng::GameObject* close = nullptr;
 };
-Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const std::string& art,
-                   const std::string& title, float titleSize, std::function<void()> onClose)
+Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const std::string& art, WordIDs title,
+                   float titleSize, std::function<void()> onClose)
 {
     Framed framed;
     framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
     DeviceOrientationManager::scaleOnWideScreens(*framed.panel);
     const float header = size.y / 2 - 75;
-    text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, title, true);
+    TextLocalized::bind(text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, {}, true), title);
     framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));
     return framed;
 }
@@ -127,15 +130,15 @@ eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, "DialogBoost", parent);
     auto* dialog = root->addComponent<DialogBoost>();
     const eng::Ref<DialogBoost> ref = dialog;
-    eng::GameObject* panel = framedPanel(s, root, {860, 940}, "ui/dialog_boost", "Income Booster", 50, [ref] {
+    eng::GameObject* panel = framedPanel(s, root, {860, 940}, "ui/dialog_boost", WordIDs::BoostTitle, 50, [ref] {
                                  if (ref) ref->onClose();
                              }).panel;
     picture(s, "Icon", panel, {0, 215}, {220, 220}, sprite("ui/boost_bolt"));
-    text(s, "Description", panel, {0, 60}, {760, 60}, 38, kInk, "Doubles the income of your city", true);
-    text(s, "Hint", panel, {0, -5}, {760, 50}, 30, kInk, "Each activation adds 30 minutes, up to 3 hours");
+    TextLocalized::bind(text(s, "Description", panel, {0, 60}, {760, 60}, 38, kInk, {}, true), WordIDs::BoostDescription);
+    TextLocalized::bind(text(s, "Hint", panel, {0, -5}, {760, 50}, 30, kInk), WordIDs::BoostHint);
     dialog->progress = boostBar(s, panel, {0, -95}, {720, 44});
     dialog->timeTxt = text(s, "Time", panel, {0, -165}, {600, 60}, 42, kInk, {}, true);
-    labelledButton(s, "ButtonActivate", panel, {0, -330}, {460, 138}, "ui/btn_green", "Activate +30m",
+    labelledButton(s, "ButtonActivate", panel, {0, -330}, {460, 138}, "ui/btn_green", WordIDs::BoostActivate,
                    [ref] { if (ref) ref->startBoost(); });
     return root;
 }
@@ -147,9 +150,9 @@ FreeShop* buildFreeShop(eng::Scene& s, eng::GameObject* panel)
     auto* entry = card->addComponent<FreeShop>();
     const eng::Ref<FreeShop> ref = entry;
     picture(s, "Wheel", card, {-335, 0}, {200, 200}, sprite("ui/wheel"));
-    text(s, "Title", card, {-40, 45}, {360, 70}, 46, kInk, "Free spin", true);
-    text(s, "Hint", card, {-40, -30}, {360, 60}, 28, kInk, "A free reward every 5 hours");
-    eng::GameObject* spin = labelledButton(s, "ButtonSpin", card, {280, 0}, {280, 110}, "ui/btn_green", "",
+    TextLocalized::bind(text(s, "Title", card, {-40, 45}, {360, 70}, 46, kInk, {}, true), WordIDs::FreeSpin);
+    TextLocalized::bind(text(s, "Hint", card, {-40, -30}, {360, 60}, 28, kInk), WordIDs::FreeSpinHint);
+    eng::GameObject* spin = labelledButton(s, "ButtonSpin", card, {280, 0}, {280, 110}, "ui/btn_green", std::nullopt,
                                            [ref] { if (ref) ref->onClick(); });
     entry->btn = spin->getComponent<ShrinkButton>();
     entry->timeTxt = spin->find("Text")->getComponent<eng::Text>();
@@ -184,7 +187,7 @@ eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
     auto* shop = root->addComponent<DialogShop>();
     const eng::Ref<DialogShop> ref = shop;
     eng::GameObject* panel =
-        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", "Shop", 58, [ref] { if (ref) ref->onClose(); }).panel;
+        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", WordIDs::HudShop, 58, [ref] { if (ref) ref->onClose(); }).panel;
     // The diamonds held, in the header, while the HUD's own counter hides.
     picture(s, "DiamondIcon", panel, {-400, 645}, {70, 70}, itemSprite(Item::diamond));
     shop->diamondTxt = text(s, "Diamonds", panel, {-270, 645}, {170, 70}, 42, kWhite, "0", true);
@@ -204,7 +207,7 @@ eng::GameObject* buildDialogRandomItem(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, DialogRandomItem::kName, parent);
     auto* wheel = root->addComponent<DialogRandomItem>();
     const eng::Ref<DialogRandomItem> ref = wheel;
-    const Framed framed = framedPanel(s, root, {860, 1100}, "ui/dialog_wheel", "Free Spin", 52, [ref] {
+    const Framed framed = framedPanel(s, root, {860, 1100}, "ui/dialog_wheel", WordIDs::FreeSpin, 52, [ref] {
         if (ref) ref->onCloseClick();
     });
     eng::GameObject* panel = framed.panel;
@@ -220,11 +223,11 @@ eng::GameObject* buildDialogRandomItem(eng::Scene& s, eng::GameObject* parent)
     unused->setActive(false);
     wheel->panel1 = unused;
     eng::GameObject* claim = UiParts::box(s, "Panel2", panel, {0, -340}, {800, 320});
-    labelledButton(s, "ButtonX3", claim, {0, 80}, {480, 140}, "ui/btn_green", "Claim x3",
+    labelledButton(s, "ButtonX3", claim, {0, 80}, {480, 140}, "ui/btn_green", WordIDs::ClaimX3,
                    [ref] { if (ref) ref->onX3Click(); });
-    labelledButton(s, "ButtonX1", claim, {-135, -85}, {250, 100}, "ui/btn_blue", "Claim x1",
+    labelledButton(s, "ButtonX1", claim, {-135, -85}, {250, 100}, "ui/btn_blue", WordIDs::ClaimX1,
                    [ref] { if (ref) ref->onX1Click(); });
-    wheel->btnClose2 = labelledButton(s, "ButtonClose2", claim, {135, -85}, {250, 100}, "ui/btn_grey", "Skip",
+    wheel->btnClose2 = labelledButton(s, "ButtonClose2", claim, {135, -85}, {250, 100}, "ui/btn_grey", WordIDs::Skip,
                                       [ref] { if (ref) ref->onCloseClick(); });
     claim->setActive(false);
     wheel->panel2 = claim;

@@ -1,5 +1,6 @@
 #include "economy/BtnBoost.h"
 
+#include "economy/DialogBoost.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/UIControl.h"
@@ -55,7 +56,8 @@ void BtnBoost::load()
     const eng::DateTime now = eng::DateTime::now();
     travelTime_Second = (eng::SaveFile::load(kBoostKey, now) - now).totalSeconds();
     if (eng::Slider* bar = progress.get()) {
-        bar->setRange(0.0f, static_cast<float>(eng::SaveFile::load(kBoostMaxTimeKey, kDefaultMaxTime)));
+        bar->setRange(0.0f, static_cast<float>(eng::SaveFile::load(kBoostMaxTimeKey, kDefaultMaxTime, DialogBoost::kBands.front(),
+                                                                    DialogBoost::kBands.back())));
         bar->setValue(static_cast<float>(std::trunc(travelTime_Second)));
     }
     // The time shows at once rather than from the first tick.
@@ -75,6 +77,12 @@ void BtnBoost::update()
     }
     time = static_cast<int>(std::floor(now)) + 1;
     if (travelTime_Second <= 0.0) {
+        // The dialog may have moved the end within this very second: a boost bought then is
+        // read, not wiped.
+        if (const eng::DateTime wallNow = eng::DateTime::now(); eng::SaveFile::load(kBoostKey, wallNow) > wallNow) {
+            load();
+            return;
+        }
         boostActive = 1;
         showBoosting(false);
         eng::SaveFile::deleteKey(kBoostKey);

@@ -133,9 +133,11 @@ void BuildingTimeUnlock::setTitle()
     eng::Text* text = title.get();
     BuildingBean* bean = buildingBean.get();
     if (!text || !bean) return;
-    std::string name = eng::Localization::current().text(bean->nameOfBuildingID);
+    const eng::Localization& words = eng::Localization::current();
+    std::string name = words.text(bean->nameOfBuildingID);
+    // "Lv." in English, the level's own abbreviation in the other languages.
     if (bean->level != 0)
-        name += " Lv." + std::to_string(bean->level) + "/" + std::to_string(bean->highestLevel());
+        name += " " + words.text(WordIDs::LV) + "." + std::to_string(bean->level) + "/" + std::to_string(bean->highestLevel());
     text->setText(std::move(name));
 }
 

@@ -68,6 +68,9 @@ void DialogBuilding::refreshNames()
             eng::GameObject* entry = child->gameObject();
             if (entry->isDestroying() || entry->name() != group.tagName) continue;
             DialogWidgets::setChildText(*entry, "name", nameText(group));
+            // In the language picked since the list was made.
+            if (const BuildingBean* bean = group.BuildingBean())
+                DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
             break;
         }
     }

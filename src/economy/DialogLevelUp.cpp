@@ -9,7 +9,10 @@
 #include "foundation/SettingLoad.h"
 #include "foundation/UIControl.h"
 
+#include "foundation/WordIDs.h"
+
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/Scene.h"
 
 #include <string>
@@ -37,10 +40,20 @@ void DialogLevelUp::init(int level)
             if (auto* image = picture->getComponent<eng::Image>(); image && player && index < player->ListGameItemSprite.size())
                 image->setSprite(&player->ListGameItemSprite[index]);
         if (eng::GameObject* name = row->find("name"))
-            if (auto* text = name->getComponent<eng::Text>()) text->setText(PlayerManager::getBuildingNameById(output.item));
+            if (auto* text = name->getComponent<eng::Text>()) text->setText(rowName(output.item));
         if (eng::GameObject* num = row->find("num"))
             if (auto* text = num->getComponent<eng::Text>()) text->setText("+" + std::to_string(output.number));
     }
+}
+
+std::string DialogLevelUp::rowName(PlayerManager::GameItem item)
+{
+    // The name table has no entry for the hotel and the second wonder, which the hall's rows
+    // list at levels 8 and 10: their rows take their kind's own name, not the table's "name".
+    const eng::Localization& words = eng::Localization::current();
+    if (item == PlayerManager::GameItem::iconhotel) return words.text(WordIDs::Hotel);
+    if (item == PlayerManager::GameItem::iconwonder2) return words.text(WordIDs::Wonders);
+    return PlayerManager::getBuildingNameById(item);
 }
 
 void DialogLevelUp::start() { SettingLoad::isShowingDialogConfirm = true; }

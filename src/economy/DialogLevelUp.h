@@ -3,12 +3,15 @@
 #pragma once
 
 #include "economy/BuildingBean.h"
+#include "economy/PlayerManager.h"
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
+
+#include <string>
 
 class DialogLevelUp : public eng::Component {
 public:
@@ -25,6 +28,8 @@ public:
     void init(int level);
     // The dialog's button: the tour starts and this dialog goes; the modal flag stays set.
     void onClose();
+    // The name a row shows for an item the new level brings.
+    static std::string rowName(PlayerManager::GameItem item);
 
 protected:
     void start() override;

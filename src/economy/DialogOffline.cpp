@@ -176,7 +176,6 @@ void DialogOffline::add(eng::GameObject* go, Item item, int value, int add)
 void DialogOffline::onX2()
 {
     if (isTakeRevenus) return;
-    eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
     add(goItemCoin.get(), Item::coin, coin, kClaimTimes);
     add(goItemFood.get(), Item::food, food, kClaimTimes);
     add(goItemWood.get(), Item::wood, wood, kClaimTimes);
@@ -187,6 +186,10 @@ void DialogOffline::onX2()
     add(goItemDiamond.get(), Item::diamond, diamond, kClaimTimes);
     add(goItemOil.get(), Item::oil, oil, kClaimTimes);
     add(goItemBolt.get(), Item::bolt, bolt, kClaimTimes);
+    // The saved moment of leaving goes in the same write as the earnings it paid, still in
+    // the air: what is on disk is the offer or its payment, never neither.
+    OfflineManager::offerPaid(awayOffered);
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
     isTakeRevenus = true;
     startRoutine(closeAfterClaim());
 }

@@ -54,6 +54,8 @@ public:
     int diamond = 0;
     eng::Ref<eng::GameObject> goItemDiamond;
     bool isTakeRevenus = false;
+    // The absence offered, before the cap: what its claim takes off the saved moment.
+    double awayOffered = 0.0;
 
     // The limit shown and paid for, in hours.
     static constexpr int kLimitHours = 10;

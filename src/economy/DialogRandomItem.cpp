@@ -107,6 +107,8 @@ eng::Routine DialogRandomItem::pay(int times)
     // The wait is saved here, not only by the shop's entry: with the shop closed meanwhile
     // nobody else would hear the claim, and the spin would stay free.
     FreeShop::saveNextFreeSpin();
+    // The prize goes to the save file with the next free spin's time.
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
     EventManager::TriggerEvent(EventNames::FreeShopClaim, gameObject(), "", 0);
     scene().destroy(gameObject());
 }

@@ -139,7 +139,7 @@ std::optional<int> DialogSuperMarket::savedProductIndex(const std::string& slot)
     if (!eng::SaveFile::keyExists(key) || !player || player->listProduct.empty()) return std::nullopt;
     // A damaged save file must not index outside the catalogue.
     const int last = static_cast<int>(player->listProduct.size()) - 1;
-    return std::clamp(eng::SaveFile::load(key, 0), 0, last);
+    return eng::SaveFile::load(key, 0, 0, last);
 }
 
 DialogSuperMarket_Item* DialogSuperMarket::rowOf(const std::string& slot) const

@@ -9,6 +9,7 @@
 #include "foundation/WordIDs.h"
 
 #include "platform/Localization.h"
+#include "platform/Math.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -27,8 +29,11 @@ std::string label(WordIDs id) { return eng::Localization::current().text(id) + "
 
 int DialogSuperMarket_Item::rewardFor(PlayerManager::GameItem item, int units, int productReward, float techPercent)
 {
-    const float r = std::nearbyint(PlayerManager::getRewardValue(item) * static_cast<float>(units * productReward));
-    return static_cast<int>(r + std::nearbyint(techPercent * r / 100.0f));
+    // Single precision as the table is written; a damaged order's size saturates the sum
+    // rather than wrapping, and a reward never takes a stock down.
+    const float made = static_cast<float>(static_cast<std::int64_t>(units) * productReward);
+    const float r = std::nearbyint(PlayerManager::getRewardValue(item) * made);
+    return std::max(0, eng::toIntSaturated(static_cast<double>(r + std::nearbyint(techPercent * r / 100.0f))));
 }
 
 float DialogSuperMarket_Item::timePerUnit(int timeNeed, float techPercent)
@@ -40,8 +45,8 @@ float DialogSuperMarket_Item::timePerUnit(int timeNeed, float techPercent)
 PlayerManager::GameItem DialogSuperMarket_Item::savedReward(const std::string& slot)
 {
     // A damaged save file must not name an item past the list of item pictures.
-    const int saved = eng::SaveFile::load(rewandKey(slot), static_cast<int>(PlayerManager::GameItem::coin));
-    return static_cast<PlayerManager::GameItem>(std::clamp(saved, 0, kGameItemCount - 1));
+    return static_cast<PlayerManager::GameItem>(
+        eng::SaveFile::load(rewandKey(slot), static_cast<int>(PlayerManager::GameItem::coin), 0, kGameItemCount - 1));
 }
 
 float DialogSuperMarket_Item::techValue(int row)
@@ -56,7 +61,7 @@ float DialogSuperMarket_Item::techValue(int row)
 void DialogSuperMarket_Item::setup(const std::string& slot, const PlayerManager::ProductBean& product)
 {
     gameItemRewand = savedReward(slot);
-    ProductNumber = eng::SaveFile::load(productNumberKey(slot), kDefaultProductNumber);
+    ProductNumber = eng::SaveFile::load(productNumberKey(slot), kDefaultProductNumber, 1, kMostUnits);
     producKey = slot;
     productBean = product;
 
@@ -73,7 +78,7 @@ void DialogSuperMarket_Item::setup(const std::string& slot, const PlayerManager:
     }
     if (eng::Image* image = productIcon.get()) image->setSprite(DialogWidgets::itemSprite(product.product));
     if (eng::Text* text = productNum.get()) text->setText(std::to_string(ProductNumber));
-    if (eng::Text* text = productName.get()) text->setText(product.name);
+    if (eng::Text* text = productName.get()) text->setText(PlayerManager::getProductName(product));
     if (eng::Image* image = rewardIcon.get()) image->setSprite(DialogWidgets::itemSprite(gameItemRewand));
 
     computeRewardAndTime();
@@ -143,6 +148,8 @@ void DialogSuperMarket_Item::showProgress()
 void DialogSuperMarket_Item::onEnable()
 {
     if (!setUp_) return;
+    // In the language picked since the row was made.
+    if (eng::Text* text = productName.get()) text->setText(PlayerManager::getProductName(productBean));
     checkKeyTimeExited();
     computeRewardAndTime();
     showState();
@@ -208,6 +215,8 @@ void DialogSuperMarket_Item::onClaimClick()
         EconomyLinks::effectAddItem(from, gameItemRewand, numberRewand, UIControl::kDefaultIcons, false);
     eng::SaveFile::deleteKey(idKey(producKey));
     eng::SaveFile::deleteKey(timeKey(producKey));
+    // The reward reaches the save file with the emptied slot (see the start's write).
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
     keyTimeExisted = false;
     countForMission();
     scene().destroy(gameObject());

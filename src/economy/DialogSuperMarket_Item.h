@@ -50,6 +50,9 @@ public:
     int time = 0;
 
     static constexpr int kDefaultProductNumber = 10;
+    // Far more units than any renewal orders (a few hundred at the market's top level): a
+    // saved order beyond it is damaged and reads as this many.
+    static constexpr int kMostUnits = 10000;
     // Tech rows of the supermarket: order reward in percent, order time in percent.
     static constexpr int kRewardTechRow = 21;
     static constexpr int kTimeTechRow = 22;

@@ -50,9 +50,9 @@ void DialogTutorial::Next(eng::GameObject*, std::string, int) { onClick(); }
 
 void DialogTutorial::setup(std::vector<Tutorial::TutorialBean> list)
 {
-    index = eng::Prefs::getInt(Tutorial::kPrefKey, 0);
-    if (eng::CameraController2D* controller = cameraController()) controller->setPanEnabled(false);
     listTutorial = std::move(list);
+    index = eng::Prefs::getInt(Tutorial::kPrefKey, 0, 0, static_cast<int>(listTutorial.size()));
+    if (eng::CameraController2D* controller = cameraController()) controller->setPanEnabled(false);
     showPauseButton(false);
     if (index < 0) index = 0;
     if (index >= static_cast<int>(listTutorial.size())) {

@@ -99,10 +99,10 @@ std::vector<int> DialogUpgrade::techRowsOf(GI kind)
 
 std::optional<int> DialogUpgrade::skillTechRow(GI kind)
 {
+    // A house's car lives its base time: its machine adds no vehicle-durability tech, so the
+    // line shows no tech for the houses either.
     switch (kind) {
     case GI::iconbank: return 6;
-    case GI::iconhouse: return 1;
-    case GI::iconhigh: return 4;
     case GI::iconsupermarket: return 19;
     case GI::iconSailboatFactory: return 26;
     case GI::iconTrawlerFactory: return 29;
@@ -183,7 +183,10 @@ void DialogUpgrade::show(BuildingBean& bean)
         text->setText(std::move(line));
     }
     if (eng::Text* text = buttonTxt.get()) text->setText(texts.text(bean.level == 0 ? WordIDs::Build : WordIDs::Upgrade));
+    // At the highest level there is no next construction: no time, no button.
+    const bool highest = bean.nextPrice() == nullptr;
     if (eng::Text* text = timeUpgradeTxt.get()) {
+        text->gameObject()->setActive(!highest);
         const BuildingUnlockControl* control = controlOf(bean);
         const int seconds = control && bean.level >= 0 && bean.level < static_cast<int>(control->ListTime().size())
                                 ? control->ListTime()[static_cast<std::size_t>(bean.level)]
@@ -323,11 +326,15 @@ void DialogUpgrade::fillCityHall()
     const auto& rows = bean->listUnlock;
     if (rows.empty() || !itemPrelab) return;
     const std::size_t level = static_cast<std::size_t>(std::max(bean->level, 0));
+    // Below the top the row is the next level's gain; at the top it is what the hall has, as
+    // plain amounts like every kind's last level.
+    const bool highest = bean->nextPrice() == nullptr;
     for (const BuildingBean::Items& output : rows[std::min(level, rows.size() - 1)].listOutput) {
         eng::GameObject* go = scene().instantiate(itemPrelab, panel);
         if (!go) continue;
         DialogWidgets::setChildSprite(*go, "icon", DialogWidgets::itemSprite(output.item));
-        DialogWidgets::setChildText(*go, "txt", "<color=green>+" + std::to_string(output.number) + "</color>");
+        const std::string amount = std::to_string(output.number);
+        DialogWidgets::setChildText(*go, "txt", highest ? amount : "<color=green>+" + amount + "</color>");
     }
 }
 
@@ -336,6 +343,9 @@ void DialogUpgrade::showPriceArea(bool shown)
     if (eng::GameObject* max = maxPanel.get()) max->setActive(!shown);
     if (eng::GameObject* cells = upgradePanel.get())
         if (eng::GameObject* area = cells->parent()) area->setActive(shown);
+    // The button whose text is buttonTxt buys the next level: none at the top.
+    if (eng::Text* text = buttonTxt.get())
+        if (eng::GameObject* button = text->gameObject()->parent()) button->setActive(shown);
 }
 
 void DialogUpgrade::initPanelUpgrade()

@@ -10,6 +10,7 @@
 #include "economy/ItemManager.h"
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Button.h"
@@ -154,8 +155,10 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
     dialog->skilltxt = uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28);
     dialog->techtxt = uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28);
-    uiText(s, "timeLabel", panel, {-250, 310}, {300, 50}, 30)->setText("Time");
     dialog->timeUpgradeTxt = uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34);
+    // The label goes with the time: the highest level shows neither.
+    TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),
+                        WordIDs::BuildTime);
     dialog->outputTxt = uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32);
     dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
 
@@ -177,7 +180,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     cells->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
     dialog->upgradePanel = cells;
     eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -400}, {800, 120}, 40)->gameObject();
-    max->getComponent<eng::Text>()->setText("MAX");
+    TextLocalized::bind(max->getComponent<eng::Text>(), WordIDs::MaxLevel);
     max->setActive(false);
     dialog->maxPanel = max;
 
@@ -215,7 +218,9 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300})->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
     DeviceOrientationManager::scaleOnWideScreens(*panel);
-    dialog->grid = row(s, "grid", panel, {0, -40}, {800, 1150}, false, 12);
+    TextLocalized::bind(uiText(s, "Title", panel, {0, 570}, {640, 80}, 44), WordIDs::ManagerTitle);
+    TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint);
+    dialog->grid = row(s, "grid", panel, {0, -100}, {800, 1030}, false, 12);
     pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();

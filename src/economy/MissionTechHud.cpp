@@ -144,7 +144,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     DeviceOrientationManager::scaleOnWideScreens(*panel);
     const float header = kTechPanelSize.y / 2 - 75;
     picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"));
-    text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, "Technology", true);
+    TextLocalized::bind(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, {}, true), WordIDs::TechTitle);
     eng::GameObject* close = picture(s, "ButtonClose", panel, {kTechPanelSize.x / 2 - 58, header}, {96, 96},
                                      sprite("ui/btn_close"))->gameObject();
     pressable(close)->onClick().addListener([ref] {

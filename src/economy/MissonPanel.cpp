@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -234,24 +235,48 @@ void MissonPanel::start()
 {
     listItemStory = storyMissions();
     listItemMissonRandom = randomMissions(PlayerManager::hallLevel);
-    // Saved indexes from an older or damaged save stay inside their tables.
-    currentStory = std::clamp(eng::SaveFile::load(std::string(kStoryKey), 0), 0, kStoryCount);
-    currentMissonRandom = std::clamp(eng::SaveFile::load(std::string(kRandomKey), 0), 0, kRandomCount - 1);
-    missonValue = eng::SaveFile::load(std::string(kValueKey), 0);
+    // Saved indexes from an older or damaged save stay inside their tables; progress is never
+    // below 0. Each value held so says so in the log.
+    currentStory = eng::SaveFile::load(std::string(kStoryKey), 0, 0, kStoryCount);
+    currentMissonRandom = eng::SaveFile::load(std::string(kRandomKey), 0, 0, kRandomCount - 1);
+    missonValue = eng::SaveFile::load(std::string(kValueKey), 0, 0, INT32_MAX);
     storyMode = currentStory < kStoryCount;
     showMission();
 }
 
-void MissonPanel::onEnable() { EventManager::StartListening(EventNames::Misson, this, &MissonPanel::onMisson); }
+void MissonPanel::onEnable()
+{
+    EventManager::StartListening(EventNames::Misson, this, &MissonPanel::onMisson);
+    EventManager::StartListening(EventNames::LevelTextupdateUI, this, &MissonPanel::onLanguagePicked);
+}
 
-void MissonPanel::onDisable() { EventManager::StopListening(EventNames::Misson, this, &MissonPanel::onMisson); }
+void MissonPanel::onDisable()
+{
+    EventManager::StopListening(EventNames::Misson, this, &MissonPanel::onMisson);
+    EventManager::StopListening(EventNames::LevelTextupdateUI, this, &MissonPanel::onLanguagePicked);
+}
+
+void MissonPanel::onLanguagePicked(eng::GameObject*, std::string, int)
+{
+    // The titles again in the language just picked; needs, rewards and progress stay.
+    const auto retitle = [](std::vector<MissonBean>& list, const std::vector<MissonBean>& fresh) {
+        for (std::size_t i = 0; i < list.size() && i < fresh.size(); ++i) list[i].text = fresh[i].text;
+    };
+    retitle(listItemStory, storyMissions());
+    retitle(listItemMissonRandom, randomMissions(PlayerManager::hallLevel));
+    const std::vector<MissonBean>& list = storyMode ? listItemStory : listItemMissonRandom;
+    const int index = storyMode ? currentStory : currentMissonRandom;
+    if (!currentMission || index < 0 || index >= static_cast<int>(list.size())) return;
+    currentMission->text = list[static_cast<std::size_t>(index)].text;
+    if (eng::Text* t = txtTitle.get()) t->setText(currentMission->text);
+}
 
 void MissonPanel::onApplicationPause(bool paused)
 {
     if (paused)
         eng::SaveFile::save(std::string(kValueKey), missonValue);
     else
-        missonValue = eng::SaveFile::load(std::string(kValueKey), missonValue);
+        missonValue = eng::SaveFile::load(std::string(kValueKey), missonValue, 0, INT32_MAX);
 }
 
 void MissonPanel::showMission()
@@ -266,7 +291,7 @@ void MissonPanel::showMission()
     showProgress();
     if (PlayerManager* player = PlayerManager::instane.get()) {
         const auto& sprites = player->ListGameItemSprite;
-        const auto at = [&sprites](G item) { return static_cast<std::size_t>(item); };
+        const auto at = [](G item) { return static_cast<std::size_t>(item); };
         if (eng::Image* i = icon.get(); i && at(mission.item) < sprites.size()) i->setSprite(&sprites[at(mission.item)]);
         if (eng::Image* i = iconReward.get(); i && at(mission.itemRewand) < sprites.size())
             i->setSprite(&sprites[at(mission.itemRewand)]);
@@ -336,6 +361,9 @@ void MissonPanel::claim()
         missonValue = 0;
         eng::SaveFile::save(std::string(kValueKey), missonValue);
     }
+    // The reward, still flying, goes to the save file with the mission's new index, so an app
+    // killed before its next pause neither loses it nor pays it twice.
+    if (const PlayerManager* player = PlayerManager::instane.get()) player->save();
     setDone(false);
     if (Tutorial::isTutorialRunning) EventManager::TriggerEvent(EventNames::DialogTutorialNext, gameObject(), "", 0);
     showMission();

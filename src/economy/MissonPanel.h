@@ -100,6 +100,7 @@ protected:
     void start() override;
     void onEnable() override;
     void onDisable() override;
+    void onLanguagePicked(eng::GameObject* obj, std::string param, int param2);
     void onApplicationPause(bool paused) override;
 
 private:

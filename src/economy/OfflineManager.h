@@ -12,7 +12,8 @@ public:
     // Set while the offline-earnings loading panel or dialog shows.
     inline static bool dialogOfflineShowing = false;
 
-    // The moment of the last pause, kept only until the next resume.
+    // The moment of the last pause, kept until the absence it measures is paid (or found too
+    // short): an app that quits or dies while the offer shows offers it again at its return.
     static constexpr const char* kOfflineTimeKey = "OfflineTIme";
     // The name the dialog takes under the HUD root.
     static constexpr const char* kDialogName = "DialogOffline";
@@ -24,9 +25,12 @@ public:
     eng::Template dialogOfflinePrelab;
     eng::Template dialogLoadingPrelab;
 
-    // Measures the time away from the saved pause and offers it when it is long enough; the
-    // saved moment is used up either way.
+    // Measures the time away from the saved pause and offers it when it is long enough; a
+    // short absence uses the saved moment up, an offered one keeps it until it is paid.
     void showDialog();
+    // An offer of that absence was claimed: its moment goes from the save file (in the same
+    // write as the stocks it paid), or moves on past it while another offer waits.
+    static void offerPaid(double away);
 
 protected:
     // A scene that loads shows no dialog yet.
@@ -35,4 +39,10 @@ protected:
 
 private:
     eng::Routine loadingStage(double away);
+    // Writes the moment that measures the unpaid offers' absences up to now.
+    static void keepUnpaidMoment();
+
+    // The absences offered and not yet paid: a pause while they wait keeps them in the saved
+    // moment, and a resume measures only the time away after them.
+    inline static double unpaidSeconds_ = 0.0;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
+#include "economy/ItemZone.h"
 #include "foundation/ItemEffect.h"
 
 #include "platform/Localization.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -205,8 +207,9 @@ PlayerManager::TechBean::TechBean(int id, int hl, PlayerManager::GameItem gameIt
     // never multiply a price more than once.
     for (int& c : this->cost) c *= 4;
     // A negative saved level would index before the cost list: it reads as 0. One above the
-    // list stays as saved (no next price, not at the last level).
-    level = std::max(0, eng::SaveFile::load<int>(saveKey(id), 0));
+    // list stays as saved (no next price, not at the last level), up to a bound no table comes
+    // near, so that every bonus built on it stays far inside 32 bits.
+    level = eng::SaveFile::load(saveKey(id), 0, 0, kMostLevels);
     isMaxLevel = level == static_cast<int>(this->cost.size());
 }
 
@@ -310,6 +313,14 @@ std::optional<WordIDs> PlayerManager::getBuildingNameWordId(GameItem item)
     }
 }
 
+std::string PlayerManager::getProductName(const ProductBean& product)
+{
+    constexpr int kFirst = static_cast<int>(WordIDs::ProductFoodCan);
+    constexpr int kCount = static_cast<int>(WordIDs::ProductLimitedEgg) - kFirst + 1;
+    if (product.id < 0 || product.id >= kCount) return product.name;
+    return eng::Localization::current().text(kFirst + product.id);
+}
+
 std::string PlayerManager::getBuildingNameById(GameItem item)
 {
     if (const std::optional<WordIDs> id = getBuildingNameWordId(item)) return eng::Localization::current().text(*id);
@@ -386,8 +397,8 @@ void PlayerManager::awake()
 
 void PlayerManager::load()
 {
-    // A stock is never below 0: a damaged file's negative figure reads as 0.
-    const auto stock = [](const char* key, int def) { return std::max(0, eng::SaveFile::load<int>(key, def)); };
+    // A stock is never below 0: a damaged file's negative figure reads as 0 (and says so).
+    const auto stock = [](const char* key, int def) { return eng::SaveFile::load(key, def, 0, INT32_MAX); };
     coin = stock("coin", 2000);
     wood = stock("wood", 0);
     woodboard = stock("woodboard", 0);
@@ -405,10 +416,10 @@ void PlayerManager::load()
 
     // The city hall's own saved level is the hall level, kept within the hall's levels
     // before anything multiplies it.
-    hallLevel = std::clamp(eng::SaveFile::load<int>("CityHall", 1), 1, kHighestHallLevel);
+    hallLevel = eng::SaveFile::load("CityHall", 1, 1, kHighestHallLevel);
     electric = 10 * hallLevel;
 
-    const int managerLevel = eng::SaveFile::load<int>(std::string(managerLevelKey), 0);
+    const int managerLevel = eng::SaveFile::load(std::string(managerLevelKey), 0, 0, TechBean::kMostLevels);
     for (Manager& m : listManager) m.level = managerLevel;
 
     initTechUpgrade();
@@ -418,21 +429,25 @@ void PlayerManager::start() { initListProduct(); }
 
 void PlayerManager::save() const
 {
-    using eng::SaveFile;
-    SaveFile::save<int>("coin", coin);
-    SaveFile::save<int>("wood", wood);
-    SaveFile::save<int>("food", food);
-    SaveFile::save<int>("woodboard", woodboard);
-    SaveFile::save<int>("happy", happy);
-    SaveFile::save<int>("peopleuse", peopleuse);
-    SaveFile::save<int>("people", people);
-    SaveFile::save<int>("electricUse", electricUse);
-    SaveFile::save<int>("stone", stone);
-    SaveFile::save<int>("gold", gold);
-    SaveFile::save<int>("ruby", ruby);
-    SaveFile::save<int>("diamond", diamond);
-    SaveFile::save<int>("oil", oil);
-    SaveFile::save<int>("bolt", bolt);
+    // Rewards still flying count as credited: the stocks on disk then match any mark (a
+    // claimed mission, order or spin) written with them.
+    const auto write = [](const char* key, int stock, GameItem item) {
+        eng::SaveFile::save<int>(key, ItemZone::addSaturated(stock, ItemEffect::carriedAmount(item)));
+    };
+    write("coin", coin, GameItem::coin);
+    write("wood", wood, GameItem::wood);
+    write("food", food, GameItem::food);
+    write("woodboard", woodboard, GameItem::woodboard);
+    write("happy", happy, GameItem::happy);
+    write("peopleuse", peopleuse, GameItem::people);
+    eng::SaveFile::save<int>("people", people);
+    write("electricUse", electricUse, GameItem::electric);
+    write("stone", stone, GameItem::stone);
+    write("gold", gold, GameItem::gold);
+    write("ruby", ruby, GameItem::ruby);
+    write("diamond", diamond, GameItem::diamond);
+    write("oil", oil, GameItem::oil);
+    write("bolt", bolt, GameItem::bolt);
 }
 
 // Rewards still flying to their counters are credited first, so the written stocks hold them.

@@ -68,6 +68,8 @@ public:
         float startValue = 0.0f;
 
         static std::string saveKey(int id);
+        // The longest cost list has 25 levels; a saved level past this is damaged.
+        static constexpr int kMostLevels = 1000;
     };
 
     // One market product that supermarket orders ask for.
@@ -128,6 +130,9 @@ public:
     std::vector<ProductBean> listProduct;
     std::vector<TechBean> listTechUpgrade;
 
+    // A market product's name in the player's language; the catalogue's own name for a
+    // product the localization does not know.
+    static std::string getProductName(const ProductBean& product);
     // The item's name exactly as the enumeration spells it (the "updateItemUI" payload);
     // empty for a value outside the enumeration.
     static std::string_view gameItemName(GameItem item);

@@ -8,7 +8,10 @@
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 
-bool Tutorial::isFinished(int stepCount) { return eng::Prefs::getInt(kPrefKey, 0) >= stepCount; }
+#include <algorithm>
+
+// A step saved past the last (or below the first) is damaged; it reads as the nearer end.
+bool Tutorial::isFinished(int stepCount) { return eng::Prefs::getInt(kPrefKey, 0, 0, std::max(stepCount, 0)) >= stepCount; }
 
 void Tutorial::awake()
 {

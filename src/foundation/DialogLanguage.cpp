@@ -35,9 +35,9 @@ void DialogLanguage::onItemClick(const eng::Language& item)
 {
     eng::Localization& texts = eng::Localization::current();
     texts.setLanguage(item.code);
+    // Every text shown reads itself again; the picker's own title also without a bus.
     EventManager::TriggerEvent(EventNames::LevelTextupdateUI, gameObject(), {}, 0);
     highlightCurrent();
-    // The picker's own title follows the choice at once.
     TextLocalized::refreshAll(*gameObject());
 }
 

@@ -1,14 +1,27 @@
 #include "foundation/DialogPause.h"
 
 #include "foundation/AudioMasterManager.h"
+#include "foundation/DialogHost.h"
 #include "foundation/DialogRankList.h"
 #include "foundation/DialogSetting.h"
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/SideUi.h"
+#include "foundation/UIControl.h"
 
 #include "platform/AppServices.h"
+#include "platform/GameObject.h"
+
+void DialogPause::Show() { DialogHost::open<DialogPause>(kName, kTemplatePath); }
+
+bool DialogPause::isOpen()
+{
+    UIControl* hud = UIControl::instane.get();
+    eng::GameObject* dialog = hud ? hud->gameObject()->find(kName) : nullptr;
+    const DialogPause* pause = dialog && !dialog->isDestroying() ? dialog->getComponent<DialogPause>() : nullptr;
+    return pause && !pause->closing_;
+}
 
 void DialogPause::onEnable()
 {

@@ -12,6 +12,11 @@ public:
     static constexpr const char* kName = "DialogPause";
     static constexpr const char* kTemplatePath = "Tolvane/DialogPause";
 
+    // Opens the dialog under the HUD root, over everything on it; one copy at a time.
+    static void Show();
+    // A pause dialog is open (and not closing).
+    static bool isOpen();
+
     void onSettingClick();
     void onResumeClick();
     // Quits without the exit question.

@@ -5,7 +5,10 @@
 #include "foundation/EventNames.h"
 #include "foundation/SideUi.h"
 
+#include "foundation/WordIDs.h"
+
 #include "platform/Canvas.h"
+#include "platform/Localization.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -35,7 +38,7 @@ void DialogRankList::start() { SideUi::fadeIn(*gameObject()); }
 void DialogRankList::init()
 {
     if (yourRankTxt)
-        yourRankTxt->setText("Your rank " + std::to_string(rank) + " with " + std::to_string(level) + " levels");
+        yourRankTxt->setText(eng::Localization::current().format(WordIDs::YourRank, {rank, level}));
     if (!grid) return;
     eng::GameObject* parent = grid.get();
     std::vector<eng::GameObject*> old;
@@ -77,10 +80,8 @@ void DialogRankList::SnapTo(eng::GameObject* target)
 {
     eng::Canvas::forceUpdateCanvases();
     if (!content || !target) return;
-    // The row's top edge, so the whole row stands at the top of the view.
     const eng::RectTransform* row = eng::RectTransform::of(target);
-    const float top = row->anchoredPosition().y + (1.0f - row->pivot().y) * row->size().y;
-    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -top});
+    eng::RectTransform::of(content.get())->setAnchoredPosition({0.0f, -row->anchoredPosition().y});
 }
 
 void DialogRankList::onClose()

@@ -34,7 +34,8 @@ public:
     // Opens the dialog under the HUD root; with index 0 or more it goes just above that sibling.
     static void Show(int index);
     void onClose();
-    // Lays the rows out, then scrolls so that target stands at the top of the view.
+    // Lays the rows out, then scrolls the content to minus target's anchored height, which
+    // brings the row's anchored point (its middle) to the top of the view.
     void SnapTo(eng::GameObject* target);
     // The header and the rows around rank.
     void init();

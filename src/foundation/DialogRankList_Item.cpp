@@ -1,6 +1,9 @@
 #include "foundation/DialogRankList_Item.h"
 
+#include "foundation/WordIDs.h"
+
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
@@ -11,7 +14,9 @@
 void DialogRankList_Item::setup(int number, const RankList::RankPlayer& player)
 {
     if (icon) icon->setSprite(player.fag);
-    if (nameTxt) nameTxt->setText(player.name);
+    // The player's own row reads "You" in the player's language.
+    if (nameTxt)
+        nameTxt->setText(player.name == kPlayerName ? eng::Localization::current().text(WordIDs::You) : player.name);
     if (valueTxt) valueTxt->setText(player.value < 0 ? "0" : std::to_string(player.value));
     if (numberTxt) numberTxt->setText(std::to_string(number + 1) + ".");
     if (panel) {

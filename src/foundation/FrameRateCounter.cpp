@@ -10,8 +10,6 @@ namespace {
 constexpr float kWidth = 300.0f;
 } // namespace
 
-void FrameRateCounter::start() { startRoutine(measure()); }
-
 eng::Routine FrameRateCounter::measure()
 {
     for (;;) {
@@ -26,6 +24,9 @@ eng::Routine FrameRateCounter::measure()
 
 void FrameRateCounter::onEnable()
 {
+    // Hiding the panel ends the routine with the object's others; shown again, it counts again.
+    stopRoutine(measuring_);
+    measuring_ = startRoutine(measure());
     painter_ = eng::DebugOverlay::current().addPainter([this](eng::DebugOverlay& overlay) {
         eng::DebugOverlayLabel label;
         // The whole rectangle on screen at the top right, so the figure can be read.
@@ -45,4 +46,6 @@ void FrameRateCounter::onDisable()
 {
     eng::DebugOverlay::current().removePainter(painter_);
     painter_ = 0;
+    stopRoutine(measuring_);
+    measuring_ = 0;
 }

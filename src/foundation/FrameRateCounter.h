@@ -13,11 +13,11 @@ public:
     std::string fps;
 
 protected:
-    void start() override;
     void onEnable() override;
     void onDisable() override;
 
 private:
     eng::Routine measure();
     int painter_ = 0;
+    eng::RoutineId measuring_ = 0;
 };

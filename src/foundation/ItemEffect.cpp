@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 void ItemEffect::setup(PlayerManager::GameItem item, int amount)
@@ -66,6 +67,14 @@ void ItemEffect::creditCarriedRewards()
     for (const eng::Ref<ItemEffect>& r : carriers)
         if (ItemEffect* e = r.get()) e->credit();
     std::erase_if(carriers_, [](const eng::Ref<ItemEffect>& r) { return !r || r->num == 0; });
+}
+
+int ItemEffect::carriedAmount(PlayerManager::GameItem item)
+{
+    std::int64_t sum = 0;
+    for (const eng::Ref<ItemEffect>& r : carriers_)
+        if (const ItemEffect* e = r.get(); e && e->gameItem == item) sum += e->num;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 void ItemEffect::onApplicationPause(bool paused)

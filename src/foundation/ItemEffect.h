@@ -33,6 +33,9 @@ public:
     // Credits every reward still on its way, now. The player's stocks are written only after
     // this, so a reward whose icon has not arrived is never lost.
     static void creditCarriedRewards();
+    // What the icons still on their way carry of the item: a write of the stocks counts it
+    // as credited, so a claim written with its mark survives a crash before the icon lands.
+    static int carriedAmount(PlayerManager::GameItem item);
 
 protected:
     void fixedUpdate() override;

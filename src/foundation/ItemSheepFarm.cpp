@@ -81,8 +81,9 @@ void ItemSheepFarm::start()
     if (bgImage) bgImage->setColor(locked ? colorLocker : colorNormal);
     setShown(CoinPanel, locked);
     setShown(btnLock, locked);
-    // A slot that already holds a sheep shows its countdown or collect button, not the add.
-    setShown(btnAdd, !locked && timetarget == CommonFarming::kNull);
+    // Every open slot shows its add button, one with a sheep too (a tap on it then only
+    // wakes the sheep).
+    setShown(btnAdd, !locked);
 }
 
 void ItemSheepFarm::makeSheepImage()

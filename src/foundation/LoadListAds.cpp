@@ -8,8 +8,8 @@
 #include "platform/HttpRequest.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 
 #include <utility>
 
@@ -40,8 +40,10 @@ bool isValidIcon(const std::string& icon)
 
 void LoadListAds::awake()
 {
-    if (!instane) instane = this;
-    if (eng::Prefs::hasKey(kHostPreference)) hostName = eng::Prefs::getString(kHostPreference, hostName);
+    if (instane) return;
+    instane = this;
+    // The City loaded again (back from the farm or the race) shows the list this one has.
+    scene().dontDestroyOnLoad(gameObject());
 }
 
 void LoadListAds::start() { startRoutine(download(hostName)); }
@@ -71,7 +73,7 @@ bool LoadListAds::isValidPackage(std::string_view package)
 bool LoadListAds::Processjson(std::string_view text)
 {
     if (text.size() > kMaxDocumentBytes) return false;
-    const eng::JsonDocument doc = eng::Json::parse(text, kMaxDepth);
+    const eng::JsonDocument doc = eng::Json::parseShallow(text, kMaxDepth);
     if (!doc.ok || !doc.root.is_object()) return false;
     const nlohmann::json* apps = eng::Json::member(doc.root, "appsads");
     if (!apps || !apps->is_array() || apps->size() > kMaxApps) return false;

@@ -15,15 +15,15 @@
 
 class LoadListAds : public eng::Component {
 public:
-    // Where the list lives; "PromotedAppsList" in the preferences replaces it when set.
+    // Where the list lives; the program's --promoted-apps option replaces it.
     inline static std::string hostName = "https://hallstead.invalid/base/game1.txt";
-    static constexpr const char* kHostPreference = "PromotedAppsList";
     inline static bool isListAppLoaded = false;
-    // The first loader; a later one does not replace it while it lives.
+    // The first loader: its object outlives scene loads, and a later one does not replace it.
     inline static eng::Ref<LoadListAds> instane;
 
-    // What a downloaded document may hold: a bigger or deeper one, or one with an entry out of
-    // these bounds, is refused whole.
+    // What a downloaded document may hold: a bigger one, or one with an entry out of these
+    // bounds, is refused whole. Only the levels read (the document, its list, the entries) are
+    // built; what an entry nests deeper is not read and is skipped unbuilt.
     static constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
     static constexpr int kMaxDepth = 3;
     static constexpr std::size_t kMaxApps = 64;

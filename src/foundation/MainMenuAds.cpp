@@ -12,10 +12,14 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/RawImage.h"
+#include "platform/RectTransform.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +36,17 @@ void setPicture(eng::GameObject* image, eng::TexturePtr texture)
         raw->setTexture(std::move(texture));
         raw->setColor({1.0f, 1.0f, 1.0f, 1.0f});
     }
+}
+
+// The pixels an image takes on screen along its longer side: a downloaded picture is never
+// kept larger than that.
+int drawnSide(eng::GameObject* image)
+{
+    const eng::RectTransform* rect = image ? eng::RectTransform::of(image) : nullptr;
+    if (!rect) return MainMenuAds::kMaxPictureSide;
+    const eng::RectF r = rect->screenRect();
+    const int side = static_cast<int>(std::ceil(std::max(r.w, r.h)));
+    return std::clamp(side, 1, MainMenuAds::kMaxPictureSide);
 }
 
 } // namespace
@@ -132,7 +147,8 @@ void MainMenuAds::onEnable()
 
 eng::Routine MainMenuAds::loadPicture(eng::Ref<eng::GameObject> holder, std::string url, bool showName)
 {
-    eng::HttpRequest request = eng::HttpClient::current().getImage(url);
+    const int side = holder ? drawnSide(holder->find("Image")) : kMaxPictureSide;
+    eng::HttpRequest request = eng::HttpClient::current().getImage(url, side);
     auto finished = [&request] { return request.isDone(); };
     co_await eng::waitUntil(finished);
     if (!request.succeeded() || request.image().empty()) {

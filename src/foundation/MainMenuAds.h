@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFirstStartPreference = "friststartads";
     // The state every tile's animations play.
     static constexpr const char* kAnimState = "show";
+    // No downloaded picture is kept larger than this on a side, whatever the screen.
+    static constexpr int kMaxPictureSide = 512;
 
     std::vector<eng::Ref<eng::GameObject>> listApp;
     std::vector<Bonus> listBous;
@@ -43,8 +45,9 @@ public:
     void onItemClick(eng::GameObject* item, std::string package, eng::Animator* anim, int type, std::string bonusName,
                      int bonusNumber);
 
-    // Downloads a picture into a tile's (or entry's) "Image" raw image; on success plays the
-    // holder's animation and, when showName is set, shows the name a second later.
+    // Downloads a picture into a tile's (or entry's) "Image" raw image, scaled down to the
+    // pixels that image takes on screen; on success plays the holder's animation and, when
+    // showName is set, shows the name a second later.
     static eng::Routine loadPicture(eng::Ref<eng::GameObject> holder, std::string url, bool showName);
 
 protected:

@@ -1,6 +1,7 @@
 #include "foundation/SettingLoad.h"
 
 #include "platform/AudioMixer.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Ref.h"
 
@@ -9,7 +10,15 @@
 
 namespace {
 
-int stored(std::string_view key) { return eng::Prefs::getInt(std::string(key), 1); }
+// Only 1 and 0 are ever written: any other value is a damaged file, and the load says what it
+// does with it.
+int stored(std::string_view key, const char* otherwise = "the setting stays as it was")
+{
+    const int value = eng::Prefs::getInt(std::string(key), 1);
+    if (value != 0 && value != 1)
+        eng::Log::warning("Setting \"" + std::string(key) + "\" read " + std::to_string(value) + ", not 1 or 0: " + otherwise);
+    return value;
+}
 
 void write(std::string_view key, bool value) { eng::Prefs::setInt(std::string(key), value ? 1 : 0); }
 
@@ -50,7 +59,7 @@ void SettingLoad::LoadSetting()
     const int weather = stored(keyWeather);
     if (weather == 1 || weather == 0) setting_Weather = weather == 1;
 
-    if (stored(keySoundEffect) == 1) {
+    if (stored(keySoundEffect, "sound effects are off") == 1) {
         setting_SoundEffect = true;
         mixer.unmuteBus("3D");
         mixer.unmuteBus("UI");

@@ -1,5 +1,6 @@
 #include "foundation/SettingsHud.h"
 
+#include "foundation/AppPauseWatcher.h"
 #include "foundation/ButtonPause.h"
 #include "foundation/DeviceOrientationManager.h"
 #include "foundation/DialogPause.h"
@@ -175,5 +176,7 @@ eng::GameObject* SettingsHud::buildPauseButton(eng::Scene& scene, eng::GameObjec
     auto* pause = go->addComponent<ButtonPause>();
     go->getComponent<eng::Button>()->onClick().addListener(call(pause, &ButtonPause::onClick));
     if (UIControl* control = hud->getComponent<UIControl>()) control->pauseButton = go;
+    // Beside it, what opens the pause dialog: leaving the window, or the pause key.
+    scene.createObject("PauseWatcher", hud)->addComponent<AppPauseWatcher>();
     return go;
 }

@@ -320,7 +320,5 @@ ShellDialogs::Buttons ShellDialogs::buildHudButtons(eng::Scene& scene, eng::Game
     built.map = hudButton(scene, "BtnMap", hud, 1, "hud_map", {});
     auto* map = built.map->addComponent<BtnMap>();
     built.map->getComponent<ShrinkButton>()->onClick().addListener(call(map, &BtnMap::onClick));
-
-    built.rate = hudButton(scene, "BtnRate", hud, 2, "hud_rate", [] { DialogRate::Show(); });
     return built;
 }

@@ -1,6 +1,7 @@
 // The app shell's dialogs and HUD buttons: the loading panel, the language picker, the map
-// dialog, the rate dialog and the more-apps list, with the HUD buttons of the first three (the
-// settings dialog leads to the more-apps list).
+// dialog, the rate dialog and the more-apps list, with the HUD buttons of the language picker
+// and the map (the settings dialog leads to the more-apps list; the new-building tour and the
+// test panel open the rate dialog).
 #pragma once
 
 #include <string_view>
@@ -20,7 +21,6 @@ public:
     struct Buttons {
         eng::GameObject* language = nullptr;
         eng::GameObject* map = nullptr;
-        eng::GameObject* rate = nullptr;
     };
     // A column of round buttons along the HUD's left edge, under the counters.
     static Buttons buildHudButtons(eng::Scene& scene, eng::GameObject* hud);

@@ -19,7 +19,9 @@
 #include "foundation/ShrinkButton.h"
 #include "foundation/SideUi.h"
 #include "foundation/TestLib_ToastandDialog.h"
+#include "foundation/TextLocalized.h"
 #include "foundation/UiParts.h"
+#include "foundation/WordIDs.h"
 #include "foundation/ZoneSheepUI.h"
 #include "foundation/appaditem.h"
 
@@ -30,6 +32,7 @@
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/RawImage.h"
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
@@ -138,7 +141,7 @@ eng::GameObject* buildRankList(eng::Scene& s, eng::GameObject* parent)
 
     eng::GameObject* p = panel(s, root, {900.0f, 1500.0f});
     SideUi::picture(s, "Trophy", p, {-300.0f, 650.0f}, {110.0f, 110.0f}, "ui/rank_button");
-    title(s, p, 650.0f, "Rank");
+    TextLocalized::bind(title(s, p, 650.0f, {}), WordIDs::Ranking);
     dialog->yourRankTxt = SideUi::text(s, "YourRank", p, {0.0f, 560.0f}, {800.0f, 70.0f}, 40.0f);
 
     eng::GameObject* view = UiParts::box(s, "View", p, {0.0f, -60.0f}, {820.0f, 1150.0f});
@@ -281,7 +284,7 @@ eng::GameObject* buildApps(eng::Scene& s, eng::GameObject* parent)
     eng::Ref<DialogApps> ref = dialog;
     eng::GameObject* p = panel(s, root, {900.0f, 1300.0f});
     SideUi::picture(s, "Gift", p, {-300.0f, 560.0f}, {100.0f, 100.0f}, "apps/gift");
-    title(s, p, 560.0f, "More Games");
+    TextLocalized::bind(title(s, p, 560.0f, {}), WordIDs::MoreGames);
     eng::GameObject* grid = UiParts::box(s, "grid", p, {0.0f, -60.0f}, {840.0f, 1060.0f});
     auto* layout = grid->addComponent<eng::VerticalLayoutGroup>();
     layout->setSpacing(20.0f);
@@ -370,22 +373,66 @@ void onRightEdge(eng::GameObject* go, eng::Vec2 at)
     rect->setAnchoredPosition(at);
 }
 
+constexpr eng::Vec2 kTileSize{184.0f, 210.0f};
+constexpr float kTileStep = 220.0f;
+constexpr eng::Color kNamePlate{0.09f, 0.13f, 0.2f, 0.92f};
+
+// A menu tile has no picture of its own: while its "Image" (the app's or the bonus's picture in
+// a frame) and its "Text" (the name on a plate) are hidden it draws nothing and takes no tap,
+// so it is left active for a bonus to show in.
+eng::GameObject* buildMenuTile(eng::Scene& s, eng::GameObject* menu, int index)
+{
+    const float y = kTileStep * static_cast<float>(1 - index);
+    eng::GameObject* tile = UiParts::box(s, "Tile" + std::to_string(index), menu, {0.0f, y}, kTileSize);
+    tile->addComponent<ShrinkButton>();
+    addPop(tile);
+    tile->addComponent<appaditem>();
+
+    eng::GameObject* image = UiParts::box(s, "Image", tile, {0.0f, 34.0f}, {124.0f, 124.0f});
+    auto* raw = image->addComponent<eng::RawImage>();
+    // Until the app's picture arrives, and if it never does.
+    raw->setTexture(eng::ResourceImages::load("apps/gift")->texture());
+    addPop(image);
+    SideUi::picture(s, "Frame", image, {0.0f, 0.0f}, {140.0f, 140.0f}, "apps/tile_frame")->setRaycastTarget(false);
+
+    // Two lines of 14 px at the smallest screen: a long name or bonus wraps rather than shrinks.
+    eng::GameObject* text = UiParts::box(s, "Text", tile, {0.0f, -72.0f}, {kTileSize.x, 64.0f});
+    eng::Image* plate = text->addComponent<eng::Image>();
+    plate->setSprite(eng::ResourceImages::load("ui/plate"));
+    plate->setColor(kNamePlate);
+    plate->setRaycastTarget(false);
+    auto* name = text->addComponent<eng::Text>();
+    name->setFontSize(28.0f);
+    name->setColor(SideUi::kWhite);
+    name->setBold(true);
+    name->setLineSpacing(0.85f);
+    name->setRaycastTarget(false);
+    addPop(text);
+    image->setActive(false);
+    text->setActive(false);
+    return tile;
+}
+
+// A column under the language and map buttons on a tall screen; on a wide one, whose height
+// holds less, a column beside them.
 MainMenuAds* buildMenu(eng::Scene& s, eng::GameObject* hud)
 {
-    eng::GameObject* menu = UiParts::box(s, "MainMenuAds", hud, {-455.0f, 180.0f}, {170.0f, 560.0f});
+    eng::GameObject* menu = UiParts::box(s, "MainMenuAds", hud, {0.0f, 0.0f}, {kTileSize.x, 3.0f * kTileStep});
+    eng::RectTransform::of(menu)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    eng::RectTransform::of(menu)->setAnchoredPosition({100.0f, -885.0f});
+    auto* layout = menu->addComponent<DeviceOrientationManager>();
+    layout->portraitX = 100;
+    layout->portraitY = -885;
+    layout->landscapeX = 260;
+    layout->landscapeY = -540;
+    // The menu keeps its size when the screen turns: the switcher looks once a second.
+    layout->checkMethodUpdate = true;
     auto* ads = menu->addComponent<MainMenuAds>();
-    ads->listBous = {{"Coin", eng::ResourceImages::load("icon/coin"), 100, 501},
-                     {"Diamond", eng::ResourceImages::load("icon/diamond"), 5, 21}};
+    const eng::Localization& texts = eng::Localization::current();
+    ads->listBous = {{texts.text(WordIDs::BonusCoins), eng::ResourceImages::load("icon/coin"), 100, 501},
+                     {texts.text(WordIDs::BonusDiamonds), eng::ResourceImages::load("icon/diamond"), 5, 21}};
     ads->taked = eng::ResourceImages::load("apps/taked");
-    for (int i = 0; i < 3; ++i) {
-        eng::GameObject* tile = buildAppEntry(s, menu, "Tile" + std::to_string(i), {160.0f, 160.0f});
-        eng::RectTransform::of(tile)->setAnchoredPosition({0.0f, 190.0f - 190.0f * static_cast<float>(i)});
-        tile->addComponent<appaditem>();
-        tile->find("Image")->setActive(false);
-        tile->find("Text")->setActive(false);
-        tile->setActive(false);
-        ads->listApp.push_back(tile);
-    }
+    for (int i = 0; i < 3; ++i) ads->listApp.push_back(buildMenuTile(s, menu, i));
     return ads;
 }
 

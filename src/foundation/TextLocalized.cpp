@@ -1,6 +1,10 @@
 #include "foundation/TextLocalized.h"
 
+#include "foundation/EventManager.h"
+#include "foundation/EventNames.h"
+
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Localization.h"
 
 void TextLocalized::refresh()
@@ -9,6 +13,22 @@ void TextLocalized::refresh()
     if (!t) t = getComponent<eng::Text>();
     if (t) t->setText(eng::Localization::current().text(id));
 }
+
+void TextLocalized::onEnable()
+{
+    refresh();
+    // A scene without a bus (a dialog shown on its own) has no language picker either.
+    listening_ = EventManager::instance || scene().findObjectOfType<EventManager>();
+    if (listening_) EventManager::StartListening(EventNames::LevelTextupdateUI, this, &TextLocalized::onLanguagePicked);
+}
+
+void TextLocalized::onDisable()
+{
+    if (listening_) EventManager::StopListening(EventNames::LevelTextupdateUI, this, &TextLocalized::onLanguagePicked);
+    listening_ = false;
+}
+
+void TextLocalized::onLanguagePicked(eng::GameObject*, std::string, int) { refresh(); }
 
 void TextLocalized::refreshAll(eng::GameObject& root)
 {

@@ -7,6 +7,8 @@
 #include "platform/Ref.h"
 #include "platform/Text.h"
 
+#include <string>
+
 class TextLocalized : public eng::Component {
 public:
     WordIDs id = WordIDs::Pleasewaitamoment;
@@ -20,5 +22,11 @@ public:
     static eng::Text* bind(eng::Text* text, WordIDs id);
 
 protected:
-    void start() override { refresh(); }
+    // Read again at each showing and whenever the player picks another language.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void onLanguagePicked(eng::GameObject* obj, std::string param, int param2);
+    bool listening_ = false;
 };

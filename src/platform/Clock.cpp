@@ -7,6 +7,13 @@
 
 namespace eng {
 
+namespace {
+std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    return __builtin_add_overflow(a, b, &out) ? INT64_MAX : out;
+}
+} // namespace
+
 double SystemClock::monotonicSeconds() const {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -33,6 +40,22 @@ void SystemClock::sleepFor(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+std::int64_t LatestMoment::read(std::int64_t utcMicros, double monotonicSeconds) {
+    std::int64_t goneOn = latest_;
+    if (known() && monotonicKnown_ && monotonicSeconds > monotonicAt_) {
+        const double step = (monotonicSeconds - monotonicAt_) * 1e6;
+        goneOn = step < 9.2e18 ? addSaturated(latest_, static_cast<std::int64_t>(step)) : INT64_MAX;
+    }
+    latest_ = utcMicros > goneOn ? utcMicros : goneOn;
+    monotonicAt_ = monotonicSeconds;
+    monotonicKnown_ = true;
+    return latest_;
+}
+
+void LatestMoment::seen(std::int64_t utcMicros) {
+    if (utcMicros > latest_) latest_ = utcMicros;
+}
+
 void SimulatedClock::advance(double seconds) {
     if (seconds <= 0) return;
     mono_ += seconds;
@@ -40,11 +63,20 @@ void SimulatedClock::advance(double seconds) {
 }
 
 void SimulatedClock::advanceWall(double seconds) {
+    if (!(seconds == seconds)) return;
     // Keep sub-microsecond remainders so many small steps add up exactly.
     wallFraction_ += seconds * 1e6;
     const double whole = std::floor(wallFraction_);
-    wall_ += static_cast<std::int64_t>(whole);
     wallFraction_ -= whole;
+    // A step past what 64 bits of microseconds hold stops the clock at the end of the range.
+    const double room = whole >= 0 ? 9223372036854775807.0 - static_cast<double>(wall_)
+                                   : -9223372036854775808.0 - static_cast<double>(wall_);
+    if (!(std::fabs(whole) < std::fabs(room)) || !(std::fabs(whole) < 9.2e18)) {
+        wall_ = whole >= 0 ? INT64_MAX : INT64_MIN;
+        wallFraction_ = 0.0;
+        return;
+    }
+    wall_ += static_cast<std::int64_t>(whole);
 }
 
 } // namespace eng

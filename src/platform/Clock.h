@@ -19,6 +19,26 @@ public:
     virtual void sleepFor(double seconds) = 0;
 };
 
+// The latest UTC moment seen. While the wall clock reads earlier than it (a clock set back),
+// time goes on from it by the monotonic clock instead: time that went backwards is never
+// counted twice, and time that really passes still counts.
+class LatestMoment {
+public:
+    static constexpr std::int64_t kNone = INT64_MIN;
+
+    // The moment now, from a wall reading and the monotonic seconds it was taken at.
+    std::int64_t read(std::int64_t utcMicros, double monotonicSeconds);
+    // A moment seen before (a previous run's): later readings never fall behind it.
+    void seen(std::int64_t utcMicros);
+    std::int64_t value() const { return latest_; }
+    bool known() const { return latest_ != kNone; }
+
+private:
+    std::int64_t latest_ = kNone;
+    double monotonicAt_ = 0.0;
+    bool monotonicKnown_ = false;
+};
+
 class SystemClock final : public Clock {
 public:
     double monotonicSeconds() const override;

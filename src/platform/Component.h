@@ -50,7 +50,7 @@ public:
     // early rather than late, so a step comparing the float level time never misses its frame.
     // The step still checks its own time; a later call moves the moment, and anything that
     // could make it act sooner calls wakeUpdate(). Frames with a press, a release or a wheel
-    // step run idle steps too, for the taps they poll.
+    // step run idle steps too, for the taps they poll, and so do frames with a key going down.
     void idleUpdateUntil(double levelTime);
     // Idles until wakeUpdate(): for a step with nothing to do until something calls in.
     void idleUpdateUntilWoken();

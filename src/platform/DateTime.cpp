@@ -51,20 +51,25 @@ bool readInt(std::string_view s, std::size_t pos, std::size_t len, int& out) {
 
 DateTime DateTime::now() {
     Engine* e = Engine::currentPtr();
-    if (e) return DateTime(e->clock().wallMicros());
+    if (e) return DateTime(e->wallMicros());
     return DateTime(SystemClock{}.wallMicros());
 }
 
 DateTime DateTime::utcNow() {
     Engine* e = Engine::currentPtr();
-    if (e) return DateTime(e->clock().wallMicros() - e->clock().utcOffsetMicros());
+    if (e) return DateTime(subSaturated64(e->wallMicros(), e->clock().utcOffsetMicros()));
     const SystemClock system;
-    return DateTime(system.wallMicros() - system.utcOffsetMicros());
+    return DateTime(subSaturated64(system.wallMicros(), system.utcOffsetMicros()));
 }
 
 DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, int second) {
-    const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return DateTime((days * 86400 + hour * 3600 + minute * 60 + second) * 1000000LL);
+    // Fields past the calendar's ends land on its ends: the sum stays far inside 64 bits
+    // whatever they hold.
+    const std::int64_t y = year < 0 ? 0 : (year > 10000 ? 10000 : year);
+    const std::int64_t days = daysFromCivil(y, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const std::int64_t secs = days * 86400 + static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
+    constexpr std::int64_t lo = DateTime::kMinMicros / 1000000 - 1, hi = DateTime::kMaxMicros / 1000000 + 1;
+    return DateTime((secs < lo ? lo : (secs > hi ? hi : secs)) * 1000000LL);
 }
 
 int DateTime::year() const { return static_cast<int>(civilFromMicros(micros_).year); }

@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/DateTime.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -12,6 +14,8 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+constexpr const char* kLatestMomentKey = "LatestMoment";
+constexpr double kWriteRetrySeconds = 5.0;
 } // namespace
 
 Engine* Engine::currentPtr() { return g_current; }
@@ -56,6 +60,30 @@ KeyValueStore& Engine::prefs() { return saves_->prefs(); }
 
 void Engine::flushStores() { saves_->flushAll(); }
 
+std::int64_t Engine::wallMicros() {
+    const std::int64_t offset = clock_->utcOffsetMicros();
+    const std::int64_t utc = subSaturated64(clock_->wallMicros(), offset);
+    if (!latestRead_) {
+        latestRead_ = true;
+        const KeyValueStore& p = prefs();
+        if (p.has(kLatestMomentKey)) {
+            const DateTime saved = p.getDateTime(kLatestMomentKey, DateTime(utc));
+            if (saved.micros() > utc)
+                Log::warning("The clock reads " + DateTime(utc).toIsoUtcString() + ", before the latest moment seen, " +
+                             saved.toIsoUtcString() + ": time stands still until it catches up");
+            latest_.seen(saved.micros());
+        }
+    }
+    return addSaturated64(latest_.read(utc, clock_->monotonicSeconds()), offset);
+}
+
+void Engine::keepLatestMoment() {
+    if (!latest_.known()) return;
+    KeyValueStore& p = prefs();
+    const DateTime latest(latest_.value());
+    if (!p.has(kLatestMomentKey) || p.getDateTime(kLatestMomentKey, DateTime{}) != latest) p.setDateTime(kLatestMomentKey, latest);
+}
+
 void Engine::addModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
 
 void Engine::notifyObjectDestroyed(GameObject* object) {
@@ -93,8 +121,10 @@ void Engine::unloadScene() {
 }
 
 void Engine::doLoad(SceneBuilder builder, std::string name) {
+    auto next = std::make_unique<Scene>(this, std::move(name));
+    if (scene_) scene_->handOverKept(*next);
     unloadScene();
-    scene_ = std::make_unique<Scene>(this, std::move(name));
+    scene_ = std::move(next);
     time_.levelLoadTime = time_.gameTime;
     dispatching_ = true;
     scene_->build(builder);
@@ -134,7 +164,7 @@ void Engine::frame() {
     }
     inFrame_ = false;
     runPendingLoad();
-    if (saves_->anyDirty()) saves_->flushAll();
+    if (saves_->anyDirty() && now >= nextWriteTry_ && !saves_->flushAll()) nextWriteTry_ = now + kWriteRetrySeconds;
     for (auto& m : modules_) m->endFrame();
 }
 
@@ -156,7 +186,9 @@ void Engine::runPendingLoad() {
 
 void Engine::sendPause(bool paused) {
     dispatch(&Scene::sendPause, paused);
-    if (paused) flushStores();
+    if (!paused) return;
+    keepLatestMoment();
+    flushStores();
 }
 
 void Engine::sendFocus(bool focused) { dispatch(&Scene::sendFocus, focused); }
@@ -167,6 +199,7 @@ void Engine::sendQuit() {
         scene_->sendQuit();
         dispatching_ = false;
     }
+    keepLatestMoment();
     flushStores();
 }
 

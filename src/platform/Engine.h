@@ -37,6 +37,10 @@ public:
     static Engine& current();
 
     Clock& clock() { return *clock_; }
+    // Local wall time as the game reads it (DateTime::now): never earlier than the latest
+    // moment these save files have seen, kept across runs, so a clock set back counts as no
+    // time rather than as time away; a change of time zone still moves it.
+    std::int64_t wallMicros();
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Scene* scene() { return scene_.get(); }
@@ -84,6 +88,8 @@ private:
     void dispatch(void (Scene::*send)(bool), bool value);
     void runPendingLoad();
     void unloadScene();
+    // The latest moment goes to the preferences with the writes of a pause or a quit.
+    void keepLatestMoment();
 
     EngineConfig config_;
     std::unique_ptr<Clock> ownedClock_;
@@ -100,6 +106,11 @@ private:
     bool exitSent_ = false;
     bool crashed_ = false;
     Engine* previous_ = nullptr;
+    LatestMoment latest_;
+    bool latestRead_ = false;
+    // After a write that failed, the frames wait this long before they try again (a pause or
+    // a quit always tries).
+    double nextWriteTry_ = 0.0;
 };
 
 } // namespace eng

@@ -40,13 +40,14 @@ bool HttpClient::isAllowedUrl(const std::string& url) {
     });
 }
 
-HttpRequest HttpClient::getText(const std::string& url) { return get(url, HttpBodyKind::Text); }
-HttpRequest HttpClient::getImage(const std::string& url) { return get(url, HttpBodyKind::Image); }
+HttpRequest HttpClient::getText(const std::string& url) { return get(url, HttpBodyKind::Text, 0); }
+HttpRequest HttpClient::getImage(const std::string& url, int maxSide) { return get(url, HttpBodyKind::Image, maxSide); }
 
-HttpRequest HttpClient::get(const std::string& url, HttpBodyKind kind) {
+HttpRequest HttpClient::get(const std::string& url, HttpBodyKind kind, int maxImageSide) {
     auto state = std::make_shared<HttpRequestState>();
     state->url = url;
     state->bodyKind = kind;
+    state->maxImageSide = maxImageSide;
     ++pending_;
     if (!isAllowedUrl(url)) {
         HttpResponse refused;
@@ -60,6 +61,8 @@ HttpRequest HttpClient::get(const std::string& url, HttpBodyKind kind) {
 }
 
 void HttpClient::finish(const std::shared_ptr<HttpRequestState>& request, HttpResponse response) {
+    if (response.kind == HttpResultKind::Success && request->bodyKind == HttpBodyKind::Image)
+        response.image.fitWithin(request->maxImageSide);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         finished_.emplace_back(request, std::move(response));

@@ -29,7 +29,9 @@ public:
     static void install(std::unique_ptr<HttpClient> client);
 
     HttpRequest getText(const std::string& url);
-    HttpRequest getImage(const std::string& url);
+    // With maxSide, the picture arrives scaled down to fit a square of that many pixels (what
+    // its caller draws), done on the transfer's thread.
+    HttpRequest getImage(const std::string& url, int maxSide = 0);
 
     // Main thread, once per frame: completes every request whose transfer has ended.
     void pump();
@@ -53,7 +55,7 @@ protected:
     void finish(const std::shared_ptr<HttpRequestState>& request, HttpResponse response);
 
 private:
-    HttpRequest get(const std::string& url, HttpBodyKind kind);
+    HttpRequest get(const std::string& url, HttpBodyKind kind, int maxImageSide);
 
     HttpOptions options_;
     std::size_t pending_ = 0;

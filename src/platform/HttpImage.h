@@ -13,6 +13,11 @@ struct HttpImage {
     std::vector<std::uint8_t> rgba;
 
     bool empty() const { return width <= 0 || height <= 0; }
+
+    // Scales the picture down, keeping its shape, until neither side exceeds maxSide; each new
+    // pixel is the average of those it covers, weighted by their opacity so see-through edges
+    // do not darken. A picture within the bound, or a bound below 1, leaves it as it is.
+    void fitWithin(int maxSide);
 };
 
 } // namespace eng

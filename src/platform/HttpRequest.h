@@ -14,6 +14,9 @@ namespace eng {
 struct HttpRequestState {
     std::string url;
     HttpBodyKind bodyKind = HttpBodyKind::Text;
+    // A picture larger than this on a side comes scaled down to fit (0: as sent). Set before
+    // the transfer starts and only read after.
+    int maxImageSide = 0;
     bool done = false;
     HttpResponse response;
     std::function<void(const HttpResponse&)> onDone;

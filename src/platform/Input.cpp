@@ -123,6 +123,8 @@ bool anyPointerEvent(const State& s) {
 }
 } // namespace
 
+bool Input::anyKeyDown() { return !st().keysDown.empty(); }
+
 void Input::injectPointerMove(Vec2 screen) { st().queue.emplace_back(MoveEvent{screen}); }
 void Input::injectPointerButton(int button, bool down, Vec2 screen) { st().queue.emplace_back(ButtonEvent{button, down, screen}); }
 void Input::injectWheel(float steps) { st().queue.emplace_back(WheelEvent{steps}); }

@@ -13,7 +13,7 @@ namespace eng {
 class Collider2D;
 class GameObject;
 
-enum class KeyCode { None, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, P, Pause };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -71,6 +71,8 @@ public:
     // A press, a release or a wheel step of any button this frame: what asks for the
     // element under the pointer. Inline: every step that polls for taps asks each frame.
     static bool pointerEvent() { return pointerEvent_; }
+    // Some key went down this frame.
+    static bool anyKeyDown();
     static void reset();
 
 private:

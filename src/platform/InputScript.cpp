@@ -44,6 +44,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         ScriptStep step;
         step.line = lineNo;
         if (!readNumber(w[1], step.at) || step.at < 0) return fail("bad time '" + w[1] + "'");
+        if (step.at > kLongestSeconds) return fail("time " + w[1] + " is past the longest a run can keep (1e9 s)");
         const std::string& verb = w[2];
         const std::size_t args = w.size() - 3;
         auto needArgs = [&](std::size_t n) { return args == n; };
@@ -65,6 +66,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             step.kind = verb == "pause" ? ScriptStep::Kind::Pause : verb == "resume" ? ScriptStep::Kind::Resume : ScriptStep::Kind::Quit;
         } else if (verb == "advance-wall") {
             if (!needArgs(1) || !readNumber(w[3], step.x) || step.x < 0) return fail("advance-wall needs a number of seconds");
+            if (step.x > kLongestSeconds)
+                return fail("advance-wall " + w[3] + " is longer than the clock can move (at most 1e9 s)");
             step.kind = ScriptStep::Kind::AdvanceWall;
         } else if (verb == "screenshot") {
             if (!needArgs(1)) return fail("screenshot needs a file name");

@@ -19,6 +19,10 @@ struct ScriptStep {
 
 class InputScript {
 public:
+    // The longest time a step may name (about 31 years): past it the clocks' counts lose the
+    // frame's length or leave the calendar, so a run could not keep time.
+    static constexpr double kLongestSeconds = 1e9;
+
     // Parses the whole text; on the first bad line returns nullopt and sets error to
     // "line N: what is wrong".
     static std::optional<InputScript> parse(const std::string& text, std::string& error);

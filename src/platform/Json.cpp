@@ -46,6 +46,25 @@ JsonDocument Json::parse(std::string_view text, int maxDepth) {
     return doc;
 }
 
+JsonDocument Json::parseShallow(std::string_view text, int keepDepth) {
+    JsonDocument doc;
+    // The depth the parser gives a container is the number of containers around it.
+    const nlohmann::json::parser_callback_t keep = [keepDepth](int depth, nlohmann::json::parse_event_t event,
+                                                             nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        return !opens || depth < keepDepth;
+    };
+    try {
+        doc.root = nlohmann::json::parse(text.begin(), text.end(), keep);
+        doc.ok = true;
+    } catch (const nlohmann::json::exception& e) {
+        doc.root = nullptr;
+        doc.error = e.what();
+    }
+    return doc;
+}
+
 JsonDocument Json::parseFile(const std::string& path, int maxDepth) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

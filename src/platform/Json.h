@@ -23,6 +23,10 @@ public:
 
     static JsonDocument parse(std::string_view text, int maxDepth = kDefaultMaxDepth);
     static JsonDocument parseFile(const std::string& path, int maxDepth = kDefaultMaxDepth);
+    // The whole text must be valid JSON, but only arrays and objects within keepDepth levels
+    // are built: anything nested deeper is skipped as it is read (a member holding it reads as
+    // absent or as a discarded value, never as text), however deep it goes.
+    static JsonDocument parseShallow(std::string_view text, int keepDepth);
 
     // Nesting depth of arrays and objects, ignoring brackets inside strings.
     static int nestingDepth(std::string_view text);

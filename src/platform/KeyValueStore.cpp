@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
@@ -18,6 +18,7 @@ namespace eng {
 
 namespace {
 int g_crashAfterStep = 0;
+int g_failWrites = 0;
 std::function<void(const std::string&, const std::string&)> g_writeObserver;
 
 const char* typeName(KeyValueStore::Type t) {
@@ -86,7 +87,34 @@ void syncDir(const std::string& dir) {
 
 bool fileExists(const std::string& p) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The whole text of a regular file. Anything else (a pipe, a device, a folder) is refused
+// without waiting on it: opening without blocking, then looking at what was opened.
+bool readRegularFile(const std::string& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    out.clear();
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+std::string fileName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 nlohmann::json toJson(const KeyValueStore::Value& v) {
@@ -144,13 +172,22 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {}
 
 void KeyValueStore::setCrashAfterStep(int step) { g_crashAfterStep = step; }
 
+void KeyValueStore::setFailWrites(int errnoValue) { g_failWrites = errnoValue; }
+
+std::string KeyValueStore::WriteError::reason() const {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the file system is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    default: return std::strerror(code);
+    }
+}
+
 bool KeyValueStore::readFile(const std::string& file, std::map<std::string, Value>& out) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
-    if (text.empty()) return false;
+    std::string text;
+    if (!readRegularFile(file, text) || text.empty()) return false;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc.contains("checksum")) return false;
     const auto& entries = doc["entries"];
@@ -162,20 +199,35 @@ bool KeyValueStore::readFile(const std::string& file, std::map<std::string, Valu
         values[it.key()] = std::move(v);
     }
     if (checksum(dumpEntries(values)) != doc["checksum"].get<std::string>()) return false;
+    // A value far longer than any the game writes goes; the rest of the file is good.
+    for (auto it = values.begin(); it != values.end();) {
+        const std::string* text = std::get_if<std::string>(&it->second.data);
+        const std::size_t size = text ? text->size() : 0;
+        if (it->first.size() <= kMaxKeyBytes && size <= kMaxValueBytes) {
+            ++it;
+            continue;
+        }
+        Log::warning("Saved value \"" + it->first.substr(0, 64) + "\" in " + fileName(file) + " is " +
+                     std::to_string(it->first.size() + size) + " bytes, more than any the game writes: dropped");
+        it = values.erase(it);
+    }
     out = std::move(values);
     return true;
 }
 
 KeyValueStore::LoadSource KeyValueStore::load() {
     values_.clear();
+    warned_.clear();
     dirty_ = false;
     mainTrusted_ = false;
+    keepDamaged_ = false;
     if (path_.empty()) return loadedFrom_ = LoadSource::None;
     const bool mainExists = fileExists(path_);
     if (mainExists && readFile(path_, values_)) {
         mainTrusted_ = true;
         return loadedFrom_ = LoadSource::Main;
     }
+    keepDamaged_ = mainExists;
     const std::string bak = path_ + ".bak";
     const bool bakExists = fileExists(bak);
     if (!mainExists && !bakExists) return loadedFrom_ = LoadSource::None; // first run
@@ -186,7 +238,8 @@ KeyValueStore::LoadSource KeyValueStore::load() {
         return loadedFrom_ = LoadSource::Backup;
     }
     values_.clear();
-    Log::warning("Save file damaged and no good backup, starting from defaults: " + path_);
+    Log::warning("Save file damaged and no good backup, starting from defaults (the damaged file is kept as " +
+                 fileName(path_) + ".damaged): " + path_);
     return loadedFrom_ = LoadSource::Defaults;
 }
 
@@ -200,26 +253,33 @@ std::string KeyValueStore::serialize() const {
     return doc.dump(1);
 }
 
+bool KeyValueStore::fail(int code) {
+    WriteError error{path_, code};
+    if (writeError_ != error)
+        Log::error("Cannot write save file " + path_ + ": " + error.reason() + " (the last good copy stays)");
+    writeError_ = std::move(error);
+    return false;
+}
+
 bool KeyValueStore::flush() {
     if (!dirty_ || path_.empty()) return true;
     const std::string tmp = path_ + ".tmp";
     const std::string bak = path_ + ".bak";
     const std::string text = serialize();
 
+    if (g_failWrites != 0) return fail(g_failWrites);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::error("Cannot write save file: " + tmp);
-        return false;
-    }
+    if (fd < 0) return fail(errno);
     // A crash in the middle of step 1 leaves half a temp file behind.
     const bool wrote = writeAll(fd, g_crashAfterStep == 1 ? text.substr(0, text.size() / 2) : text);
     if (g_crashAfterStep == 1) { ::close(fd); return false; }
     const bool synced = wrote && ::fsync(fd) == 0;
+    const int code = errno;
     ::close(fd);
     if (!synced) {
-        Log::error("Cannot write save file: " + tmp);
+        // Half a file on a full disk takes room the next try needs.
         ::unlink(tmp.c_str());
-        return false;
+        return fail(code);
     }
     if (g_crashAfterStep == 2) return false;
     // Keep the last good file as the backup (a hard link, so the main file never goes missing).
@@ -228,15 +288,21 @@ bool KeyValueStore::flush() {
         ::unlink(bakTmp.c_str());
         if (::link(path_.c_str(), bakTmp.c_str()) == 0) ::rename(bakTmp.c_str(), bak.c_str());
     }
+    // A file that could not be read is set aside, not overwritten: someone may want it back.
+    if (keepDamaged_ && ::rename(path_.c_str(), (path_ + ".damaged").c_str()) == 0) keepDamaged_ = false;
     if (g_crashAfterStep == 3) return false;
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        Log::error("Cannot replace save file: " + path_);
-        return false;
+        const int renameCode = errno;
+        ::unlink(tmp.c_str());
+        return fail(renameCode);
     }
     if (g_crashAfterStep == 4) return false;
     syncDir(dirOf(path_));
     mainTrusted_ = true;
+    keepDamaged_ = false;
     dirty_ = false;
+    if (writeError_) Log::info("Save file written again: " + path_);
+    writeError_.reset();
     return true;
 }
 
@@ -246,19 +312,34 @@ void KeyValueStore::setWriteObserver(std::function<void(const std::string&, cons
 
 void KeyValueStore::set(const std::string& key, Value v) {
     if (g_writeObserver) g_writeObserver(path_, key);
+    if (const std::string* text = std::get_if<std::string>(&v.data);
+        key.size() > kMaxKeyBytes || (text && text->size() > kMaxValueBytes)) {
+        Log::error("Refused a value of " + std::to_string(key.size() + (text ? text->size() : 0)) +
+                   " bytes for \"" + key.substr(0, 64) + "\": more than any the game writes");
+        return;
+    }
+    warned_.erase(key);
     auto it = values_.find(key);
     if (it != values_.end() && it->second == v) return;
     values_[key] = std::move(v);
     dirty_ = true;
 }
 
+void KeyValueStore::setUnchecked(const std::string& key, Value v) {
+    warned_.erase(key);
+    values_[key] = std::move(v);
+    dirty_ = true;
+}
+
 void KeyValueStore::remove(const std::string& key) {
+    warned_.erase(key);
     if (values_.erase(key)) dirty_ = true;
 }
 
 void KeyValueStore::clear() {
     if (!values_.empty()) dirty_ = true;
     values_.clear();
+    warned_.clear();
 }
 
 std::vector<std::string> KeyValueStore::keys() const {
@@ -282,61 +363,127 @@ template <class T>
 bool numeric(const KeyValueStore::Value* v, T& out) {
     if (!v) return false;
     if (isIntegral(v->type)) {
-        out = static_cast<T>(std::get<std::int64_t>(v->data));
+        const std::int64_t x = std::get<std::int64_t>(v->data);
+        if constexpr (std::is_integral_v<T>) {
+            if (x < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                x > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+                return false;
+        }
+        out = static_cast<T>(x);
         return true;
     }
     if (isReal(v->type)) {
         const double d = std::get<double>(v->data);
         if (!std::isfinite(d)) return false;
         if constexpr (std::is_integral_v<T>) {
-            if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max())) return false;
+            // The upper end as a double is one past the largest value: it must stay below it.
+            if (d < static_cast<double>(std::numeric_limits<T>::min()) || d >= -static_cast<double>(std::numeric_limits<T>::min())) return false;
+        } else if constexpr (std::is_same_v<T, float>) {
+            if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
         }
         out = static_cast<T>(d);
         return true;
     }
     return false;
 }
+
+template <class T>
+std::string shown(const T& x) {
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
 } // namespace
+
+std::string KeyValueStore::describe(const std::string& key) const {
+    const Value* v = find(key);
+    if (!v) return "nothing";
+    std::string text = std::visit(
+        [](const auto& x) -> std::string {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::string>) return "\"" + (x.size() > 40 ? x.substr(0, 40) + "..." : x) + "\"";
+            else if constexpr (std::is_same_v<X, bool>) return x ? "true" : "false";
+            else return shown(x);
+        },
+        v->data);
+    return text + " (" + typeName(v->type) + ")";
+}
+
+void KeyValueStore::warnDamaged(const std::string& key, const std::string& what, const std::string& used) const {
+    if (!warned_.insert(key).second) return;
+    Log::warning("Saved value \"" + key + "\" in " + (path_.empty() ? std::string("memory") : fileName(path_)) + " read " +
+                 describe(key) + ", " + what + ": using " + used);
+}
 
 int KeyValueStore::getInt(const std::string& key, int def) const {
     const Value* v = find(key);
-    if (v && isIntegral(v->type)) {
-        const std::int64_t x = std::get<std::int64_t>(v->data);
-        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return def;
-        return static_cast<int>(x);
-    }
     int out = def;
-    return numeric(v, out) ? out : def;
+    if (numeric(v, out)) return out;
+    if (v) warnDamaged(key, "not a 32-bit whole number", std::to_string(def));
+    return def;
+}
+
+int KeyValueStore::getIntInRange(const std::string& key, int def, int lo, int hi) const {
+    const Value* v = find(key);
+    std::int64_t x = 0;
+    if (!numeric(v, x)) {
+        if (v) warnDamaged(key, "not a whole number", std::to_string(def));
+        return def;
+    }
+    if (x >= lo && x <= hi) return static_cast<int>(x);
+    const int held = x < lo ? lo : hi;
+    warnDamaged(key, "outside " + std::to_string(lo) + " to " + std::to_string(hi), std::to_string(held));
+    return held;
 }
 
 std::int64_t KeyValueStore::getInt64(const std::string& key, std::int64_t def) const {
+    const Value* v = find(key);
     std::int64_t out = def;
-    return numeric(find(key), out) ? out : def;
+    if (numeric(v, out)) return out;
+    if (v) warnDamaged(key, "not a 64-bit whole number", std::to_string(def));
+    return def;
 }
 
 float KeyValueStore::getFloat(const std::string& key, float def) const {
+    const Value* v = find(key);
     float out = def;
-    return numeric(find(key), out) ? out : def;
+    if (numeric(v, out)) return out;
+    if (v) warnDamaged(key, "not a usable number", shown(def));
+    return def;
 }
 
 double KeyValueStore::getDouble(const std::string& key, double def) const {
+    const Value* v = find(key);
     double out = def;
-    return numeric(find(key), out) ? out : def;
+    if (numeric(v, out)) return out;
+    if (v) warnDamaged(key, "not a usable number", shown(def));
+    return def;
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool def) const {
     const Value* v = find(key);
-    return v && v->type == Type::Bool ? std::get<bool>(v->data) : def;
+    if (v && v->type == Type::Bool) return std::get<bool>(v->data);
+    if (v) warnDamaged(key, "not true or false", def ? "true" : "false");
+    return def;
 }
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& def) const {
     const Value* v = find(key);
-    return v && v->type == Type::String ? std::get<std::string>(v->data) : def;
+    if (v && v->type == Type::String) return std::get<std::string>(v->data);
+    if (v) warnDamaged(key, "not a text", "\"" + def + "\"");
+    return def;
 }
 
 DateTime KeyValueStore::getDateTime(const std::string& key, DateTime def) const {
     const Value* v = find(key);
-    return v && v->type == Type::DateTime ? DateTime(std::get<std::int64_t>(v->data)) : def;
+    if (v && v->type == Type::DateTime) {
+        const std::int64_t micros = std::get<std::int64_t>(v->data);
+        if (DateTime::inCalendar(micros)) return DateTime(micros);
+        warnDamaged(key, "outside the calendar", def.toString());
+        return def;
+    }
+    if (v) warnDamaged(key, "not a date and time", def.toString());
+    return def;
 }
 
 } // namespace eng

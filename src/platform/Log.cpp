@@ -14,6 +14,9 @@ struct LogState {
     bool toStderr = true;
     std::ofstream file;
     std::string filePath;
+    // The file's size, and the size past which it starts again (0: no bound).
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t maxFileBytes = 0;
     std::vector<std::string> captured;
     std::function<void(LogLevel, const std::string&)> listener;
 };
@@ -31,6 +34,15 @@ std::string timestamp() {
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
     return buffer;
+}
+
+void rotate(LogState& s) {
+    namespace fs = std::filesystem;
+    s.file.close();
+    std::error_code ec;
+    fs::rename(s.filePath, s.filePath + ".old", ec);
+    s.file.open(s.filePath, std::ios::trunc);
+    s.fileBytes = 0;
 }
 
 // Keep the capture bounded so a long headless run cannot grow it without limit.
@@ -52,7 +64,14 @@ void Log::write(LogLevel level, std::string_view line) {
     if (level < s.minLevel) return;
     std::string text = std::string(logLevelName(level)) + ": " + std::string(line);
     if (s.toStderr) std::cerr << text << '\n';
-    if (s.file.is_open()) s.file << timestamp() << ' ' << text << '\n' << std::flush;
+    if (s.file.is_open()) {
+        const std::string stamped = timestamp() + ' ' + text + '\n';
+        // A long run keeps the last stretch of its log: the full file moves aside as ".old"
+        // (replacing the one before), so the folder holds at most twice the bound.
+        if (s.maxFileBytes != 0 && s.fileBytes + stamped.size() > s.maxFileBytes) rotate(s);
+        s.file << stamped << std::flush;
+        s.fileBytes += stamped.size();
+    }
     if (s.captured.size() >= kMaxCaptured) s.captured.erase(s.captured.begin(), s.captured.begin() + kMaxCaptured / 2);
     s.captured.push_back(text);
     if (s.listener) s.listener(level, std::string(line));
@@ -67,9 +86,16 @@ bool Log::openFile(const std::string& path) {
     LogState& s = state();
     if (s.file.is_open()) s.file.close();
     s.filePath.clear();
+    s.fileBytes = 0;
+    s.maxFileBytes = 0;
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
-    if (s.file.is_open()) s.filePath = path;
+    if (s.file.is_open()) {
+        s.filePath = path;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        s.fileBytes = ec ? 0 : size;
+    }
     return s.file.is_open();
 }
 
@@ -82,7 +108,9 @@ bool Log::openFileInFolder(const std::string& folder, const std::string& name, s
         if (state().filePath == path.string()) openFile("");
         fs::rename(path, fs::path(folder) / (name + ".old"), ec);
     }
-    return openFile(path.string());
+    const bool opened = openFile(path.string());
+    state().maxFileBytes = maxBytes;
+    return opened;
 }
 
 const std::string& Log::filePath() { return state().filePath; }

@@ -26,8 +26,9 @@ public:
     static LogLevel minLevel();
     // Appends every line to this file; an empty path closes it.
     static bool openFile(const std::string& path);
-    // The game's log in its data folder (created if missing). A previous log larger than
-    // maxBytes is moved aside to "<name>.old" first, so the file never grows without bound.
+    // The game's log in its data folder (created if missing). A log larger than maxBytes, at
+    // the start or once a run's lines take it past that, is moved aside to "<name>.old"
+    // (replacing the older one) and begun again, so the folder never holds more than twice it.
     static bool openFileInFolder(const std::string& folder, const std::string& name = "game.log",
                                  std::uintmax_t maxBytes = 1024 * 1024);
     static const std::string& filePath();

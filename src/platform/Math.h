@@ -71,4 +71,14 @@ struct Color {
 
 inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
+// A whole number from a real one, truncated, held within 32 bits: a value past either end
+// (a product of damaged saved values) stops there instead of being undefined; not a number
+// is 0.
+inline int toIntSaturated(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 } // namespace eng

@@ -17,6 +17,7 @@ void ParticleEmitter::start() {
 
 void ParticleEmitter::play() {
     playing_ = true;
+    played_ = 0.0f;
     wakeUpdate();
 }
 
@@ -53,6 +54,10 @@ void ParticleEmitter::update() {
             accumulator_ -= 1.0f;
             spawn();
         }
+    }
+    if (playing_ && duration_ > 0.0f) {
+        played_ += dt;
+        if (played_ >= duration_) stop();
     }
     for (Particle& p : particles_) {
         p.age += dt;

@@ -38,6 +38,10 @@ public:
     void setShapeRadius(float r) { shapeRadius_ = r; }
     void setMaxParticles(int n) { maxParticles_ = n; }
     void setPlayOnAwake(bool p) { playOnAwake_ = p; }
+    // How long a play() emits: 0 (the default) emits until stop(), any other length stops
+    // emitting by itself that many seconds after each play().
+    void setDuration(float seconds) { duration_ = seconds < 0.0f ? 0.0f : seconds; }
+    float duration() const { return duration_; }
     void setSprite(const Sprite* s) { sprite_ = s; }
     const Sprite* sprite() const { return sprite_; }
     void setFadeOut(bool f) { fadeOut_ = f; }
@@ -65,6 +69,8 @@ private:
     bool playing_ = false;
     bool playOnAwake_ = true;
     float accumulator_ = 0.0f;
+    float duration_ = 0.0f;
+    float played_ = 0.0f;
     Color startColor_;
     float rate_ = 10.0f;
     float lifetime_ = 2.0f;

@@ -16,6 +16,10 @@ int Prefs::getInt(const std::string& key, int def) {
     KeyValueStore* p = prefs();
     return p ? p->getInt(key, def) : def;
 }
+int Prefs::getInt(const std::string& key, int def, int lo, int hi) {
+    KeyValueStore* p = prefs();
+    return p ? p->getIntInRange(key, def, lo, hi) : def;
+}
 void Prefs::setInt(const std::string& key, int value) {
     if (KeyValueStore* p = prefs()) p->setInt(key, value);
 }

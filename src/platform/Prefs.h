@@ -8,6 +8,8 @@ namespace eng {
 class Prefs {
 public:
     static int getInt(const std::string& key, int def = 0);
+    // Kept within [lo, hi]; a damaged value outside it reads as the nearer end, with a log line.
+    static int getInt(const std::string& key, int def, int lo, int hi);
     static void setInt(const std::string& key, int value);
     static float getFloat(const std::string& key, float def = 0.0f);
     static void setFloat(const std::string& key, float value);

@@ -38,6 +38,11 @@ ENG_SAVEFILE_TYPE(DateTime, getDateTime, setDateTime)
 
 #undef ENG_SAVEFILE_TYPE
 
+int SaveFile::load(const std::string& key, int def, int lo, int hi, const std::string& file) {
+    KeyValueStore* s = store(file);
+    return s ? s->getIntInRange(key, def, lo, hi) : def;
+}
+
 std::string SaveFile::load(const std::string& key, const std::string& def, const std::string& file) {
     KeyValueStore* s = store(file);
     return s ? s->getString(key, def) : def;

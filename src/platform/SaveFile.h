@@ -22,6 +22,10 @@ public:
     static std::string load(const std::string& key, const char* def, const std::string& file = "");
     static DateTime load(const std::string& key, DateTime def, const std::string& file = "");
 
+    // A whole number kept within [lo, hi]; a damaged value outside it reads as the nearer end
+    // and logs one line naming the key and what it held.
+    static int load(const std::string& key, int def, int lo, int hi, const std::string& file = "");
+
     static void save(const std::string& key, int value, const std::string& file = "");
     static void save(const std::string& key, std::int64_t value, const std::string& file = "");
     static void save(const std::string& key, float value, const std::string& file = "");

@@ -34,9 +34,16 @@ KeyValueStore* SaveStore::file(const std::string& name) {
 KeyValueStore& SaveStore::prefs() { return open(kPrefsFile); }
 
 bool SaveStore::flushAll() {
-    bool ok = true;
-    for (auto& [n, f] : files_) ok = f->flush() && ok;
-    return ok;
+    std::optional<KeyValueStore::WriteError> failed;
+    for (auto& [n, f] : files_) {
+        if (f->flush()) continue;
+        // A crash hook's stop is no error to report.
+        if (f->writeError()) failed = f->writeError();
+        else return false;
+    }
+    if (failed && !writeError_) ++writeFailures_;
+    writeError_ = failed;
+    return !failed;
 }
 
 bool SaveStore::anyDirty() const {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -20,8 +21,13 @@ public:
     // file name (a path, "..") is refused: nullptr, and one log line.
     KeyValueStore* file(const std::string& name);
     KeyValueStore& prefs();
+    // Writes every changed file; false when one of them could not be written.
     bool flushAll();
     bool anyDirty() const;
+    // The failure of the last write that failed, none once every file was written again.
+    const std::optional<KeyValueStore::WriteError>& writeError() const { return writeError_; }
+    // How many times writing went from working to failing: a notice shows once for each.
+    int writeFailures() const { return writeFailures_; }
 
     static bool validFileName(const std::string& name);
 
@@ -30,6 +36,8 @@ private:
 
     std::string dataDir_;
     std::map<std::string, std::unique_ptr<KeyValueStore>> files_;
+    std::optional<KeyValueStore::WriteError> writeError_;
+    int writeFailures_ = 0;
 };
 
 } // namespace eng

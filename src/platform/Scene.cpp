@@ -305,8 +305,8 @@ void Scene::runUpdate() {
     const std::uint64_t frame = Time::frameCount();
     const double now = Time::timeAsDouble();
     // A frame with a press, a release or a wheel step runs every step: an idle one may still
-    // poll the pointer for a tap on its object.
-    const bool pointerFrame = Input::pointerEvent();
+    // poll the pointer for a tap on its object; one with a key going down, for that key.
+    const bool pointerFrame = Input::pointerEvent() || Input::anyKeyDown();
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const UpdateEntry& e = updaters_[i];
@@ -462,6 +462,22 @@ bool Scene::routineDue(const RoutineRecord& rec, bool endOfFrame) const {
     return false;
 }
 
+template <class Gone>
+void Scene::compactRoutines(Gone gone) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (gone(i)) continue;
+        if (kept != i) {
+            routines_[kept] = std::move(routines_[i]);
+            routineWaits_[kept] = routineWaits_[i];
+            routines_[kept]->slot = kept;
+        }
+        ++kept;
+    }
+    routines_.resize(kept);
+    routineWaits_.resize(kept);
+}
+
 void Scene::runRoutines(bool endOfFrame) {
     if (endOfFrame) {
         runEndOfFrameRoutines();
@@ -508,18 +524,7 @@ void Scene::runEndOfFrameRoutines() {
     endOfFrameDue_.clear();
     if (!routineEnded_) return;
     routineEnded_ = false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routineWaits_[i].dead && !routines_[i]->running) continue;
-        if (kept != i) {
-            routines_[kept] = std::move(routines_[i]);
-            routineWaits_[kept] = routineWaits_[i];
-            routines_[kept]->slot = kept;
-        }
-        ++kept;
-    }
-    routines_.resize(kept);
-    routineWaits_.resize(kept);
+    compactRoutines([this](std::size_t i) { return routineWaits_[i].dead && !routines_[i]->running; });
 }
 
 std::size_t Scene::routineCount() const {
@@ -653,6 +658,70 @@ void Scene::deleteObject(GameObject* g) {
     if (it != objects_.rend()) {
         std::iter_swap(it, objects_.rbegin());
         objects_.pop_back();
+    }
+}
+
+void Scene::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (GameObject* p = object->parent()) object = p;
+    for (const Ref<GameObject>& k : kept_)
+        if (k.get() == object) return;
+    kept_.push_back(object);
+}
+
+void Scene::handOverKept(Scene& next) {
+    std::vector<Ref<GameObject>> kept;
+    kept.swap(kept_);
+    for (const Ref<GameObject>& ref : kept) {
+        GameObject* root = ref.get();
+        if (!root || root->destroyQueued_ || root->parent()) continue;
+        std::vector<GameObject*> tree;
+        preOrder(root, tree);
+        removeRoot(root);
+        next.roots_.push_back(root);
+        for (GameObject* g : tree) {
+            auto it = std::find_if(objects_.begin(), objects_.end(),
+                                   [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+            if (it == objects_.end()) continue;
+            next.objects_.push_back(std::move(*it));
+            objects_.erase(it);
+            g->scene_ = &next;
+            for (auto& owned : g->components_) {
+                Component* c = owned.get();
+                unregisterComponent(c);
+                next.registerComponent(c);
+                if (!c->enableCalled_)
+                    if (UpdateEntry* e = next.updateEntry(c)) e->idleUntil = std::numeric_limits<double>::infinity();
+                if (c->startQueued_) next.startQueue_.push_back(c);
+            }
+        }
+        // Its routines go with it; one that waits for a routine left behind goes on as if that
+        // had ended (it ends with the old scene).
+        auto inTree = [&tree](const RoutineRecord& r) {
+            const GameObject* owner = r.ownerObject.get();
+            return owner && std::find(tree.begin(), tree.end(), owner) != tree.end();
+        };
+        std::vector<RoutineId> moved;
+        for (std::size_t i = 0; i < routines_.size(); ++i) {
+            if (routines_[i]->dead || !inTree(*routines_[i])) continue;
+            moved.push_back(routines_[i]->id);
+            if (routineWaits_[i].kind == RoutineWait::Kind::EndOfFrame) {
+                std::erase(endOfFrameWaiters_, routines_[i].get());
+                next.endOfFrameWaiters_.push_back(routines_[i].get());
+            }
+            routines_[i]->slot = next.routines_.size();
+            next.routines_.push_back(std::move(routines_[i]));
+            next.routineWaits_.push_back(routineWaits_[i]);
+        }
+        compactRoutines([this](std::size_t i) { return !routines_[i]; });
+        for (std::size_t i = next.routines_.size() - moved.size(); i < next.routines_.size(); ++i) {
+            RoutineRecord& r = *next.routines_[i];
+            if (r.parent && std::find(moved.begin(), moved.end(), r.parent) == moved.end()) r.parent = 0;
+            const RoutineWait& w = r.handle.promise().wait;
+            if (w.kind == RoutineWait::Kind::Child && std::find(moved.begin(), moved.end(), w.child) == moved.end())
+                r.childDone = true;
+        }
+        next.kept_.push_back(ref);
     }
 }
 

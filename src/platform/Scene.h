@@ -62,6 +62,12 @@ public:
     // Runs a scene builder: every component is constructed first, then the wake/enable pass.
     void build(const SceneBuilder& builder);
 
+    // The root of object's tree lives on when another scene loads: it moves into that scene
+    // with its components (woken and started once only) and routines. Meant for objects that
+    // neither draw nor collide (a download, a service): the presentation forgets the old
+    // scene's pictures, colliders and tweens.
+    void dontDestroyOnLoad(GameObject* object);
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -139,6 +145,8 @@ private:
     void sendFocus(bool focused);
     void sendQuit();
     void teardown();
+    // Moves the trees kept by dontDestroyOnLoad into next, which is about to be built.
+    void handOverKept(Scene& next);
 
     // Routines.
     RoutineId startRoutine(Component* owner, Routine routine, RoutineId parent = 0);
@@ -148,6 +156,9 @@ private:
     void finishRoutine(RoutineRecord& rec);
     void resumeRoutine(RoutineRecord* rec);
     bool routineDue(const RoutineRecord& rec, bool endOfFrame) const;
+    // Closes the gaps of the records for which gone(i) holds, keeping the others in order.
+    template <class Gone>
+    void compactRoutines(Gone gone);
 
     // Destroy.
     void destroyNow(GameObject* object);
@@ -176,10 +187,12 @@ private:
     // second list is the pass's own (kept to spare an allocation a frame).
     std::vector<RoutineRecord*> endOfFrameWaiters_;
     std::vector<RoutineRecord*> endOfFrameDue_;
-    RoutineId nextRoutineId_ = 1;
+    // Unique across scenes, so a routine moved with a kept object keeps its id.
+    inline static RoutineId nextRoutineId_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Ref<GameObject>> kept_;
     int buildDepth_ = 0;
     bool tearingDown_ = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
@@ -21,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace apptest {
@@ -64,6 +68,18 @@ inline void quitForRestart(eng::TestHost& host, const std::function<void()>& res
     host.restart();
 }
 
+// A returning player's town as an earlier session left it: these building levels saved, the
+// stocks of a new game.
+inline void startTownWith(eng::TestHost& host, const std::map<std::string, int>& levels,
+                          const std::function<void()>& resetStatics)
+{
+    startCity(host);
+    for (const auto& [id, level] : levels) eng::SaveFile::save<int>(id, level);
+    quitForRestart(host, resetStatics);
+    startCity(host);
+    host.frames(2);
+}
+
 inline eng::GameObject* hudObject(eng::TestHost& host, const std::string& path)
 {
     eng::GameObject* go = host.scene().find("HUD/" + path);
@@ -78,6 +94,30 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
     ASSERT_TRUE(at.x > margin && at.x < kCityScreen.x - margin && at.y > margin && at.y < kCityScreen.y - margin)
         << label << " at " << at.x << "," << at.y;
     eng::TapHelper::tapAt(host, at);
+}
+
+// Drags the town, a finger's stroke at a time, toward the object standing mid-screen, as far
+// as the town's edge lets the view go; returns where the object then shows.
+inline eng::Vec2 dragIntoView(eng::TestHost& host, const eng::GameObject& go)
+{
+    const eng::Vec2 centre = kCityScreen * 0.5f;
+    for (int i = 0; i < 12; ++i) {
+        eng::Vec2 step = centre - eng::TapHelper::screenPointOf(go);
+        if (std::abs(step.x) < 40.0f && std::abs(step.y) < 40.0f) break;
+        step.x = std::clamp(step.x, -200.0f, 200.0f);
+        step.y = std::clamp(step.y, -300.0f, 300.0f);
+        eng::TapHelper::drag(host, centre - step * 0.5f, centre + step * 0.5f, 12);
+        host.advance(1.0);
+    }
+    return eng::TapHelper::screenPointOf(go);
+}
+
+// Back from a short absence the pause dialog greets the player, who resumes the game (the
+// dialog then fades for 0.3 s of real time).
+inline void resumeFromPause(eng::TestHost& host)
+{
+    if (eng::GameObject* resume = hudObject(host, "DialogPause/Frame/Panel/ButtonResume"))
+        tapOnScreen(host, resume, "pause dialog resume", 0.0f);
 }
 
 // Stock handed to the player the way the game itself adds it.
@@ -100,6 +140,20 @@ inline std::string hallUpgradeTitle(eng::TestHost& host)
     tap(hudObject(host, "DialogUpgrade/Panel/ButtonClose"));
     host.advance(1.0);
     return title;
+}
+
+// The building list brings the supermarket into view; its tap opens the orders.
+inline void openSuperMarketOrders(eng::TestHost& host)
+{
+    const auto tap = [&host](eng::GameObject* go) { tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); };
+    tap(hudObject(host, "BtnBuilding"));
+    host.advance(1.0);
+    tap(hudObject(host, "DialogBuilding/grid/SuperMarket"));
+    host.advance(1.5);
+    tap(hudObject(host, "DialogBuilding/ButtonClose"));
+    host.advance(1.5);
+    tap(host.scene().find("City/Buildings/4/SuperMarket"));
+    host.advance(0.6);
 }
 
 inline bool toastSays(eng::TestHost& host, const std::string& words)

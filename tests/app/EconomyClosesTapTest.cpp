@@ -179,13 +179,14 @@ TEST_F(EconomyClosesTapTest, HousesFarmAndLumberCampPayForThePowerPlantAndTheHal
                                  std::to_string(PM::food) + ", people " + std::to_string(PM::peopleuse) + "/" +
                                  std::to_string(PM::people) + ", electric " + std::to_string(PM::electricUse) + "/" +
                                  std::to_string(PM::electric));
-    // About two hours of play: the hall's 10000 coin leave 104 (100 of them the earnings
-    // claimed on coming back from the hall's long construction); the camp and the farm have
+    // About two hours of play: the hall's 10000 coin leave 108 (100 of them the earnings
+    // claimed on coming back from the hall's long construction; the taps on the pause
+    // dialog's resume after each short absence let one more house cycle fall in); the camp and the farm have
     // piled up far more wood and food than the hall asked for; one of the two residents
     // works at the hall; the plant's 20 and the hall's 10 a level make 50 of electricity, 45
     // of it free after the camp, the houses, the farm and the hall took theirs.
     EXPECT_NEAR(minutes, 127.1, 0.5) << minutes;
-    EXPECT_EQ(PM::coin, 104);
+    EXPECT_EQ(PM::coin, 108);
     EXPECT_EQ(PM::wood, 3044);
     EXPECT_EQ(PM::food, 1552);
     EXPECT_EQ(PM::peopleuse, 1);

@@ -36,7 +36,6 @@ struct DialogCase {
 constexpr DialogCase kDialogs[] = {
     {"BtnLanguage", "DialogLanguage", "Frame/Panel", "Frame/Panel/ButtonClose"},
     {"BtnMap", "DialogMap", "Frame/Panel", "Frame/Panel/ButtonClose"},
-    {"BtnRate", "DialogRate", "Frame/Panel", "Frame/Panel/ButtonClose"},
     {"BtnBoost", "DialogBoost", "Panel", "Panel/ButtonClose"},
     {"BtnShop", "DialogShop", "Panel", "Panel/ButtonClose"},
     {"BtnRank", "DialogRankList", "Panel", "Panel/ButtonClose"},

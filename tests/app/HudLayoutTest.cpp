@@ -58,7 +58,7 @@ TEST_P(HudLayoutTest, ButtonsAndCountersNeitherOverlapNorLeaveTheScreen)
         if (go->activeInHierarchy() && go->getComponent<eng::Button>())
             buttons.push_back({go->name(), eng::RectTransform::of(go)->screenRect()});
     }
-    for (const char* name : {"BtnLanguage", "BtnMap", "BtnRate", "BtnBoost", "BtnShop", "BtnRank", "BtnTestPanel",
+    for (const char* name : {"BtnLanguage", "BtnMap", "BtnBoost", "BtnShop", "BtnRank", "BtnTestPanel",
                              "BtnPause", "BtnDialogTech", "BtnBuilding", "MissonPanel"}) {
         bool found = false;
         for (const Placed& b : buttons) found = found || b.name == name;

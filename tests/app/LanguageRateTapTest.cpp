@@ -1,6 +1,6 @@
 // The app shell played by taps in the real City scene: a language picked from the HUD changes
-// the texts and is still the language after a restart; the rate dialog's low rating leads to
-// feedback, a high one opens the store link (recorded) and ends the asking; the more-apps list
+// the texts and is still the language after a restart; the rate dialog (from the test panel)
+// leads a low rating to feedback, a high one opens the store link (recorded) and ends the asking; the more-apps list
 // opens the tapped app's link; the map dialog holds building taps while it is open.
 #include "CityScene.h"
 #include "CityTapStage.h"
@@ -128,8 +128,14 @@ TEST_F(LanguageRateTapTest, PickedLanguageChangesTheTextsAndIsKeptAfterARestart)
 
 TEST_F(LanguageRateTapTest, RateDialogFeedbackThenStoreLinkAndTheAskingEnds)
 {
+    // No HUD button asks for a rating: the test panel opens the dialog.
+    EXPECT_EQ(hud("BtnRate"), nullptr);
+    const auto openRate = [this] {
+        tapHud("BtnTestPanel");
+        tapHud("TestPanel/Panel/BtnRate");
+    };
     // Three stars: the feedback panel; closing it rates nothing and frees the buildings' taps.
-    tapHud("BtnRate");
+    openRate();
     host.advance(0.5);
     EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
     tapHud("DialogRate/Frame/Panel/panelRate/Star3");
@@ -144,10 +150,12 @@ TEST_F(LanguageRateTapTest, RateDialogFeedbackThenStoreLinkAndTheAskingEnds)
     EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
     EXPECT_EQ(eng::Prefs::getInt(DialogRate::kRatedKey), 0);
     EXPECT_TRUE(services().openedUrls().empty());
+    tapHud("TestPanel/Panel/ButtonClose");
+    host.frame();
     EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
 
     // Five stars: the game's store page, which on the desktop is the maker's web site.
-    tapHud("BtnRate");
+    openRate();
     host.advance(0.5);
     tapHud("DialogRate/Frame/Panel/panelRate/Star5");
     host.frame();

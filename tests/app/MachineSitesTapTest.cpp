@@ -1,14 +1,13 @@
 // The machine buildings played by taps in the real City scene: a returning player's town at
 // hall level 4 with the first-run tutorial done and stocks granted builds the bank (and takes
 // it to level 2 for its booster), the supermarket, the car factory and the sailboat yard; a
-// car and a ship leave, drive and pay, the factory's first car leaves when its line is tapped,
-// and the booster is used once.
+// car and a ship leave, drive and pay, the factory's finished line waits until a manager is
+// hired in the dialog its tap opens, and the booster is used once.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/Bank.h"
-#include "buildings/CityMap.h"
 #include "buildings/SailboatFactory.h"
 #include "buildings/SuperMarket.h"
 #include "city/BankBoost.h"
@@ -16,6 +15,7 @@
 #include "city/Car.h"
 #include "city/CarFactory.h"
 #include "city/CarMachine.h"
+#include "city/CityMap.h"
 #include "city/ShipMachine.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingUnlockControl.h"
@@ -94,6 +94,9 @@ protected:
         host.pause(true);
         host.clock().advanceWall(times.at(static_cast<std::size_t>(bean(id).level)));
         host.pause(false);
+        host.frames(2);
+        apptest::resumeFromPause(host);
+        host.advance(0.5);
         // The countdown ticks on whole seconds and ends a tick or two after the return.
         for (int i = 0; i < 10 && bean(id).level < level; ++i) host.advance(1.0, kWaitFrame);
         ASSERT_EQ(bean(id).level, level) << id;
@@ -149,7 +152,8 @@ TEST_F(MachineSitesTapTest, BankMarketCarFactoryAndYardBuiltByTapsSendCarsAndShi
     host.advance(1.0, kWaitFrame);
     EXPECT_EQ(PM::food, food - 10000 - 4);
 
-    // The car factory's first line: its car leaves when the finished line is tapped.
+    // The car factory's first line: the finished car waits; a tap on its coin opens the
+    // factory's dialog, whose manager sends it on its way.
     build("CarFactory", 1);
     auto* factory = site("CarFactory")->getComponent<CarFactory>();
     CarMachine* line = factory->carMachine1.get();
@@ -160,8 +164,17 @@ TEST_F(MachineSitesTapTest, BankMarketCarFactoryAndYardBuiltByTapsSendCarsAndShi
     const int carsBefore = PM::car;
     look(line->gameObject());
     tapOnScreen(line->IconDone->gameObject());
+    host.advance(0.5);
+    EXPECT_TRUE(line->isDone);
+    ASSERT_EQ(dialog().buildingBean.get(), &bean("CarFactory"));
+    tapOnScreen(host.scene().find("HUD/DialogUpgrade/Panel/itemManager/managerButton"));
+    host.advance(0.5);
+    tapOnScreen(host.scene().find("HUD/DialogManager/Panel/grid")->child(0));
+    host.advance(1.0);
     EXPECT_FALSE(line->isDone);
     EXPECT_EQ(PM::car, carsBefore + 1);
+    tapOnScreen(host.scene().find("HUD/DialogUpgrade/Panel/ButtonClose"));
+    host.advance(0.5);
 
     // The sailboat yard: a ship leaves with its 4 wood, sails the sea lanes and pays.
     const int wood = PM::wood;

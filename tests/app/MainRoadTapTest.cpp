@@ -10,9 +10,9 @@
 
 #include "buildings/BuildingLinks.h"
 #include "buildings/CityHall.h"
-#include "buildings/CityMap.h"
 #include "buildings/Park.h"
 #include "buildings/PowerPlant.h"
+#include "city/CityMap.h"
 #include "economy/BuildingBean.h"
 #include "economy/BuildingTimeUnlock.h"
 #include "economy/BuildingUnlockControl.h"
@@ -136,9 +136,10 @@ protected:
         host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
         host.pause(false);
         // Past two minutes away the offline earnings are offered first, and the construction
-        // completes once they are claimed.
+        // completes once they are claimed; a shorter absence ends in the pause dialog.
         host.advance(1.5);
         if (eng::GameObject* claim = hud("DialogOffline/Frame/Panel/ButtonX2")) tap(claim);
+        apptest::resumeFromPause(host);
         host.advance(8.0, kWaitFrame);
         ASSERT_EQ(b.level, level) << path;
     }
@@ -327,12 +328,14 @@ TEST_F(MainRoadTapTest, AClockSetBackNeverMakesAConstructionLongerThanItsTime)
     host.restart();
     startGame();
     ASSERT_NE(countdown("1/Lumber1"), nullptr);
-    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 10.0);
+    const double left = countdown("1/Lumber1")->travelTime_Second;
+    EXPECT_LE(left, 10.0);
     // A pause and resume with the clock still behind does not start it over.
-    host.advance(5.0, kWaitFrame);
+    host.advance(1.0, kWaitFrame);
     host.pause(true);
     host.pause(false);
-    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, 6.0);
+    ASSERT_NE(countdown("1/Lumber1"), nullptr);
+    EXPECT_LE(countdown("1/Lumber1")->travelTime_Second, left);
     host.advance(8.0, kWaitFrame);
     EXPECT_EQ(bean("1/Lumber1").level, 1);
     EXPECT_EQ(PM::worker, PM::workerAll);
@@ -492,6 +495,7 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     eng::SaveFile::save<int>("CityHall", 9);
     eng::SaveFile::save<int>("Park1", 1);
     eng::SaveFile::save<int>("House1", 1);
+    eng::SaveFile::save<int>("Bank1", 1);
     restartGame();
     grant(PM::GameItem::coin, -PM::coin);
     grant(PM::GameItem::food, -PM::food);
@@ -554,7 +558,8 @@ TEST_F(MainRoadTapTest, TextsOverTheMapReadAndMarkersSitOnTheirBuilding)
     host.advance(1.0);
 
     // The manager picker: every manager with a portrait, none a grey square.
-    openDialog("2/House1");
+    findWithList("Bank");
+    openDialog("3/Bank1");
     tap(hud("DialogUpgrade/Panel/itemManager/managerButton"));
     host.advance(0.5);
     eng::GameObject* grid = hud("DialogManager/Panel/grid");

@@ -1,6 +1,8 @@
 #include "Game.h"
 #include "Options.h"
-#include "buildings/CityMap.h"
+#include "ReturningPlayer.h"
+#include "city/CityMap.h"
+#include "foundation/LoadListAds.h"
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
@@ -9,16 +11,19 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/headless/HttpClientHeadless.h"
 #include "platform/headless/TestHost.h"
 
 #include <SDL.h>
@@ -26,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -272,11 +278,70 @@ TEST_F(ScriptedRunTest, TheProgramsReportAfterAScriptedRunAndItsRepeatability) {
     EXPECT_TRUE(doc["constructions"].empty());
 }
 
+// The list of the maker's other apps is fetched from the address the option gives; only an
+// http or https address is taken.
+TEST_F(ScriptedRunTest, ThePromotedAppsOptionSaysWhereTheListIsFetched) {
+    auto client = std::make_unique<eng::HttpClientHeadless>();
+    const eng::HttpClientHeadless* http = client.get();
+    eng::HttpClient::install(std::move(client));
+    const std::string saved = LoadListAds::hostName;
+    Options o = options("");
+    o.scene = "City";
+    o.seconds = 1.0;
+    std::string error;
+    const auto parsed = parseOptions({"--promoted-apps", "http://127.0.0.1:8000/base/game1.txt"}, error);
+    ASSERT_TRUE(parsed) << error;
+    o.promotedApps = parsed->promotedApps;
+    ASSERT_EQ(runGame(o), 0);
+    EXPECT_NE(std::find(http->requested().begin(), http->requested().end(), "http://127.0.0.1:8000/base/game1.txt"),
+              http->requested().end());
+    LoadListAds::hostName = saved;
+    eng::HttpClient::install(std::make_unique<eng::HttpClientHeadless>());
+
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "127.0.0.1:8000/base/game1.txt"}) {
+        EXPECT_FALSE(parseOptions({"--promoted-apps", bad}, error)) << bad;
+        EXPECT_NE(error.find("--promoted-apps"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(parseOptions({"--promoted-apps"}, error));
+}
+
+// A data folder where the save cannot be written (a folder stands where its temp file goes): the
+// run ends with one line naming the save file and why, exits 3 rather than 0, and the last good
+// save stays as it was.
+TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysSoAndExitsWithAnError) {
+    const fs::path data = dir / "stuck";
+    {
+        // A player past the first-run tutorial: each run notes its moment of leaving.
+        eng::TestHost host(data.string());
+        apptest::markTutorialSeen();
+        eng::Prefs::save();
+        host.shutdown();
+    }
+    ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
+    const std::string good = readFile(data / "SaveFile.es3");
+    ASSERT_FALSE(good.empty());
+    fs::create_directory(data / "SaveFile.es3.tmp");
+    const fs::path out = dir / "out.txt";
+    const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " + data.string() +
+                            " >" + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const std::string said = readFile(out);
+    EXPECT_NE(said.find("hallstead: the game was not saved: cannot write " + (data / "SaveFile.es3").string() + ": "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(readFile(data / "SaveFile.es3"), good);
+}
+
 TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {
     EXPECT_EQ(runProgram("--no-such-flag"), 2);
     EXPECT_EQ(runProgram("--seconds"), 2);
     EXPECT_EQ(runProgram("--seconds abc"), 2);
     EXPECT_EQ(runProgram("--seed -1"), 2);
+    // A time the run cannot keep is refused before anything starts.
+    EXPECT_EQ(runProgram("--headless --seconds 1e17"), 2);
+    EXPECT_EQ(runProgram("--headless --seconds 1000000001"), 2);
     for (const char* size : {"1280", "0x720", "1280x", "x720", "1280x720x2", "-5x10", "99999x10"})
         EXPECT_EQ(runProgram(std::string("--screenshot-size ") + size), 2) << size;
     EXPECT_EQ(runProgram("--help"), 0);

@@ -1,7 +1,9 @@
 // The settings played by taps in the real City scene: the pause button opens the settings
 // dialog, which holds building taps; each switch goes off (the buses mute, a running shower
 // stops, the camera stays put when a building is done) and is still off after a restart; the
-// store and privacy links open (recorded); the pause dialog leads to the settings and the rank list.
+// store and privacy links open (recorded); the pause dialog, opened as a desktop player pauses
+// (leaving the window, back from minimised, the pause key), leads to the settings and the rank
+// list, resumes and exits.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "ReturningPlayer.h"
@@ -12,7 +14,6 @@
 #include "economy/DialogUpgrade.h"
 #include "economy/PlayerManager.h"
 #include "foundation/CameraManager.h"
-#include "foundation/DialogHost.h"
 #include "foundation/DialogPause.h"
 #include "foundation/DialogRankList.h"
 #include "foundation/DialogSetting.h"
@@ -22,6 +23,7 @@
 #include "platform/AppServices.h"
 #include "platform/AudioMixer.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/ParticleEmitter.h"
@@ -193,19 +195,26 @@ TEST_F(SettingsPauseTapTest, TheStoreAndPrivacyLinksOpenAndAnAppPauseClosesTheDi
     EXPECT_EQ(services().openedUrls(),
               (std::vector<std::string>{store.storeAppPagePrefix + eng::AppServices::kDefaultPackageIdentifier,
                                         store.privacyPage}));
-    // The opener takes the player away from the game: the dialog is gone when they return.
+    // The opener takes the player away from the game: the dialog is gone when they return,
+    // and the pause dialog greets them.
     host.pause(true);
     host.pause(false);
-    host.frame();
+    host.frames(2);
     EXPECT_EQ(hud("DialogSetting"), nullptr);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    apptest::resumeFromPause(host);
+    host.advance(0.5);
     EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
     EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
 }
 
 TEST_F(SettingsPauseTapTest, ThePauseDialogLeadsToTheSettingsAndTheRankListAndResumes)
 {
-    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    // The player switches to another window: the game pauses.
+    host.focus(false);
     host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    host.focus(true);
     EXPECT_TRUE(mixer().playlistsMuted());
     EXPECT_EQ(hallTitle(), "(no dialog)");
 
@@ -226,6 +235,35 @@ TEST_F(SettingsPauseTapTest, ThePauseDialogLeadsToTheSettingsAndTheRankListAndRe
     EXPECT_EQ(hud("DialogPause"), nullptr);
     EXPECT_FALSE(mixer().playlistsMuted());
     EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+}
+
+// The other ways in: back from minimised, and the pause key, which also closes it again; and
+// the way out of the game from it, without the exit question.
+TEST_F(SettingsPauseTapTest, MinimisedAndBackOrThePauseKeyPausesAndExitQuits)
+{
+    const auto press = [this](eng::KeyCode key) {
+        eng::Input::injectKey(key, true);
+        host.frame();
+        eng::Input::injectKey(key, false);
+        host.frame();
+    };
+    host.pause(true);
+    host.pause(false);
+    host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    EXPECT_TRUE(mixer().playlistsMuted());
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    EXPECT_EQ(hud("DialogPause"), nullptr);
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+
+    press(eng::KeyCode::Pause);
+    host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    tapHud("DialogPause/Frame/Panel/ButtonExit");
+    EXPECT_EQ(services().quitCount(), 1);
+    EXPECT_EQ(hud("DialogConfirm"), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The side features played by taps in the real City scene: the rank list from its HUD button,
-// the test panel and its toasts, the sheep farm reached from the panel with a slot bought and
-// a sheep placed, grown while the app was away and collected, and a race played; then the
-// City and the farm as they stand after a restart.
+// scrolled to the player's row, the test panel and its toasts, the sheep farm reached from the
+// panel with a slot bought and a sheep placed, grown while the app was away and collected, and
+// a race played; the panel's frame-rate label counting again when the panel shows again; then
+// the City and the farm as they stand after a restart.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "ReturningPlayer.h"
@@ -11,6 +12,7 @@
 #include "economy/PlayerManager.h"
 #include "foundation/CommonFarming.h"
 #include "foundation/DialogRankList.h"
+#include "foundation/FrameRateCounter.h"
 #include "foundation/ItemSheepFarm.h"
 #include "foundation/LoadListAds.h"
 #include "foundation/SettingLoad.h"
@@ -21,6 +23,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/RectTransform.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -81,8 +84,11 @@ protected:
 TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
 {
     const int coin = PlayerManager::coin;
-    // No network here: the promoted-app tiles stay hidden.
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(hud("MainMenuAds/Tile" + std::to_string(i))->activeSelf());
+    // No network here: the promoted-app tiles show nothing.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(hud("MainMenuAds/Tile" + std::to_string(i) + "/Image")->activeSelf());
+        EXPECT_FALSE(hud("MainMenuAds/Tile" + std::to_string(i) + "/Text")->activeSelf());
+    }
 
     // The rank list from its button, the player's row among the authored table.
     tap("BtnRank");
@@ -90,6 +96,11 @@ TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
     auto* rank = hud(DialogRankList::kName)->getComponent<DialogRankList>();
     EXPECT_EQ(rank->yourRankTxt->text(), "Your rank 42 with 150 levels");
     EXPECT_EQ(rank->grid->childCount(), 39);
+    // Scrolled so that the player's row (the 22nd) has its middle at the view's top.
+    eng::GameObject* you = rank->grid->child(21);
+    EXPECT_EQ(textOf(you->find("Name")), "You");
+    EXPECT_NEAR(eng::RectTransform::of(you)->screenRect().center().y,
+                eng::RectTransform::of(rank->content->parent())->screenRect().y, 2.0f);
     tap(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
     host.advance(0.5);
     EXPECT_EQ(hud(DialogRankList::kName), nullptr);
@@ -116,6 +127,13 @@ TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
     EXPECT_EQ(textOf(hud("TestPanel/Panel/ZoneSheep/SheepTotal")), "0");
     EXPECT_TRUE(slot(0).btnTime->activeSelf());
     EXPECT_EQ(slot(0).btnTimeText->text(), "59m 57s");
+    tap("DialogFarm/Panel/ButtonClose");
+    host.advance(0.5);
+    // Open again while the sheep grows: the slot shows its countdown and its add button.
+    tap("TestPanel/Panel/BtnFarm");
+    host.advance(0.5);
+    EXPECT_TRUE(slot(0).btnTime->activeSelf());
+    EXPECT_TRUE(slot(0).btnAdd->activeSelf());
     tap("DialogFarm/Panel/ButtonClose");
     host.advance(0.5);
 
@@ -158,6 +176,13 @@ TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
     EXPECT_FALSE(hud("TestPanel")->activeSelf());
     // The side features leave the city's own stocks alone.
     EXPECT_EQ(PlayerManager::coin, coin);
+
+    // Shown again, the panel's frame-rate label counts the frames of now, here 30 a second.
+    host.advance(1.0);
+    tap("BtnTestPanel");
+    host.advance(2.05, 1.0 / 30.0);
+    EXPECT_EQ(hud("TestPanel")->getComponent<FrameRateCounter>()->fps, "FPS: 30");
+    tap("TestPanel/Panel/ButtonClose");
 
     // After a restart the farm is as it was left.
     host.quit();

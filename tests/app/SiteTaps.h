@@ -59,9 +59,10 @@ struct SiteTaps {
         host.clock().advanceWall(times.at(static_cast<std::size_t>(b.level)));
         host.pause(false);
         // Past two minutes away the offline earnings are offered first, and the construction
-        // completes once they are claimed.
+        // completes once they are claimed; a shorter absence ends in the pause dialog.
         host.advance(1.5);
         if (eng::GameObject* claim = hud("DialogOffline/Frame/Panel/ButtonX2")) tapOnScreen(claim);
+        resumeFromPause(host);
         host.advance(3.0, kWaitFrame);
         ASSERT_EQ(b.level, level) << path;
     }

@@ -7,7 +7,7 @@
 #include "buildings/BuildingsTestScene.h"
 
 #include "buildings/CityHall.h"
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 #include "economy/BuildingManager.h"
 #include "economy/PlayerManager.h"
 

@@ -7,10 +7,10 @@
 #include "ReturningPlayer.h"
 #include "buildings/BuildingsTestScene.h"
 
-#include "buildings/CityMap.h"
 #include "city/BankMachine.h"
 #include "city/Car.h"
 #include "city/CarDoPath.h"
+#include "city/CityMap.h"
 #include "city/NoteRoad.h"
 #include "city/Parking.h"
 #include "city/TrafficScene.h"

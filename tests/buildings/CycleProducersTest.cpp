@@ -270,7 +270,10 @@ TEST_F(CycleProducersTest, SwappedModelsFollowTheLevelAndAnEmptyModelListShowsNo
 // does not; its guests walk once it is built.
 TEST_F(CycleProducersTest, HotelPaysItsTechBonusRoundedHalfToEven)
 {
-    for (auto [tech, paid] : std::vector<std::pair<float, int>>{{0.0f, 24}, {2.5f, 26}, {3.5f, 28}}) {
+    for (const auto& row : std::vector<std::pair<float, int>>{{0.0f, 24}, {2.5f, 26}, {3.5f, 28}}) {
+        // Named copies: clang 14 cannot capture a structured binding in a lambda.
+        const float tech = row.first;
+        const int paid = row.second;
         resetResourceStatics();
         SiteTown town;
         Hotel& hotel = town.loadSite<Hotel>("Hotel1", 1, [&](Hotel&) {

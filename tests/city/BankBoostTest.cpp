@@ -1,6 +1,7 @@
 // The bank booster over a level-2 bank: its countdown text, the 12-s drain that puts the
 // bank's machine on 2-s cycles, and the cooldown read again on each resume on a simulated wall
-// clock, a clock set back included; the hint and the cooldown tech.
+// clock, whose saved end holds whatever the cool-down tech is worth by then; the hint and the
+// cooldown tech.
 #include "buildings/ResourceTestScene.h"
 
 #include "buildings/Bank.h"
@@ -8,6 +9,7 @@
 #include "city/BankMachine.h"
 #include "city/TrafficScene.h"
 
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/Presentation.h"
 #include "platform/SaveFile.h"
@@ -23,6 +25,8 @@ protected:
     void SetUp() override
     {
         resetResourceStatics();
+        // The button's ready text, in English.
+        eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang");
         eng::Presentation::install(town.host.engine(), {true});
     }
     void TearDown() override { resetResourceStatics(); }
@@ -129,14 +133,17 @@ TEST_F(BankBoostTest, TheCooldownIsReadAgainOnEachResume)
     EXPECT_EQ(text(boost), "Booster");
     EXPECT_FLOAT_EQ(boost.imgProgress->fillAmount(), 1.0f);
 
-    // A clock set back two hours cannot show a longer wait than a tap starts.
+    // The saved end holds: a cool-down tech bought after the tap shortens the next wait, not
+    // the one running.
     boost.onClick();
-    away(-7200.0);
+    ResourceTown::setTech(8, 20.0f);
+    ASSERT_EQ(boost.cooldownSeconds(), 2400);
+    away(60.0);
     EXPECT_FALSE(boost.activeBooster);
-    EXPECT_LE(boost.travelTime_Total.totalSeconds(), 3600.0);
+    EXPECT_NEAR(boost.travelTime_Total.totalSeconds(), 3540.0, 1.5);
     EXPECT_GE(boost.imgProgress->fillAmount(), 0.0f);
     town.host.advance(1.1);
-    EXPECT_EQ(text(boost), "59m");
+    EXPECT_EQ(text(boost), "58m");
 }
 
 TEST_F(BankBoostTest, TheCooldownTechAndAnAnsweredHint)

@@ -158,6 +158,24 @@ TEST_F(BoosterTest, BoostRunsOnWhileTheAppIsClosedOrAway)
     EXPECT_FALSE(eng::SaveFile::keyExists(BtnBoost::kBoostKey));
 }
 
+// The button's countdown runs out in the very second a new activation moves the end: the
+// button reads the end before it deletes it, so the half hour just bought is kept.
+TEST_F(BoosterTest, AnActivationInTheSecondTheCountdownEndsIsKept)
+{
+    Stage::saveFromNow(BtnBoost::kBoostKey, 0.5);
+    stage.restart();
+    ASSERT_EQ(BtnBoost::boostActive, 2);
+    openDialog();
+    activate();
+    stage.host.advance(2.0);
+    ASSERT_TRUE(eng::SaveFile::keyExists(BtnBoost::kBoostKey));
+    EXPECT_NEAR(Stage::secondsUntilSaved(BtnBoost::kBoostKey), 1800.0, 3.0);
+    EXPECT_EQ(BtnBoost::boostActive, 2);
+    closeDialog();
+    EXPECT_EQ(BtnBoost::boostActive, 2);
+    EXPECT_NEAR(button().travelTime_Second, 1798.0, 3.0);
+}
+
 TEST_F(BoosterTest, CloseStaticClosesAnOpenDialogAndRefreshesTheButton)
 {
     DialogBoost::onCloseStatic(); // nothing open: nothing happens

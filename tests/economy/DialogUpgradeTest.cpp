@@ -172,15 +172,52 @@ TEST_F(DialogUpgradeTest, NoFreeBuilderToastsBelowHallLevelThreeAndIsSilentFromI
     }
 }
 
-TEST_F(DialogUpgradeTest, HighestLevelShowsTheMaxPanelAndTheButtonDoesNothingElse)
+TEST_F(DialogUpgradeTest, HighestLevelShowsTheMaxPanelWithoutBuildTimeOrButton)
 {
+    eng::GameObject* button = dialog().buttonTxt->gameObject()->parent();
     site.bean->level = 3;
     open();
     EXPECT_TRUE(dialog().maxPanel->activeSelf());
+    EXPECT_EQ(dialog().maxPanel->getComponent<eng::Text>()->text(), "Highest level reached");
     EXPECT_FALSE(dialog().upgradePanel->parent()->activeSelf());
+    EXPECT_FALSE(dialog().timeUpgradeTxt->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
     dialog().onUpgradeClick();
     EXPECT_EQ(dialog().lastClick(), Click::MaxLevel);
     EXPECT_EQ(PlayerManager::coin, 500);
+
+    // One level below, time and button are back.
+    site.bean->level = 2;
+    open();
+    EXPECT_TRUE(dialog().timeUpgradeTxt->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_FALSE(dialog().maxPanel->activeSelf());
+}
+
+// The skill line: the label the record names and the seconds its vehicles live. Bank cars get
+// the durability tech; a house's car lives its base time, whatever that tech is worth.
+TEST_F(DialogUpgradeTest, SkillLineShowsTheSecondsTheKindsVehiclesLive)
+{
+    site.bean->levelOfSkill = 30;
+    site.bean->descriptionSkillID = WordIDs::CarTimeOnRoad;
+    site.bean->level = 1;
+    PlayerManager::instane->listTechUpgrade.at(1).level = 3;  // houses' vehicle tax row
+    PlayerManager::instane->listTechUpgrade.at(4).level = 3;  // high-rises'
+    PlayerManager::instane->listTechUpgrade.at(6).level = 2;  // bank cars' durability, 4 s
+    struct Case {
+        GameItem kind;
+        const char* line;
+    };
+    for (const Case c : {Case{GameItem::iconhouse, "Time on the road <color=green>30s</color>"},
+                         Case{GameItem::iconhigh, "Time on the road <color=green>30s</color>"},
+                         Case{GameItem::iconbank, "Time on the road <color=green>34s</color>"}}) {
+        site.bean->iconBuilding = c.kind;
+        open();
+        EXPECT_EQ(text(dialog().skilltxt), c.line) << static_cast<int>(c.kind);
+    }
+    site.bean->levelOfSkill = 0;
+    open();
+    EXPECT_EQ(text(dialog().skilltxt), "");
 }
 
 TEST_F(DialogUpgradeTest, TitleButtonAndBuildTime)

@@ -208,11 +208,14 @@ TEST_F(OfflineEarningsTest, OnlyAnAbsenceOfMoreThanTwoMinutesIsOffered)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         resetStatics();
+        // Each case is a player whose last offer was paid.
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load({{"Lumber", 1, 8}});
         EXPECT_TRUE(PlayerManager::activeItemMisson) << "a cold start with no absence to measure";
         PlayerManager::activeItemMisson = false;
         away(c.seconds);
-        EXPECT_FALSE(eng::SaveFile::keyExists(OfflineManager::kOfflineTimeKey)) << "the pause time is used up";
+        // A short absence uses the pause time up; an offered one keeps it until it is paid.
+        EXPECT_EQ(eng::SaveFile::keyExists(OfflineManager::kOfflineTimeKey), c.offered);
         EXPECT_EQ(OfflineManager::dialogOfflineShowing, c.offered);
         EXPECT_EQ(hud("DialogLoading") != nullptr, c.offered);
         // Without an offer, gains count toward missions at once.
@@ -247,6 +250,7 @@ TEST_F(OfflineEarningsTest, TimeAwayIsShownWholeAndPaidUpToTenHours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         resetStatics();
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load();
         DialogOffline* d = awayAndShown(c.seconds);
         ASSERT_NE(d, nullptr);
@@ -319,6 +323,7 @@ TEST_F(OfflineEarningsTest, MineRowsFollowItsLevel)
         SCOPED_TRACE(c.level);
         resetStatics();
         eng::SaveFile::deleteKey("MineFactory1");
+        eng::SaveFile::deleteKey(OfflineManager::kOfflineTimeKey);
         load({}, c.level);
         ASSERT_NE(awayAndShown(c.seconds), nullptr);
         EXPECT_EQ(rows(), c.rows);
@@ -409,6 +414,32 @@ TEST_F(OfflineEarningsTest, ColdStartAfterAnAbsenceOffersIt)
     host.advance(1.2);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(rows().at(1), std::make_pair(G::wood, std::to_string(2 * 8 * 120)));
+}
+
+// The clock set back ten hours while the app was closed, then put right: the time played in
+// between and the hour really away are paid, never the ten hours the clock went back.
+TEST_F(OfflineEarningsTest, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway)
+{
+    const auto startAgain = [this] {
+        host.quit();
+        host.shutdown();
+        resetStatics();
+        host.restart();
+        eng::Presentation::install(host.engine(), {true, 540, 960, "test"});
+    };
+    load({{"Lumber", 1, 8}});
+    startAgain();
+    host.clock().advanceWall(-10 * 3600.0);
+    load({{"Lumber", 1, 8}});
+    host.advance(1.2);
+    EXPECT_EQ(dialog(), nullptr) << "a clock set back is no absence";
+    host.advance(60.0);
+    startAgain();
+    host.clock().advanceWall(10 * 3600.0 + 3600.0);
+    load({{"Lumber", 1, 8}});
+    host.advance(1.2);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->totalMinues, 60);
 }
 
 TEST_F(OfflineEarningsTest, TheFirstRunTutorialIsNeverInterrupted)

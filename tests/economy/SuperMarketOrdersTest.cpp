@@ -126,6 +126,12 @@ TEST_F(SuperMarketOrdersTest, RewardAndTimePerUnitRoundHalvesToEven)
         {GI::diamond, 7, 1, 0.0f, 1}, // 1.4
         {GI::diamond, 8, 1, 0.0f, 2}, // 1.6
         {GI::diamond, 10, 1, 25.0f, 2},
+        // Sizes and techs no play reaches (a damaged save) stop at the largest stock instead of
+        // wrapping to a negative reward that would take the player's coin.
+        {GI::coin, INT32_MAX, 7, 0.0f, INT32_MAX},
+        {GI::coin, 100000, 7, 5000.0f, INT32_MAX},
+        {GI::coin, 10000, 1, 5000.0f, 127500000},
+        {GI::coin, 10, 1, -1e9f, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogSuperMarket_Item::rewardFor(c.item, c.units, c.productReward, c.techPercent), c.reward)

@@ -111,6 +111,23 @@ TEST_F(TechUpgradeTest, EveryTechHasARowNumberedFromOneAndTheViewKeepsItsRowsAct
     EXPECT_FALSE(row(37)->activeSelf());
 }
 
+// A title says what the tech does in the unit it works in: the order time shrinks by a share
+// of the order's own time, the bank booster's cool-down by minutes.
+TEST_F(TechUpgradeTest, TitlesNameTheUnitOfTheirEffect)
+{
+    stage.load(6);
+    open();
+    struct Case {
+        int number;
+        const char* title;
+    };
+    for (const Case c : {Case{23, "Order time -5%"}, Case{9, "Bank booster cool-down -2 min"},
+                         Case{1, "Tax collection time -0.5s"}}) {
+        item(c.number).fillValue();
+        EXPECT_EQ(textOf(c.number, "Name"), c.title);
+    }
+}
+
 TEST_F(TechUpgradeTest, APurchasePaysRaisesAndSavesTheLevelAndShowsTheNextPrice)
 {
     stage.load(2);

@@ -19,6 +19,9 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/ResourceImages.h"
+#include "platform/Sprite.h"
 #include "platform/Texture.h"
 #include "platform/headless/AppServicesHeadless.h"
 #include "platform/headless/HttpClientHeadless.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -82,7 +86,11 @@ TEST(PromotedAppsList, DocumentsTakenWholeOrRefusedWhole)
         {"icon with a blank", doc({entry("3", "X", "com.x", "https://a.example/b c.png")}), false, 0},
         {"name too long", doc({entry("3", std::string(200, 'n'), "com.x", kIcon)}), false, 0},
         {"too many apps", R"({"appsads":[)" + many + "]}", false, 0},
-        {"nested too deep", R"({"appsads":[{"id":1,"name1":["deep"],"packageName":"com.x","icon":"http://a/b","priority":1}]})", false, 0},
+        {"a name that is a list", R"({"appsads":[{"id":1,"name1":["deep"],"packageName":"com.x","icon":"http://a/b","priority":1}]})", false, 0},
+        // Members the list does not read are ignored, however they nest.
+        {"an extra member", doc({R"({"id":1,"name1":"A","packageName":"com.a","icon":"http://a/b","priority":1,"extra":{"k":1}})"}), true, 1},
+        {"extra members nested deep", R"({"meta":{"v":[[[1]]]},"appsads":[{"id":1,"name1":"A","packageName":"com.a","icon":"http://a/b","priority":1,"extra":)" +
+                                          std::string(5000, '[') + std::string(5000, ']') + "}]}", true, 1},
         {"too big", doc({entry("1", "X", "com.x", kIcon)}) + std::string(70 * 1024, ' '), false, 0},
     };
     for (const Case& c : cases) {
@@ -127,12 +135,12 @@ TEST(PromotedAppsList, ValuesAreKeptAndStoreLinksOnlyForValidPackages)
     EXPECT_EQ(LoadListAds::appLink(""), "");
 }
 
-// A small PNG made in memory.
+// A PNG made in memory, larger than a tile draws it.
 std::string makePng()
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    std::memset(s->pixels, 200, 16);
-    std::vector<char> buffer(4096);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    std::memset(s->pixels, 200, static_cast<std::size_t>(s->pitch) * 300);
+    std::vector<char> buffer(1 << 20);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     IMG_SavePNG_RW(s, rw, 0);
     const auto size = SDL_RWtell(rw);
@@ -216,11 +224,14 @@ protected:
         ASSERT_TRUE(done());
     }
     eng::GameObject* tile(int i) { return built.menu->listApp.at(static_cast<std::size_t>(i)).get(); }
+    // A downloaded picture in place of the one the tile shows until it arrives.
     static bool hasPicture(eng::GameObject* t)
     {
         auto* raw = t->find("Image")->getComponent<eng::RawImage>();
-        return raw->texture() != nullptr && raw->color().a == 1.0f;
+        return raw->texture() && raw->texture() != eng::ResourceImages::load("apps/gift")->texture() && raw->color().a == 1.0f;
     }
+    // A tile with nothing to show draws nothing (it has no picture of its own) and so takes no tap.
+    static bool showsNothing(eng::GameObject* t) { return !t->find("Image")->activeSelf() && !t->find("Text")->activeSelf(); }
 
     side_test::SideStage stage;
     SideFeatures::Built built;
@@ -253,6 +264,12 @@ TEST_F(PromotedAppsTest, TilesFillFromTheServedListAndOpenStorePagesThroughTheLi
     for (int i = 0; i < 3; ++i) {
         const bool broken = names[static_cast<std::size_t>(i)] == "Broken";
         EXPECT_EQ(hasPicture(tile(i)), !broken) << names[static_cast<std::size_t>(i)];
+        // The 300 x 300 picture is kept at the pixels the tile draws it with, no more.
+        if (const eng::TexturePtr& t = tile(i)->find("Image")->getComponent<eng::RawImage>()->texture(); t && !broken) {
+            const eng::RectF drawn = eng::RectTransform::of(tile(i)->find("Image"))->screenRect();
+            EXPECT_LE(t->width(), static_cast<int>(std::ceil(drawn.w)));
+            EXPECT_GE(t->width(), static_cast<int>(drawn.w) - 1);
+        }
         EXPECT_EQ(tile(i)->find("Text")->activeSelf(), !broken);
         EXPECT_EQ(textOf(tile(i)->find("Text")), names[static_cast<std::size_t>(i)]);
     }
@@ -295,7 +312,7 @@ TEST_F(PromotedAppsTest, ARefusedListOrNoServerLeavesTheTilesHidden)
         stage.host.advance(2.0);
         EXPECT_FALSE(LoadListAds::isListAppLoaded);
         EXPECT_FALSE(built.menu->loaded);
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(tile(i)->activeSelf());
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(showsNothing(tile(i)));
         stage.host.shutdown();
         stage.host.restart();
     }

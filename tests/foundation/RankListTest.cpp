@@ -138,10 +138,11 @@ TEST_F(RankListTest, OpensOnceSnapsThePlayersRowToTheTopAndClosesWithAFade)
     ASSERT_NE(you, nullptr);
     eng::Canvas::forceUpdateCanvases();
     const eng::RectTransform* view = eng::RectTransform::of(d->content->parent());
-    // The row pulses around its centre; its top edge at rest meets the view's top.
-    const float rowTop = eng::RectTransform::of(you)->screenRect().center().y -
-                         eng::RectTransform::of(you)->screenRect().h / 2.0f / you->transform().localScale().y;
-    EXPECT_NEAR(rowTop, view->screenRect().y, 2.0f);
+    // The content stands at minus the row's anchored height: the row's middle (where it pulses
+    // around) at the view's top.
+    EXPECT_EQ(eng::RectTransform::of(d->content.get())->anchoredPosition().y,
+              -eng::RectTransform::of(you)->anchoredPosition().y);
+    EXPECT_NEAR(eng::RectTransform::of(you)->screenRect().center().y, view->screenRect().y, 2.0f);
 
     stage.tap(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
     stage.host.advance(0.5);

@@ -15,13 +15,18 @@
 #include "foundation/ExitApp.h"
 #include "foundation/SettingsHud.h"
 
+#include "economy/OfflineManager.h"
+#include "economy/Tutorial.h"
+
 #include "platform/AudioMixer.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Toggle.h"
 #include "platform/headless/TapHelper.h"
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -221,7 +226,9 @@ TEST_F(SettingsDialogsTest, PausingOrResumingTheAppClosesTheDialogAndClearsTheFl
         host.pause(paused);
         host.frame();
         EXPECT_EQ(settings(), nullptr);
-        EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
+        // Back in the game, the pause dialog is what holds the flag.
+        EXPECT_EQ(SettingLoad::isShowingDialogConfirm, DialogHost::isOpen(DialogPause::kName));
+        EXPECT_EQ(DialogHost::isOpen(DialogPause::kName), !paused);
     }
 }
 
@@ -318,6 +325,73 @@ TEST_F(SettingsDialogsTest, ExitFromThePauseDialogQuitsWithoutAsking)
     EXPECT_EQ(services().quitCount(), 1);
     EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
     EXPECT_EQ(find(DialogConfirm::kName), nullptr);
+}
+
+// The pause dialog opens as a desktop game pauses: the window losing the focus or coming back
+// from being minimised, or the pause key; never over a modal dialog, the offline earnings or
+// the first-run tutorial, never at the resume a scene load sends, and one at a time.
+TEST_F(SettingsDialogsTest, LeavingTheWindowOrThePauseKeyOpensThePauseDialogWhilePlaying)
+{
+    struct Case {
+        const char* name;
+        std::function<void(eng::TestHost&)> act;
+        bool modal, offline, tutorial;
+        bool opens;
+    };
+    const auto key = [](eng::KeyCode k) {
+        return [k](eng::TestHost& h) {
+            eng::Input::injectKey(k, true);
+            h.frame();
+            eng::Input::injectKey(k, false);
+        };
+    };
+    const auto focusLost = [](eng::TestHost& h) { h.focus(false); };
+    const auto awayAndBack = [](eng::TestHost& h) {
+        h.pause(true);
+        h.pause(false);
+    };
+    const std::vector<Case> cases = {
+        {"nothing: the load's own resume", [](eng::TestHost&) {}, false, false, false, false},
+        {"focus lost", focusLost, false, false, false, true},
+        {"focus gained", [](eng::TestHost& h) { h.focus(true); }, false, false, false, false},
+        {"back from minimised", awayAndBack, false, false, false, true},
+        {"P", key(eng::KeyCode::P), false, false, false, true},
+        {"Pause", key(eng::KeyCode::Pause), false, false, false, true},
+        {"focus lost over a modal dialog", focusLost, true, false, false, false},
+        {"P over a modal dialog", key(eng::KeyCode::P), true, false, false, false},
+        {"back while the offline earnings show", awayAndBack, false, true, false, false},
+        {"focus lost in the tutorial", focusLost, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadHud();
+        host.frames(2);
+        SettingLoad::isShowingDialogConfirm = c.modal;
+        OfflineManager::dialogOfflineShowing = c.offline;
+        Tutorial::isTutorialRunning = c.tutorial;
+        c.act(host);
+        host.frames(2);
+        EXPECT_EQ(pauseDialog() != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
+        }
+        SettingLoad::isShowingDialogConfirm = false;
+        OfflineManager::dialogOfflineShowing = false;
+        Tutorial::isTutorialRunning = false;
+    }
+
+    // Open, a second leave brings no second dialog; the key closes it again.
+    loadHud();
+    host.frame();
+    host.focus(false);
+    host.pause(true);
+    host.pause(false);
+    host.frames(2);
+    EXPECT_EQ(countNamed(DialogPause::kName), 1);
+    key(eng::KeyCode::P)(host);
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialog(), nullptr);
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
 }
 
 } // namespace

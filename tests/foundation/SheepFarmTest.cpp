@@ -131,8 +131,15 @@ TEST_F(SheepFarmTest, ASlotsLifeAcrossRestartsTimeZonesAndTheWallClock)
     EXPECT_NEAR(item(0).travelTime_Second, 3600.0 - 2.5, 2.0);
     EXPECT_TRUE(shown(item(0).btnTime));
     EXPECT_FALSE(shown(item(0).btnCollect));
-    EXPECT_FALSE(shown(item(0).btnAdd));
+    // An open slot shows its add button when the farm opens, a growing sheep in it or not.
+    EXPECT_TRUE(shown(item(0).btnAdd));
     EXPECT_TRUE(item(0).sheepImage);
+    // Its tap only wakes the sheep: the slot is busy and the stock stays.
+    eng::SaveFile::save(CommonFarming::KEY_SHEEP, 1, kFile);
+    tapSlot(0, "btnAdd");
+    stage.host.frame();
+    EXPECT_EQ(target(0), saved);
+    EXPECT_EQ(eng::SaveFile::load(CommonFarming::KEY_SHEEP, 0, kFile), 1);
 
     // Away for longer than the growth: grown as soon as the slot shows.
     stage.host.quit();
@@ -143,7 +150,7 @@ TEST_F(SheepFarmTest, ASlotsLifeAcrossRestartsTimeZonesAndTheWallClock)
     open();
     EXPECT_TRUE(shown(item(0).btnCollect));
     EXPECT_FALSE(shown(item(0).btnTime));
-    EXPECT_FALSE(shown(item(0).btnAdd));
+    EXPECT_TRUE(shown(item(0).btnAdd));
 
     tapSlot(0, "btnCollect");
     stage.host.advance(1.0);

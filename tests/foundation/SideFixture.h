@@ -12,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
@@ -33,6 +34,8 @@ struct SideStage {
     SideStage()
     {
         eng::Log::setStderr(false);
+        // The dialogs' texts, in English.
+        eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang");
         HudBuilder::registerFoundationTemplates();
         registerDialogTemplates();
         SideFeatures::registerTemplates();

@@ -209,6 +209,14 @@ TEST_F(TestPanelTest, FrameRateAndSignInLabels)
     stage.host.frame();
     EXPECT_FALSE(built.testPanel->gameObject()->activeSelf());
     EXPECT_TRUE(eng::DebugOverlay::current().collect().empty());
+
+    // Shown again, the label counts again: here at the 30 frames a second now run.
+    stage.host.advance(1.0);
+    stage.tap("BtnTestPanel");
+    stage.host.advance(2.05, 1.0 / 30.0);
+    EXPECT_EQ(counter->fps, "FPS: 30");
+    ASSERT_EQ(eng::DebugOverlay::current().collect().size(), 1u);
+    EXPECT_EQ(eng::DebugOverlay::current().collect()[0].text, "FPS: 30");
 }
 
 } // namespace

@@ -354,6 +354,13 @@ TEST(FrameCostTest, IdleStepsActInTheSameFramesAsStepsAskedEveryFrame)
     EXPECT_EQ(idle->calls, before + 4);
     host.frame(0.001);
     EXPECT_EQ(idle->calls, before + 4);
+    // A key going down asks too (a key the step may poll); its release does not.
+    eng::Input::injectKey(eng::KeyCode::P, true);
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 5);
+    eng::Input::injectKey(eng::KeyCode::P, false);
+    host.frame(0.001);
+    EXPECT_EQ(idle->calls, before + 5);
     EXPECT_EQ(idle->acted, plain->acted);
 }
 

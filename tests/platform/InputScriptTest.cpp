@@ -52,6 +52,10 @@ TEST(InputScriptTest, ABadLineIsReportedWithItsNumber) {
         {"at 1 quit now", "line 1: quit takes no arguments"},
         {"at -1 quit", "line 1: bad time"},
         {"at 1 advance-wall -5", "line 1: advance-wall needs"},
+        // Times no clock of the run can keep.
+        {"at 1 advance-wall 1e300", "line 1: advance-wall 1e300 is longer than the clock can move"},
+        {"at 1 advance-wall 1000000001", "line 1: advance-wall 1000000001 is longer"},
+        {"at 1e17 quit", "line 1: time 1e17 is past the longest a run can keep"},
         {"at 1 screenshot", "line 1: screenshot needs"},
         {"at 1 tap", "line 1: tap needs"},
     };

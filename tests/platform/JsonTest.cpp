@@ -37,6 +37,26 @@ TEST(Json, MalformedOrTooDeepIsAFailureWithoutATree) {
     EXPECT_TRUE(Json::parse(std::string(64, '[') + std::string(64, ']')).ok);
 }
 
+// A shallow read builds only the levels asked for, whatever lies deeper, and still refuses
+// text that is not JSON.
+TEST(Json, AShallowReadSkipsWhatLiesDeeperUnbuilt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    JsonDocument doc = Json::parseShallow(R"({"list":[{"id":1,"extra":{"k":1},"tags":["a"],"deep":)" + deep + "}]}", 3);
+    ASSERT_TRUE(doc.ok) << doc.error;
+    const nlohmann::json& entry = doc.root["list"][0];
+    int id = 0;
+    EXPECT_TRUE(Json::asInt(entry["id"], id));
+    EXPECT_EQ(id, 1);
+    std::string text;
+    for (const char* skipped : {"extra", "tags", "deep"}) {
+        const nlohmann::json* m = Json::member(entry, skipped);
+        EXPECT_TRUE(!m || !Json::asText(*m, text)) << skipped;
+        EXPECT_TRUE(!m || (!m->is_object() && !m->is_array())) << skipped;
+    }
+    EXPECT_FALSE(Json::parseShallow(R"({"list":[{"extra":{"k":}}]})", 3).ok);
+    EXPECT_FALSE(Json::parseShallow(std::string(10, '[') + "1" + std::string(9, ']'), 3).ok);
+}
+
 TEST(Json, ScalarsReadAsText) {
     auto v = nlohmann::json::parse(R"(["x", 12, -3, 1.5, true, null, {}, []])");
     const std::pair<int, const char*> good[] = {{0, "x"}, {1, "12"}, {2, "-3"}, {3, "1.5"}, {4, "true"}};

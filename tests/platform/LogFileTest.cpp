@@ -23,7 +23,7 @@ TEST(LogFile, LinesAtOrAboveTheLevelGoToTheDataFolder) {
     auto dir = std::filesystem::temp_directory_path() / ("log-file-test-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(dir.parent_path());
     Log::setStderr(false);
-    ASSERT_TRUE(Log::openFileInFolder(dir.string(), "game.log", 64));
+    ASSERT_TRUE(Log::openFileInFolder(dir.string(), "game.log"));
     EXPECT_EQ(Log::filePath(), (dir / "game.log").string());
     Log::setMinLevel(LogLevel::Info);
     Log::debug("hidden detail");
@@ -47,4 +47,20 @@ TEST(LogFile, LinesAtOrAboveTheLevelGoToTheDataFolder) {
     Log::setMinLevel(LogLevel::Debug);
     Log::setStderr(true);
     std::filesystem::remove_all(dir.parent_path());
+}
+
+// A run that logs a great deal keeps its newest lines within twice the cap, never more.
+TEST(LogFile, ALongRunStaysWithinTheCap) {
+    auto dir = std::filesystem::temp_directory_path() / ("log-cap-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Log::setStderr(false);
+    constexpr std::uintmax_t kCap = 4096;
+    ASSERT_TRUE(Log::openFileInFolder(dir.string(), "game.log", kCap));
+    for (int i = 0; i < 2000; ++i) Log::warning("line " + std::to_string(i) + " of a chatty run");
+    EXPECT_LE(std::filesystem::file_size(dir / "game.log"), kCap);
+    EXPECT_LE(std::filesystem::file_size(dir / "game.log.old"), kCap);
+    EXPECT_NE(readAll(dir / "game.log").find("line 1999 of"), std::string::npos) << "the newest line is kept";
+    Log::openFile("");
+    Log::setStderr(true);
+    std::filesystem::remove_all(dir);
 }

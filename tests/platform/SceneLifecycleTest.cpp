@@ -417,3 +417,50 @@ TEST_F(Fixture, AComponentReEnabledDuringUpdateStepsAgainFromTheNextFrame) {
     EXPECT_EQ(j.with("later.late").size(), 1u);
 }
 } // namespace
+
+namespace {
+// A kept tree moves into each scene loaded after it: woken and started once, its routines
+// running on, its children with it; everything else goes with the old scene.
+TEST_F(Fixture, AKeptObjectLivesOnThroughSceneLoadsWithItsRoutines) {
+    Probe* keeper = nullptr;
+    host.load([&](Scene& s) {
+        GameObject* root = s.createObject("Keeper");
+        keeper = root->addComponent<Probe>(&j, "k", true);
+        s.createObject("Child", root)->addComponent<Probe>(&j, "kc");
+        s.createObject("Other")->addComponent<Probe>(&j, "o");
+    });
+    // Asked from the child: the whole tree from its root is kept.
+    host.scene().dontDestroyOnLoad(host.scene().find("Keeper/Child"));
+    host.frame();
+    keeper->startRoutine(keeper->waitGame(1.0));
+    const eng::Ref<Probe> kept = keeper;
+    j.clear();
+
+    for (const char* name : {"Second", "Third"}) {
+        SCOPED_TRACE(name);
+        host.load([&](Scene& s) { s.createObject(name)->addComponent<Probe>(&j, name); });
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(host.scene().find("Keeper/Child")->scenePtr(), &host.scene());
+        EXPECT_EQ(host.scene().find("Other"), nullptr);
+        EXPECT_EQ(j.with("o.destroy").size(), std::string(name) == "Second" ? 1u : 0u);
+        EXPECT_TRUE(j.with("k.awake").empty());
+        EXPECT_TRUE(j.with("k.destroy").empty());
+        EXPECT_TRUE(j.with("kc.disable").empty());
+        // The new scene's resume at load reaches the kept object too.
+        EXPECT_EQ(j.with("k.pause(false)").size(), 1u);
+        j.clear();
+        host.frame(0.1);
+        EXPECT_TRUE(j.with("k.start").empty());
+        EXPECT_EQ(j.with("k.update").size(), 1u);
+    }
+    // One waiting for the end of a frame moves too, and ends it in the next scene.
+    keeper->startRoutine(keeper->endOfFrameOnce());
+    host.load([&](Scene& s) { s.createObject("Fourth"); });
+    host.frame(0.1);
+    EXPECT_EQ(j.with("k.end-of-frame").size(), 1u);
+    host.advance(1.0);
+    EXPECT_EQ(j.with("k.game-wait-done").size(), 1u);
+    host.shutdown();
+    EXPECT_FALSE(kept);
+}
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 TEST(DateTimeTest, TextFormRoundTripsAndRejectsOtherText) {
@@ -59,6 +62,63 @@ TEST(DateTimeTest, NowFollowsTheSimulatedWallClock) {
     host.load([](eng::Scene&) {});
     host.advance(1.0);
     EXPECT_NEAR((eng::DateTime::now() - t0).totalSeconds(), 3601.0, 1e-3);
+}
+
+// Saved instants and spans at the ends of 64 bits (a damaged save) print, add and subtract
+// within the calendar instead of overflowing.
+TEST(DateTimeTest, InstantsAndSpansAtTheEndsOfTheRangeStayInTheCalendar) {
+    constexpr std::int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    const eng::DateTime last(kMax), first(kMin);
+    EXPECT_EQ(last.toString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(first.toString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(last.year(), 9999);
+    EXPECT_EQ(first.month(), 1);
+    struct Case {
+        const char* what;
+        eng::DateTime got;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"past the end", last + eng::TimeSpan(kMax), "9999-12-31 23:59:59"},
+        {"a day past the end", last.addHours(24), "9999-12-31 23:59:59"},
+        {"before the start", first - eng::TimeSpan(kMax), "0001-01-01 00:00:00"},
+        {"back from the start", first + eng::TimeSpan(kMin), "0001-01-01 00:00:00"},
+        {"seconds no count holds", eng::DateTime::fromCivil(2026, 1, 1).addSeconds(1e300), "9999-12-31 23:59:59"},
+        {"seconds back past the start", eng::DateTime::fromCivil(2026, 1, 1).addSeconds(-1e300), "0001-01-01 00:00:00"},
+        {"not a number of seconds", eng::DateTime::fromCivil(2026, 1, 1).addSeconds(std::nan("")), "2026-01-01 00:00:00"},
+        {"a civil year past the calendar", eng::DateTime::fromCivil(INT32_MAX, 12, 31, INT32_MAX, INT32_MAX, INT32_MAX),
+         "9999-12-31 23:59:59"},
+        {"a civil year before it", eng::DateTime::fromCivil(INT32_MIN, 1, 1), "0001-01-01 00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got.toString(), c.text) << c.what;
+    // The span between the calendar's ends fits, and spans saturate rather than wrap.
+    EXPECT_GT((last - first).totalDays(), 3.6e6);
+    EXPECT_EQ((eng::TimeSpan(kMax) + eng::TimeSpan(1)).micros(), kMax);
+    EXPECT_EQ((eng::TimeSpan(kMin) - eng::TimeSpan(1)).micros(), kMin);
+    EXPECT_EQ(eng::TimeSpan::fromSeconds(1e300).micros(), kMax);
+    EXPECT_EQ(eng::TimeSpan::fromHours(-1e300).micros(), kMin);
+    EXPECT_EQ(eng::TimeSpan::fromSeconds(-1e300).hours(), static_cast<int>((kMin / 3600000000LL) % 24));
+}
+
+// The clock set back between two runs: the game's time stands on the latest moment it saw and
+// goes on by the run's own time, so the gap is no time at all; a clock that moves on again past
+// it is read as it is.
+TEST(DateTimeTest, AClockSetBackNeverTurnsTheGamesTimeBack) {
+    eng::TestHost host;
+    host.load([](eng::Scene&) {});
+    host.advance(2.0);
+    const eng::DateTime seen = eng::DateTime::now();
+    host.shutdown();
+    host.clock().advanceWall(-86400.0);
+    host.restart();
+    host.load([](eng::Scene&) {});
+    EXPECT_EQ(eng::DateTime::now(), seen) << "a day back reads as the latest moment seen";
+    host.advance(10.0);
+    EXPECT_NEAR((eng::DateTime::now() - seen).totalSeconds(), 10.0, 1e-3) << "the run's own time still counts";
+    host.pause(true);
+    host.clock().advanceWall(86400.0 + 3600.0);
+    host.pause(false);
+    EXPECT_NEAR((eng::DateTime::now() - seen).totalSeconds(), 3610.0, 1e-3) << "caught up, the wall clock holds again";
 }
 
 TEST(RandomTest, RangesAndSeeds) {

@@ -84,6 +84,16 @@ TEST(WorldExtras, ParticlesEmitByRateAndBurstAndStop) {
     EXPECT_NEAR(rain->particleCount(), 80, 2);
     rain->stop(true);
     EXPECT_EQ(rain->particleCount(), 0);
+
+    // With a duration, each play emits for that long and then stops by itself.
+    rain->setDuration(0.2f);
+    rain->play();
+    stage.host.advance(0.5);
+    EXPECT_FALSE(rain->isPlaying());
+    EXPECT_NEAR(rain->particleCount(), 20, 2);
+    rain->play();
+    stage.host.advance(0.1);
+    EXPECT_TRUE(rain->isPlaying());
 }
 
 TEST(WorldExtras, LineRendererDrawsBetweenItsPoints) {

@@ -29,6 +29,8 @@ KeyCode mapKey(SDL_Keycode k) {
     case SDLK_DOWN: return KeyCode::Down;
     case SDLK_HOME: return KeyCode::Home;
     case SDLK_END: return KeyCode::End;
+    case SDLK_p: return KeyCode::P;
+    case SDLK_PAUSE: return KeyCode::Pause;
     default: return KeyCode::None;
     }
 }

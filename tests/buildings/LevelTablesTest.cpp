@@ -1,8 +1,6 @@
 // The level tables of the park, the city hall and the power plant against figures worked out
-// by hand, and the shared rules they are built by.
+// by hand.
 #include "BuildingsTestScene.h"
-
-#include "buildings/BuildingTables.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +19,7 @@ std::vector<std::pair<G, int>> pairs(const std::vector<Items>& items)
     return out;
 }
 
-class BuildingTablesTest : public ::testing::Test {
+class LevelTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,35 +41,7 @@ protected:
 
 } // namespace
 
-TEST(BuildingTablesRules, RoundsHalvesToEven)
-{
-    const std::vector<std::pair<double, double>> cases = {{2.5, 2.0},   {3.5, 4.0},  {-2.5, -2.0},
-                                                          {-3.5, -4.0}, {0.5, 0.0},  {1.5, 2.0},
-                                                          {2.49, 2.0},  {2.51, 3.0}, {7.0, 7.0}};
-    for (auto [in, out] : cases) EXPECT_EQ(BuildingTables::roundHalfEven(in), out) << in;
-    EXPECT_EQ(BuildingTables::incomeBonus(2.5f), 2);
-    EXPECT_EQ(BuildingTables::incomeBonus(3.5f), 4);
-    EXPECT_EQ(BuildingTables::incomeBonus(0.4f), 0);
-}
-
-TEST(BuildingTablesRules, CycleTimesStepInSinglePrecision)
-{
-    const std::vector<float> t = BuildingTables::cycleTimes(14.0f, 0.1f, 52);
-    ASSERT_EQ(t.size(), 52u);
-    // Each row is the float nearest its hundredths, never an accumulated drift.
-    for (std::size_t i = 0; i < t.size(); ++i)
-        EXPECT_EQ(t[i], static_cast<float>(1400 - 10 * static_cast<int>(i)) / 100.0f) << "row " << i + 1;
-    EXPECT_EQ(t[1], 13.9f);
-    EXPECT_NE(static_cast<double>(t[1]), 13.9);
-    EXPECT_EQ(t[49], 9.1f);
-    EXPECT_EQ(t[50], 9.0f);
-    EXPECT_TRUE(BuildingTables::cycleTimes(14.0f, 0.1f, 0).empty());
-    EXPECT_EQ(BuildingTables::machinesAt(7, 8), 1);
-    EXPECT_EQ(BuildingTables::machinesAt(8, 8), 2);
-    EXPECT_EQ(BuildingTables::machinesAt(50, 8), 7);
-}
-
-TEST_F(BuildingTablesTest, ParkPriceRows)
+TEST_F(LevelTablesTest, ParkPriceRows)
 {
     const BuildingBean& b = bean(city.sites.park);
     ASSERT_EQ(b.listUpgrade.size(), 51u);
@@ -122,7 +92,7 @@ TEST_F(BuildingTablesTest, ParkPriceRows)
     for (const auto& [k, want] : rows) EXPECT_EQ(pairs(b.listUpgrade[static_cast<std::size_t>(k)].listItem), want) << k;
 }
 
-TEST_F(BuildingTablesTest, ParkProductionRowsAndConstructionTimes)
+TEST_F(LevelTablesTest, ParkProductionRowsAndConstructionTimes)
 {
     const BuildingBean& b = bean(city.sites.park);
     ASSERT_EQ(b.listUnlock.size(), 52u);
@@ -152,7 +122,7 @@ TEST_F(BuildingTablesTest, ParkProductionRowsAndConstructionTimes)
     EXPECT_EQ(t[53], 4785);
 }
 
-TEST_F(BuildingTablesTest, CityHallTables)
+TEST_F(LevelTablesTest, CityHallTables)
 {
     const BuildingBean& b = bean(city.sites.cityHall);
     ASSERT_EQ(b.listUnlock.size(), 10u);
@@ -202,7 +172,7 @@ TEST_F(BuildingTablesTest, CityHallTables)
     EXPECT_EQ(t[24], 72000);
 }
 
-TEST_F(BuildingTablesTest, PowerPlantTables)
+TEST_F(LevelTablesTest, PowerPlantTables)
 {
     const BuildingBean& b = bean(city.sites.powerPlant);
     ASSERT_EQ(b.listUpgrade.size(), 142u);

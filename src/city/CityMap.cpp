@@ -1,4 +1,4 @@
-#include "buildings/CityMap.h"
+#include "city/CityMap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "buildings/MachineOwner.h"
+#include "economy/MachineOwner.h"
 
-#include "buildings/BuildingTables.h"
-#include "buildings/ProductionCycle.h"
+#include "economy/BuildingTables.h"
 #include "economy/PlayerManager.h"
+#include "economy/ProductionCycle.h"
 
 #include "platform/Scene.h"
 

@@ -1,7 +1,7 @@
-#include "buildings/ProductionCycle.h"
+#include "economy/ProductionCycle.h"
 
-#include "buildings/BuildingTables.h"
 #include "economy/BuildingParrent.h"
+#include "economy/BuildingTables.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"

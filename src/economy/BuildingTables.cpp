@@ -1,4 +1,4 @@
-#include "buildings/BuildingTables.h"
+#include "economy/BuildingTables.h"
 
 #include "economy/PlayerManager.h"
 

@@ -1,0 +1,25 @@
+// Tells the player, once for each time saving starts to fail, that the game cannot be saved
+// and why; the game plays on and the store keeps trying.
+#pragma once
+
+#include "platform/EngineModule.h"
+
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+class SaveErrorNotice : public eng::EngineModule {
+public:
+    explicit SaveErrorNotice(eng::Engine& engine) : engine_(engine) {}
+
+    // The player's words for a write error's system error number.
+    static std::string textFor(int errnoValue);
+
+    void endFrame() override;
+
+private:
+    eng::Engine& engine_;
+    int shown_ = 0;
+};

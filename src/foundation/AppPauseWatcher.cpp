@@ -1,0 +1,51 @@
+#include "foundation/AppPauseWatcher.h"
+
+#include "foundation/DialogPause.h"
+#include "foundation/EventManager.h"
+#include "foundation/EventNames.h"
+#include "foundation/SettingLoad.h"
+
+#include "economy/OfflineManager.h"
+#include "economy/Tutorial.h"
+
+#include "platform/Input.h"
+
+bool AppPauseWatcher::isPlaying()
+{
+    return !SettingLoad::isModalShowing() && !OfflineManager::dialogOfflineShowing && !Tutorial::isTutorialRunning &&
+           !DialogPause::isOpen();
+}
+
+void AppPauseWatcher::update()
+{
+    // Only a frame with a key going down has anything for it.
+    idleUpdateUntilWoken();
+    if (!eng::Input::getKeyDown(eng::KeyCode::P) && !eng::Input::getKeyDown(eng::KeyCode::Pause)) return;
+    if (DialogPause::isOpen())
+        EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
+    else if (isPlaying())
+        DialogPause::Show();
+}
+
+void AppPauseWatcher::onApplicationFocus(bool focused)
+{
+    if (!focused && isPlaying()) DialogPause::Show();
+}
+
+void AppPauseWatcher::onApplicationPause(bool paused)
+{
+    // The resume that every scene load sends is no return from anywhere.
+    if (paused) {
+        wasAway_ = true;
+        return;
+    }
+    if (!wasAway_) return;
+    wasAway_ = false;
+    startRoutine(openAfterReturn());
+}
+
+eng::Routine AppPauseWatcher::openAfterReturn()
+{
+    co_await eng::nextFrame();
+    if (isPlaying()) DialogPause::Show();
+}
