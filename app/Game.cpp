@@ -132,24 +132,19 @@ struct RunEnd {
 };
 
 // Headless with --seconds: frames of 1/60 s on simulated game, real and wall clocks.
-int runSimulated(const Options& o, std::optional<eng::InputScript> script) {
+int runSimulated(const Options& o, std::optional<eng::InputScript> script, const FrameWatch& watch) {
     eng::TestHost host(o.dataDir, o.seed);
     eng::Engine& engine = host.engine();
-    installServices(o, false);
-    loadTexts();
-    engine.addModule(std::make_unique<eng::AppServicesModule>());
-    eng::PresentationOptions po;
-    po.headless = true;
-    po.width = o.screenWidth;
-    po.height = o.screenHeight;
-    eng::Presentation::install(engine, po);
+    installGameModules(engine, o, false);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
     if (!host.load(o.scene)) return 1;
     const long long frames = static_cast<long long>(*o.seconds / kFrame + 0.5);
     eng::ScriptRunner* runner = engine.module<eng::ScriptRunner>();
     // A script that ends inside a pause leaves the app in the background: no frame follows.
-    for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop && !(runner && runner->suspended()); ++i)
+    for (long long i = 0; i < frames && !engine.quitRequested() && !g_stop && !(runner && runner->suspended()); ++i) {
         host.frames(1, kFrame);
+        if (watch) watch(engine);
+    }
     const int code = RunEnd{o}.finish(engine);
     host.shutdown();
     return code;
@@ -161,16 +156,7 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
     eng::Engine engine(cfg);
-    installServices(o, true);
-    loadTexts();
-    engine.addModule(std::make_unique<eng::AppServicesModule>());
-    eng::PresentationOptions po;
-    po.headless = o.headless;
-    if (o.headless) {
-        po.width = o.screenWidth;
-        po.height = o.screenHeight;
-    }
-    eng::Presentation& presentation = eng::Presentation::install(engine, po);
+    eng::Presentation& presentation = installGameModules(engine, o, true);
     const bool windowed = !presentation.headless();
     engine.addModule(std::make_unique<SaveErrorNotice>(engine));
     if (script) engine.addModule(makeRunner(std::move(*script), engine, nullptr));
@@ -197,6 +183,19 @@ int runRealTime(const Options& o, std::optional<eng::InputScript> script) {
 
 } // namespace
 
+eng::Presentation& installGameModules(eng::Engine& engine, const Options& o, bool realServices) {
+    installServices(o, realServices);
+    loadTexts();
+    engine.addModule(std::make_unique<eng::AppServicesModule>());
+    eng::PresentationOptions po;
+    po.headless = o.headless || !realServices;
+    if (po.headless) {
+        po.width = o.screenWidth;
+        po.height = o.screenHeight;
+    }
+    return eng::Presentation::install(engine, po);
+}
+
 bool runWindowTurn(eng::Engine& engine, eng::Presentation& presentation, int waitMs) {
     if (!presentation.suspended()) {
         engine.frame();
@@ -208,7 +207,9 @@ bool runWindowTurn(eng::Engine& engine, eng::Presentation& presentation, int wai
     return false;
 }
 
-int runGame(const Options& o) {
+int runGame(const Options& o) { return runGame(o, {}); }
+
+int runGame(const Options& o, const FrameWatch& watch) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::optional<eng::InputScript> script;
@@ -222,6 +223,6 @@ int runGame(const Options& o) {
     }
     if (!o.promotedApps.empty()) LoadListAds::hostName = o.promotedApps;
     registerGameContent();
-    if (o.headless && o.seconds) return runSimulated(o, std::move(script));
+    if (o.headless && o.seconds) return runSimulated(o, std::move(script), watch);
     return runRealTime(o, std::move(script));
 }

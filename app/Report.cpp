@@ -3,6 +3,7 @@
 #include "economy/BuildingBean.h"
 #include "economy/PlayerManager.h"
 
+#include "platform/AudioMixer.h"
 #include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -67,6 +68,7 @@ std::string buildReport(const eng::Scene* scene) {
     live["routines"] = scene ? scene->routineCount() : 0;
     eng::Presentation* presentation = eng::Presentation::current();
     live["tweens"] = presentation ? presentation->tweens().activeCount() : 0;
+    live["sounds"] = eng::AudioMixer::current().soundsPlaying();
     doc["live"] = live;
     return doc.dump(2);
 }

@@ -104,6 +104,11 @@ int AudioMixer::playingCount(const std::string& group) const {
     return n;
 }
 
+int AudioMixer::soundsPlaying() const {
+    return static_cast<int>(std::count_if(instances_.begin(), instances_.end(),
+                                          [&](const Instance& i) { return instanceActive(i); }));
+}
+
 void AudioMixer::muteBus(const std::string& bus) {
     onRequest({AudioRequest::Kind::MuteBus, bus, 1.0f, {}, {}});
     if (mutedBuses_.insert(bus).second) refreshBus(bus);
@@ -173,6 +178,7 @@ float AudioMixer::distanceFadeOf(const Instance& instance) const {
 }
 
 void AudioMixer::update() {
+    beforeUpdate();
     auto it = std::remove_if(instances_.begin(), instances_.end(),
                              [&](const Instance& i) { return !instanceActive(i); });
     instances_.erase(it, instances_.end());

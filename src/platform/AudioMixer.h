@@ -42,6 +42,8 @@ public:
     // Stops every playing instance of the group.
     void stopAll(const std::string& group);
     int playingCount(const std::string& group) const;
+    // Sounds playing now, of every group (music not counted).
+    int soundsPlaying() const;
 
     void muteBus(const std::string& bus);
     void unmuteBus(const std::string& bus);
@@ -62,7 +64,8 @@ public:
     // Sounds this far from the listener are silent.
     float hearingDistance = 25.0f;
 
-    // Once a frame: followed positions are refreshed and finished sounds forgotten.
+    // Once a frame: finished sounds are forgotten and followed positions refreshed; the work
+    // is that of the sounds playing.
     void update();
 
 protected:
@@ -90,6 +93,8 @@ protected:
     virtual void startMusic(const AudioPlaylist& playlist) = 0;
     virtual void stopMusic() = 0;
     virtual void applyMusic() = 0;
+    // Once a frame, before finished sounds are forgotten.
+    virtual void beforeUpdate() {}
     // Once a frame, after the instances were refreshed.
     virtual void tick() {}
 

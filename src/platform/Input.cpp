@@ -115,12 +115,13 @@ Collider2D* Input::colliderUnderPointer() {
     return st().collider.get();
 }
 
-bool Input::pointerEvent() {
-    const State& s = st();
+namespace {
+bool anyPointerEvent(const State& s) {
     for (std::size_t b = 0; b < s.down.size(); ++b)
         if (s.down[b] || s.up[b]) return true;
     return s.wheel != 0.0f;
 }
+} // namespace
 
 bool Input::anyKeyDown() { return !st().keysDown.empty(); }
 
@@ -186,6 +187,7 @@ void Input::beginFrame() {
             }
         }
     }
+    pointerEvent_ = anyPointerEvent(s);
 }
 
 void Input::setUnderPointer(GameObject* ui, Collider2D* collider) {
@@ -204,6 +206,9 @@ void Input::dropUnderPointerLater(const void* owner) {
     setUnderPointer(nullptr, nullptr);
 }
 
-void Input::reset() { st() = State{}; }
+void Input::reset() {
+    st() = State{};
+    pointerEvent_ = false;
+}
 
 } // namespace eng

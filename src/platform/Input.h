@@ -69,11 +69,15 @@ public:
     // The owner goes away: a test it left pending publishes nothing under the pointer.
     static void dropUnderPointerLater(const void* owner);
     // A press, a release or a wheel step of any button this frame: what asks for the
-    // element under the pointer.
-    static bool pointerEvent();
+    // element under the pointer. Inline: every step that polls for taps asks each frame.
+    static bool pointerEvent() { return pointerEvent_; }
     // Some key went down this frame.
     static bool anyKeyDown();
     static void reset();
+
+private:
+    // Found once the frame's input is applied (the only time it can change).
+    static inline bool pointerEvent_ = false;
 };
 
 } // namespace eng

@@ -25,10 +25,11 @@ public:
 
     // Looks up a live object by handle; nullptr once it was destroyed. Inline: every Ref read
     // and every tween step of every frame comes through here.
+    // (Slot 0 never holds an object, so a default handle reads as none without a test of its own.)
     static Object* resolve(HandleId id) {
-        const HandleTable& t = table();
-        if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-        const Slot& s = t.slots[id.index];
+        const HandleTable* t = tableInUse_;
+        if (!t || id.index >= t->slots.size()) return nullptr;
+        const Slot& s = t->slots[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
     // Number of live objects (game objects plus components); used by reports and tests.
@@ -46,8 +47,12 @@ private:
     };
     static HandleTable& table() {
         static HandleTable t;
+        tableInUse_ = &t;
         return t;
     }
+    // The table once an object was made (none to look at before), read by resolve without the
+    // guard of table()'s static.
+    static inline const HandleTable* tableInUse_ = nullptr;
 
     HandleId handle_;
 };

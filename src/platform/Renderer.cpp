@@ -138,6 +138,7 @@ bool Renderer::resize(int width, int height) {
 }
 
 void Renderer::beginFrame() {
+    Texture::frameDrawn();
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
     // A tinted copy not drawn again in the frame after it was made was a step of a fade.
     const auto dropFaded = [this](auto& fresh, auto& copies) {
@@ -162,24 +163,35 @@ void Renderer::clear(Color c) {
 }
 
 SDL_Texture* Renderer::upload(const Texture& texture) {
-    if (!texture.surface()) return nullptr;
+    // An upload stands for the pixels: they need not be in memory to draw it again.
+    auto found = uploads_.find(texture.id());
+    if (found != uploads_.end() && found->second.texture && found->second.version == texture.version())
+        return found->second.texture;
+    SDL_Surface* pixels = texture.surface();
+    if (!pixels) return nullptr;
     Upload& u = uploads_[texture.id()];
-    if (u.texture && u.version == texture.version()) return u.texture;
     if (u.texture) SDL_DestroyTexture(u.texture);
-    u.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    u.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     u.version = texture.version();
-    u.opaque = opaqueIn(texture.surface(), nullptr);
+    u.opaque = opaqueIn(pixels, nullptr);
     if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    // A window draws every size from the upload (software frames make copies from the pixels).
+    if (u.texture && !owned_) texture.releasePixels();
     return u.texture;
 }
 
 const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
-    SDL_Surface* from = texture.surface();
-    if (!from) return nullptr;
     const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
+    // The copy stands for the pixels: only a new copy needs them in memory.
     if (s.texture && s.version == texture.version()) return &s;
+    SDL_Surface* from = texture.surface();
+    if (!from) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        scaled_.erase(key);
+        return nullptr;
+    }
     if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
@@ -233,11 +245,8 @@ void Renderer::dropGlyphs() {
 }
 
 void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw& q) {
-    SDL_Texture* t = upload(texture);
-    if (!t || q.tint.a <= 0.0f) return;
+    if (q.tint.a <= 0.0f) return;
     const SDL_Color c = sdlColor(q.tint);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
     const SDL_Rect s{src.x, src.y, src.w, src.h};
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
@@ -257,9 +266,10 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const bool sameSize = w == src.w && h == src.h;
         const std::uint32_t tint = tintBytes(c);
         const bool asIs = sameSize && tint == kUntinted && flip == 0;
+        // Only what is drawn is uploaded: the copy, or the texture drawn as it is.
         const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
-        if (copy || asIs) {
-            SDL_Texture* drawn = copy ? copy->texture : t;
+        SDL_Texture* drawn = copy ? copy->texture : (asIs ? upload(texture) : nullptr);
+        if (drawn) {
             const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
             SDL_SetTextureColorMod(drawn, 255, 255, 255);
             SDL_SetTextureAlphaMod(drawn, 255);
@@ -268,6 +278,10 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
             return;
         }
     }
+    SDL_Texture* t = upload(texture);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (q.angleClockwise == 0.0f && flip == 0)
         SDL_RenderCopyF(renderer_, t, &s, &d);
@@ -276,6 +290,9 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const QuadDraw& quad) {
+    // A window lets the pixels go once uploaded: what the world layer reads of them (the clear
+    // margins) is found first.
+    if (!owned_) sprite.contentRect();
     if (sprite.texture()) drawTexture(*sprite.texture(), sprite.rect(), quad);
     if (sprite.isPlaceholder()) drawPlaceholderLabel(sprite, quad);
 }

@@ -382,6 +382,8 @@ void Scene::resumeRoutine(RoutineRecord* rec) {
     }
     const RoutineWait& w = rec->handle.promise().wait;
     routineWaits_[rec->slot] = WaitCopy{w.kind, w.until, w.frame};
+    // Only the end-of-frame pass resumes such a wait, having taken it off the list first.
+    if (w.kind == RoutineWait::Kind::EndOfFrame) endOfFrameWaiters_.push_back(rec);
 }
 
 void Scene::finishRoutine(RoutineRecord& rec) {
@@ -389,7 +391,11 @@ void Scene::finishRoutine(RoutineRecord& rec) {
     rec.dead = true;
     routineEnded_ = true;
     if (GameObject* g = rec.ownerObject.get()) --g->routines_;
-    if (rec.slot < routineWaits_.size()) routineWaits_[rec.slot].dead = true;
+    if (rec.slot < routineWaits_.size()) {
+        WaitCopy& copy = routineWaits_[rec.slot];
+        if (copy.kind == RoutineWait::Kind::EndOfFrame && !copy.dead) std::erase(endOfFrameWaiters_, &rec);
+        copy.dead = true;
+    }
     if (rec.handle) {
         rec.handle.destroy();
         rec.handle = {};
@@ -473,6 +479,10 @@ void Scene::compactRoutines(Gone gone) {
 }
 
 void Scene::runRoutines(bool endOfFrame) {
+    if (endOfFrame) {
+        runEndOfFrameRoutines();
+        return;
+    }
     const std::size_t n = routines_.size();
     const double gameNow = Time::timeAsDouble();
     const std::uint64_t frame = Time::frameCount();
@@ -481,9 +491,7 @@ void Scene::runRoutines(bool endOfFrame) {
         // Read before any resume: a routine started then may move the copies.
         const WaitCopy& w = routineWaits_[i];
         if (w.dead) continue;
-        if (endOfFrame) {
-            if (w.kind != RoutineWait::Kind::EndOfFrame) continue;
-        } else if (w.kind == RoutineWait::Kind::GameSeconds) {
+        if (w.kind == RoutineWait::Kind::GameSeconds) {
             if (gameNow < w.until) continue;
         } else if (w.kind == RoutineWait::Kind::NextFrame) {
             if (frame <= w.frame) continue;
@@ -492,11 +500,29 @@ void Scene::runRoutines(bool endOfFrame) {
         }
         RoutineRecord* rec = routines_[i].get();
         if (rec->dead || rec->running) continue;
-        if (!routineDue(*rec, endOfFrame)) continue;
+        if (!routineDue(*rec, false)) continue;
         rec->childDone = false;
         resumeRoutine(rec);
     }
-    if (!endOfFrame || !routineEnded_) return;
+}
+
+void Scene::runEndOfFrameRoutines() {
+    // In the order they stand in (creation order), as a pass over all of them would go.
+    endOfFrameDue_.clear();
+    endOfFrameDue_.swap(endOfFrameWaiters_);
+    std::sort(endOfFrameDue_.begin(), endOfFrameDue_.end(),
+              [](const RoutineRecord* a, const RoutineRecord* b) { return a->slot < b->slot; });
+    for (RoutineRecord* rec : endOfFrameDue_) {
+        if (rec->dead) continue;
+        if (rec->running) {
+            endOfFrameWaiters_.push_back(rec);
+            continue;
+        }
+        rec->childDone = false;
+        resumeRoutine(rec);
+    }
+    endOfFrameDue_.clear();
+    if (!routineEnded_) return;
     routineEnded_ = false;
     compactRoutines([this](std::size_t i) { return routineWaits_[i].dead && !routines_[i]->running; });
 }
@@ -679,6 +705,10 @@ void Scene::handOverKept(Scene& next) {
         for (std::size_t i = 0; i < routines_.size(); ++i) {
             if (routines_[i]->dead || !inTree(*routines_[i])) continue;
             moved.push_back(routines_[i]->id);
+            if (routineWaits_[i].kind == RoutineWait::Kind::EndOfFrame) {
+                std::erase(endOfFrameWaiters_, routines_[i].get());
+                next.endOfFrameWaiters_.push_back(routines_[i].get());
+            }
             routines_[i]->slot = next.routines_.size();
             next.routines_.push_back(std::move(routines_[i]));
             next.routineWaits_.push_back(routineWaits_[i]);
@@ -708,6 +738,7 @@ void Scene::teardown() {
         if (!r->dead) finishRoutine(*r);
     routines_.clear();
     routineWaits_.clear();
+    endOfFrameWaiters_.clear();
 }
 
 } // namespace eng

@@ -137,6 +137,8 @@ private:
     void runFixedUpdate();
     void runUpdate();
     void runRoutines(bool endOfFrame);
+    // The end-of-frame pass: the routines waiting for it, then the ended ones dropped.
+    void runEndOfFrameRoutines();
     void runLateUpdate();
     void runDestroys(double gameTime);
     void sendPause(bool paused);
@@ -181,6 +183,10 @@ private:
     std::vector<WaitCopy> routineWaits_;
     // A routine ended since the end-of-frame pass last dropped the ended ones.
     bool routineEnded_ = false;
+    // Live routines whose wait is the end of the frame: that pass looks at these alone. The
+    // second list is the pass's own (kept to spare an allocation a frame).
+    std::vector<RoutineRecord*> endOfFrameWaiters_;
+    std::vector<RoutineRecord*> endOfFrameDue_;
     // Unique across scenes, so a routine moved with a kept object keeps its id.
     inline static RoutineId nextRoutineId_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;

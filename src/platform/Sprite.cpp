@@ -22,9 +22,10 @@ Vec2 Sprite::size() const {
 }
 
 PixelRect Sprite::contentRect() const {
+    // Known once, it needs the pixels no more.
+    if (texture_ && contentKnown_ && contentVersion_ == texture_->version()) return content_;
     SDL_Surface* surface = texture_ ? texture_->surface() : nullptr;
     if (!surface || surface->format->BytesPerPixel != 4) return rect_;
-    if (contentKnown_ && contentVersion_ == texture_->version()) return content_;
     const int x0 = std::max(0, rect_.x);
     const int y0 = std::max(0, rect_.y);
     const int x1 = std::min(surface->w, rect_.x + rect_.w);

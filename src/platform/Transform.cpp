@@ -75,6 +75,8 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     if (det == 0.0f) return {0, 0, world.z - m.z};
     const float x = world.x - m.tx;
     const float y = world.y - m.ty;
+    // Most parents neither scale nor turn: a quotient by one is the dividend itself, bit for bit.
+    if (det == 1.0f) return {m.d * x - m.c * y, -m.b * x + m.a * y, world.z - m.z};
     return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det, world.z - m.z};
 }
 

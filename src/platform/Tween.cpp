@@ -165,6 +165,18 @@ void Tween::advance(float dt) {
     elapsed_ += dt;
     const double t = elapsed_ - delay_;
     if (t < 0.0) return;
+    // Most steps are of a started single run well inside its length: the tests below, in the
+    // order and with the values the general step makes them, pick that case out.
+    if (started_ && loops_ == 1 && duration_ > 0.0f && elapsed_ + kTimeSlack < totalTime() &&
+        t + kTimeSlack < static_cast<double>(duration_) * 0.999999) {
+        applyAt(0, static_cast<float>(t / duration_));
+        if (onUpdate_ && !killed_) onUpdate_();
+        return;
+    }
+    advanceFrom(t);
+}
+
+void Tween::advanceFrom(double t) {
     if (!started_) {
         begin();
         if (killed_ || paused_) return;

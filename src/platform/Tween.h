@@ -88,6 +88,8 @@ public:
 private:
     friend class TweenEngine;
     void begin();
+    // The rest of a step, `t` seconds after the delay ended: the start, loops and the end.
+    void advanceFrom(double t);
     void applyAt(int loopIndex, float fraction);
     void finish();
     double totalTime() const;

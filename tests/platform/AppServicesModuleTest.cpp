@@ -74,6 +74,7 @@ TEST(AppServicesModule, FollowedSoundsAreRefreshedEachFrame) {
     AudioMixerHeadless* mixer = owned.get();
     AudioMixer::install(std::move(owned));
     AudioManifest m;
+    m.folder = std::string(HALLSTEAD_DATA_DIR) + "/sounds";
     m.groups = {{"hello", "3D", "hello.wav", 1.0f, false}};
     mixer->start(m);
     mixer->hearingDistance = 10.0f;

@@ -1,4 +1,6 @@
-// Every sound the game names plays through SDL2_mixer on SDL's dummy audio driver.
+// Every sound the game names plays through SDL2_mixer on SDL's dummy audio driver, and the
+// headless mixer times each as long as SDL2_mixer plays it.
+#include "platform/headless/AudioMixerHeadless.h"
 #include "platform/sdl/AudioMixerSdl.h"
 
 #include <SDL_mixer.h>
@@ -40,4 +42,23 @@ TEST(AudioMixerSdl, EveryNamedSoundLoadsAndPlays) {
     mixer.muteBus("UI");
     mixer.play("Click_Mechanical_00");
     mixer.update();
+}
+
+// Headless, a sound plays as long as the window's mixer plays its decoded clip.
+TEST(AudioMixerSdl, HeadlessClipLengthsAreThoseTheMixerDecodes) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioMixerSdl mixer;
+    ASSERT_TRUE(mixer.load(std::string(HALLSTEAD_DATA_DIR) + "/sounds/sounds.json"));
+    AudioMixerHeadless headless;
+    ASSERT_TRUE(headless.load(std::string(HALLSTEAD_DATA_DIR) + "/sounds/sounds.json"));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    const double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    for (const auto& group : mixer.manifest().groups) {
+        Mix_Chunk* chunk = Mix_LoadWAV((mixer.manifest().folder + "/" + group.file).c_str());
+        ASSERT_NE(chunk, nullptr) << group.name;
+        EXPECT_NEAR(headless.clipSeconds(group.name), chunk->alen / bytesPerSecond, 0.005) << group.name;
+        Mix_FreeChunk(chunk);
+    }
 }

@@ -1,25 +1,81 @@
-// The mixer's rules on the headless backend: requests, buses, playlists, placement, sound list.
+// The mixer's rules on the headless backend: requests, buses, playlists, placement, sound list,
+// and sounds that end with their clip, so hours of play keep only what plays.
+#include "platform/AppServicesModule.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/headless/AudioMixerHeadless.h"
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace eng;
 
 namespace {
 
+// A silent RIFF/WAVE clip of that many seconds (8 kHz, mono, 8-bit: 8000 bytes a second).
+void writeWav(const std::filesystem::path& path, double seconds) {
+    const auto data = static_cast<std::uint32_t>(seconds * 8000.0);
+    auto le = [](std::ofstream& out, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xffu));
+    };
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    le(out, 36 + 26 + data, 4);
+    out << "WAVE";
+    // A chunk the reader must step over, of odd size (padded to even).
+    out << "LIST";
+    le(out, 17, 4);
+    out << std::string(18, '\0');
+    out << "fmt ";
+    le(out, 16, 4);
+    le(out, 1, 2);    // PCM
+    le(out, 1, 2);    // mono
+    le(out, 8000, 4); // samples a second
+    le(out, 8000, 4); // bytes a second
+    le(out, 1, 2);
+    le(out, 8, 2);
+    out << "data";
+    le(out, data, 4);
+    out << std::string(data, '\x80');
+}
+
+// A folder with the clips of the small list: click 0.5 s, horn 3 s, pickup 1 s, a 2 s loop.
+class ClipFolder {
+public:
+    ClipFolder() {
+        std::filesystem::create_directories(dir_);
+        writeWav(dir_ / "click.wav", 0.5);
+        writeWav(dir_ / "horn.wav", 3.0);
+        writeWav(dir_ / "pickup.wav", 1.0);
+        writeWav(dir_ / "engine.wav", 2.0);
+    }
+    ~ClipFolder() { std::filesystem::remove_all(dir_); }
+    std::string path() const { return dir_.string(); }
+
+private:
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("audio-mixer-test-" + std::to_string(::getpid()));
+};
+
 AudioManifest smallList() {
+    static ClipFolder clips;
     AudioManifest m;
+    m.folder = clips.path();
     m.groups = {{"click", "UI", "click.wav", 1.0f, false},
                 {"horn", "3D", "horn.wav", 0.5f, false},
-                {"pickup", "UI", "pickup.wav", 1.0f, false}};
+                {"pickup", "UI", "pickup.wav", 1.0f, false},
+                {"engine", "3D", "engine.wav", 1.0f, true}};
     AudioPlaylist tune;
     tune.name = "Main";
     tune.files = {"tune.wav"};
@@ -169,3 +225,132 @@ TEST(AudioManifest, UnsafeOrDuplicateEntriesAreSkipped) {
     EXPECT_FALSE(error.empty());
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+// Plays the small list's sounds the way a town does: a click every 2 s, a horn following its
+// object (which keeps moving) every 5 s, a pickup at a place every 7 s, and one loop from the start.
+class Noisy : public Component {
+public:
+    AudioMixer* mixer = nullptr;
+
+protected:
+    void start() override { mixer->play("engine"); }
+    void update() override {
+        const double t = Time::timeSinceLevelLoadAsDouble();
+        transform().setPosition({static_cast<float>(std::fmod(t, 20.0)) - 10.0f, 0, 0});
+        if (t >= nextClick_) {
+            mixer->play("click");
+            nextClick_ += 2.0;
+        }
+        if (t >= nextHorn_) {
+            mixer->playFollowing("horn", gameObject());
+            nextHorn_ += 5.0;
+        }
+        if (t >= nextPickup_) {
+            mixer->playAt("pickup", transform().position());
+            nextPickup_ += 7.0;
+        }
+    }
+
+private:
+    double nextClick_ = 0.0;
+    double nextHorn_ = 0.0;
+    double nextPickup_ = 0.0;
+};
+
+// The mixer of the running engine, refreshed each frame by the services module.
+class MixerInHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto owned = std::make_unique<AudioMixerHeadless>();
+        mixer = owned.get();
+        AudioMixer::install(std::move(owned));
+        ASSERT_TRUE(mixer->start(smallList()));
+        host.engine().addModule(std::make_unique<AppServicesModule>());
+    }
+    void TearDown() override { AudioMixer::install(nullptr); }
+
+    AudioMixerHeadless* mixer = nullptr;
+    TestHost host;
+};
+
+TEST_F(MixerInHost, SoundsEndAfterTheirClipWhileLoopsPlayUntilStopped) {
+    GameObject* ship = nullptr;
+    host.load([&](Scene& s) { ship = s.createObject("Ship"); });
+    EXPECT_DOUBLE_EQ(mixer->clipSeconds("horn"), 3.0);
+    ASSERT_TRUE(mixer->play("click"));
+    ASSERT_TRUE(mixer->playFollowing("horn", ship));
+    ASSERT_TRUE(mixer->playAt("pickup", {1, 0, 0}));
+    ASSERT_TRUE(mixer->play("engine"));
+    struct Moment {
+        double at;
+        int click, horn, pickup;
+    };
+    // Real seconds since the sounds started, and what still plays then.
+    for (const Moment& m : {Moment{0.4, 1, 1, 1}, Moment{0.6, 0, 1, 1}, Moment{1.1, 0, 1, 0}, Moment{2.9, 0, 1, 0},
+                            Moment{3.1, 0, 0, 0}}) {
+        host.advance(m.at - Time::realtimeSinceStartup());
+        EXPECT_EQ(mixer->playingCount("click"), m.click) << m.at;
+        EXPECT_EQ(mixer->playingCount("horn"), m.horn) << m.at;
+        EXPECT_EQ(mixer->playingCount("pickup"), m.pickup) << m.at;
+        EXPECT_EQ(mixer->playingCount("engine"), 1) << m.at;
+    }
+    EXPECT_EQ(mixer->soundsPlaying(), 1);
+    host.advance(3600.0, 0.25);
+    EXPECT_EQ(mixer->playingCount("engine"), 1) << "a loop plays on";
+    mixer->stopAll("engine");
+    EXPECT_EQ(mixer->soundsPlaying(), 0);
+
+    // Only real time counts: a paused game still hears its sounds end.
+    Time::setTimeScale(0.0f);
+    mixer->play("click");
+    host.advance(0.6);
+    Time::setTimeScale(1.0f);
+    EXPECT_EQ(mixer->playingCount("click"), 0);
+}
+
+TEST_F(MixerInHost, AClipThatCannotBeReadIsNotPlayed) {
+    host.load([](Scene&) {});
+    AudioManifest m = smallList();
+    m.groups.push_back({"missing", "UI", "missing.wav", 1.0f, false});
+    m.groups.push_back({"notwave", "UI", "sounds.txt", 1.0f, false});
+    std::ofstream(m.folder + "/sounds.txt") << "RIFF, but no WAVE in it";
+    Log::setStderr(false);
+    ASSERT_TRUE(mixer->start(m));
+    Log::setStderr(true);
+    EXPECT_TRUE(Log::contains("sound missing not loaded"));
+    for (const char* group : {"missing", "notwave"}) {
+        EXPECT_FALSE(mixer->hasSound(group)) << group;
+        EXPECT_FALSE(mixer->play(group)) << group;
+        EXPECT_EQ(mixer->playRequests(group), 1) << group << ": still recorded";
+    }
+    EXPECT_EQ(mixer->soundsPlaying(), 0);
+    EXPECT_TRUE(mixer->hasSound("click"));
+}
+
+TEST_F(MixerInHost, HoursOfSoundsKeepTheMixerAsSmallAsWhatPlays) {
+    host.load([&](Scene& s) { s.createObject("Noisy")->addComponent<Noisy>()->mixer = mixer; });
+    // At most one of each plays at a time: a click 0.5 s of every 2, a horn 3 of every 5, a
+    // pickup 1 of every 7, and the loop.
+    constexpr int kMostPlaying = 4;
+    int firstHourWork = 0;
+    for (int hour = 1; hour <= 10; ++hour) {
+        int most = 0, mostWork = 0;
+        for (int i = 0; i < 3600 * 4; ++i) {
+            host.frame(0.25);
+            most = std::max(most, mixer->soundsPlaying());
+            mostWork = std::max(mostWork, mixer->lastUpdateWork());
+        }
+        EXPECT_LE(most, kMostPlaying) << "hour " << hour;
+        // Each playing sound is looked at, placed, timed and its placement kept: a few calls.
+        EXPECT_LE(mostWork, 4 * kMostPlaying) << "hour " << hour;
+        if (hour == 1) firstHourWork = mostWork;
+        EXPECT_EQ(mostWork, firstHourWork) << "hour " << hour;
+        EXPECT_LE(mixer->requests().size(), 8192u) << "hour " << hour;
+    }
+    EXPECT_EQ(mixer->playRequests("click"), 10 * 1800 + 1);
+    EXPECT_EQ(mixer->playingCount("engine"), 1);
+}
+
+} // namespace

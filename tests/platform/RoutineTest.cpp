@@ -256,3 +256,56 @@ TEST_F(RoutineTest, ASleepOnTheSimulatedClockDoesNotStretchTheFrame) {
 }
 
 } // namespace
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// After an optional wait on the game clock, waits for the end of a number of frames, logging
+// its name and the frame each time.
+class FrameEnds : public eng::Component {
+public:
+    FrameEnds(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    eng::Routine ends(double delay, int times) {
+        if (delay > 0.0) co_await eng::waitSeconds(delay);
+        for (int i = 0; i < times; ++i) {
+            co_await eng::endOfFrame();
+            journal_->add(name_ + "@" + std::to_string(eng::Time::frameCount()));
+        }
+    }
+
+private:
+    Journal* journal_;
+    std::string name_;
+};
+
+// The end-of-frame pass goes in the order the routines stand in (the order they started), not
+// the order they began to wait; a routine stopped or gone while it waits is not resumed.
+TEST_F(RoutineTest, EndOfFrameWaitsResumeInTheirStandingOrderOncePerFrame) {
+    FrameEnds* a = nullptr;
+    FrameEnds* b = nullptr;
+    FrameEnds* c = nullptr;
+    host.load([&](Scene& s) {
+        a = s.createObject("A")->addComponent<FrameEnds>(&j, "a");
+        b = s.createObject("B")->addComponent<FrameEnds>(&j, "b");
+        c = s.createObject("C")->addComponent<FrameEnds>(&j, "c");
+    });
+    host.frame();
+    j.clear();
+    // a starts first but waits for the end of a frame only from its third frame on.
+    a->startRoutine(a->ends(2.5 / 60.0, 10));
+    const eng::RoutineId fromB = b->startRoutine(b->ends(0.0, 10));
+    c->startRoutine(c->ends(0.0, 4));
+    const auto at = [](std::uint64_t frame) { return std::to_string(frame); };
+    const std::uint64_t f = eng::Time::frameCount() + 1;
+    host.frames(3);
+    EXPECT_EQ(j.lines, (Lines{"b@" + at(f), "c@" + at(f), "b@" + at(f + 1), "c@" + at(f + 1), "a@" + at(f + 2),
+                              "b@" + at(f + 2), "c@" + at(f + 2)}));
+    j.clear();
+    b->stopRoutine(fromB);
+    a->gameObject()->setActive(false);
+    host.frames(3);
+    EXPECT_EQ(j.lines, (Lines{"c@" + at(f + 3)})) << "b stopped, a gone, c at its fourth and last";
+}
+
+} // namespace

@@ -453,6 +453,11 @@ TEST_F(Fixture, AKeptObjectLivesOnThroughSceneLoadsWithItsRoutines) {
         EXPECT_TRUE(j.with("k.start").empty());
         EXPECT_EQ(j.with("k.update").size(), 1u);
     }
+    // One waiting for the end of a frame moves too, and ends it in the next scene.
+    keeper->startRoutine(keeper->endOfFrameOnce());
+    host.load([&](Scene& s) { s.createObject("Fourth"); });
+    host.frame(0.1);
+    EXPECT_EQ(j.with("k.end-of-frame").size(), 1u);
     host.advance(1.0);
     EXPECT_EQ(j.with("k.game-wait-done").size(), 1u);
     host.shutdown();

@@ -249,14 +249,22 @@ TEST(WorldDraw, ShippedArtLoadsAsRealSprites) {
     const fs::path root = fs::path(eng::DataPaths::dataRoot()) / "sprites";
     ASSERT_TRUE(fs::exists(root)) << root;
     int count = 0;
+    eng::ResourceImages::clear();
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".svg") continue;
         std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
         const eng::Sprite* s = eng::ResourceImages::load(path);
         EXPECT_FALSE(s->isPlaceholder()) << path;
         EXPECT_GT(s->size().x, 0.3f) << path;
-        // Something is drawn (a site's part may cover only a corner of its picture).
         const auto* tex = s->texture().get();
+        // Sized by its header, decoded only when drawn, at the size the decoder gives it.
+        EXPECT_FALSE(tex->decoded()) << path;
+        SDL_Surface* decoded = IMG_Load(entry.path().c_str());
+        ASSERT_NE(decoded, nullptr) << path;
+        EXPECT_EQ(tex->width(), decoded->w) << path;
+        EXPECT_EQ(tex->height(), decoded->h) << path;
+        SDL_FreeSurface(decoded);
+        // Something is drawn (a site's part may cover only a corner of its picture).
         bool opaque = false;
         for (int y = 0; y < tex->height() && !opaque; ++y)
             for (int x = 0; x < tex->width() && !opaque; ++x) opaque = (tex->pixel(x, y) & 0xff) > 200;
