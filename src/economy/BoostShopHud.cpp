@@ -249,13 +249,8 @@ eng::RectTransform* onRightEdge(eng::GameObject* go, eng::Vec2 at, eng::Vec2 wid
     eng::RectTransform* rect = eng::RectTransform::of(go);
     rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect->setAnchoredPosition(at);
-    auto* layout = go->addComponent<DeviceOrientationManager>();
-    layout->portraitX = static_cast<int>(at.x);
-    layout->portraitY = static_cast<int>(at.y);
-    layout->landscapeX = static_cast<int>(wideAt.x);
-    layout->landscapeY = static_cast<int>(wideAt.y);
     // A fixed-size button sees no size change when the screen turns: it looks once a second.
-    layout->checkMethodUpdate = true;
+    DeviceOrientationManager::placeOnWideScreens(go, wideAt);
     return rect;
 }
 

@@ -171,12 +171,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     // the manager, the price and the button on the right, at full size.
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kUpgradeSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    auto* shape = panel->addComponent<DeviceOrientationManager>();
-    shape->portraitWidth = static_cast<int>(kUpgradeSize.x);
-    shape->portraitHeight = static_cast<int>(kUpgradeSize.y);
-    shape->landscapeWidth = static_cast<int>(kUpgradeWideSize.x);
-    shape->landscapeHeight = static_cast<int>(kUpgradeWideSize.y);
-    shape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(panel, kUpgradeWideSize);
     const auto placed = [](auto* piece, eng::Vec2 wideAt) {
         DeviceOrientationManager::placeOnWideScreens(piece->gameObject(), wideAt);
         return piece;
@@ -257,10 +252,7 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     // A wide screen draws the managers' rows at full size in a shorter panel.
     eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kManagerSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    auto* shape = panel->addComponent<DeviceOrientationManager>();
-    shape->portraitHeight = static_cast<int>(kManagerSize.y);
-    shape->landscapeHeight = static_cast<int>(kManagerWideHeight);
-    shape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0, kManagerWideHeight});
     const float wideTop = kManagerWideHeight / 2;
     DeviceOrientationManager::placeOnWideScreens(
         TextLocalized::bind(uiText(s, "Title", panel, {0, 570}, {640, 80}, 44), WordIDs::ManagerTitle)->gameObject(),
@@ -295,12 +287,9 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
     rect->setPivot({0.0f, 0.5f});
     rect->setAnchoredPosition({DialogBuilding::kHiddenX, kListY});
     root->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list"));
-    auto* layout = root->addComponent<DeviceOrientationManager>();
-    layout->portraitHeight = static_cast<int>(kListSize.y);
-    layout->portraitY = static_cast<int>(kListY);
-    layout->landscapeHeight = static_cast<int>(kListWideHeight);
-    layout->landscapeY = static_cast<int>(kListWideY);
-    layout->checkMethodUpdate = true;
+    // The slide sets its x on either shape.
+    DeviceOrientationManager* layout = DeviceOrientationManager::reshapeOnWideScreens(root, {0, kListWideHeight}, {0, kListWideY});
+    layout->portraitX = layout->landscapeX = -1;
     root->addComponent<eng::RectMask>();
     auto* scroll = root->addComponent<eng::ScrollRect>();
     scroll->setScrollSensitivity(kListRowSize.y);

@@ -143,12 +143,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     eng::Image* panelImage = picture(s, "Panel", root, {0, -40}, kTechPanelSize, sprite("ui/dialog_tech"));
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
-    auto* shape = panel->addComponent<DeviceOrientationManager>();
-    shape->portraitHeight = static_cast<int>(kTechPanelSize.y);
-    shape->portraitY = -40;
-    shape->landscapeHeight = static_cast<int>(kTechPanelWideHeight);
-    shape->landscapeY = 0;
-    shape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0, kTechPanelWideHeight}, {0, 0});
     const float header = kTechPanelSize.y / 2 - 75;
     const float wideHeader = kTechPanelWideHeight / 2 - 75;
     DeviceOrientationManager::placeOnWideScreens(
@@ -165,12 +160,7 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     });
 
     eng::GameObject* view = UiParts::box(s, "Scroll", panel, {0, -70}, {kRowSize.x + 20, kTechPanelSize.y - 220});
-    auto* viewShape = view->addComponent<DeviceOrientationManager>();
-    viewShape->portraitHeight = static_cast<int>(kTechPanelSize.y - 220);
-    viewShape->portraitY = -70;
-    viewShape->landscapeHeight = static_cast<int>(kTechPanelWideHeight - 200);
-    viewShape->landscapeY = -60;
-    viewShape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(view, {0, kTechPanelWideHeight - 200}, {0, -60});
     auto* scroll = view->addComponent<eng::ScrollRect>();
     scroll->setScrollSensitivity(120.0f);
     eng::GameObject* grid = s.createObject("Grid", view);

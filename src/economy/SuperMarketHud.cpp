@@ -144,12 +144,7 @@ eng::GameObject* buildDialog(eng::Scene& s, eng::GameObject* parent)
     const eng::Ref<DialogSuperMarket> ref = dialog;
 
     eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, kPanelSize, "ui/market_panel")->gameObject();
-    auto* shape = panel->addComponent<DeviceOrientationManager>();
-    shape->portraitWidth = static_cast<int>(kPanelSize.x);
-    shape->portraitHeight = static_cast<int>(kPanelSize.y);
-    shape->landscapeWidth = static_cast<int>(kPanelWideSize.x);
-    shape->landscapeHeight = static_cast<int>(kPanelWideSize.y);
-    shape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(panel, kPanelWideSize);
     const float header = kPanelSize.y / 2 - 78;
     const float wideHeader = kPanelWideSize.y / 2 - 78;
     DeviceOrientationManager::placeOnWideScreens(localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56, kWhite,

@@ -74,6 +74,34 @@ DeviceOrientationManager* DeviceOrientationManager::placeOnWideScreens(eng::Game
     return layout;
 }
 
+DeviceOrientationManager* DeviceOrientationManager::reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize)
+{
+    const eng::Vec2 tallSize = eng::RectTransform::of(piece)->size();
+    auto* layout = piece->addComponent<DeviceOrientationManager>();
+    if (wideSize.x > 0.0f) {
+        layout->portraitWidth = static_cast<int>(tallSize.x);
+        layout->landscapeWidth = static_cast<int>(wideSize.x);
+    }
+    if (wideSize.y > 0.0f) {
+        layout->portraitHeight = static_cast<int>(tallSize.y);
+        layout->landscapeHeight = static_cast<int>(wideSize.y);
+    }
+    layout->checkMethodUpdate = true;
+    return layout;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize,
+                                                                          eng::Vec2 wideAt)
+{
+    DeviceOrientationManager* layout = reshapeOnWideScreens(piece, wideSize);
+    const eng::Vec2 tallAt = eng::RectTransform::of(piece)->anchoredPosition();
+    layout->portraitX = static_cast<int>(tallAt.x);
+    layout->portraitY = static_cast<int>(tallAt.y);
+    layout->landscapeX = static_cast<int>(wideAt.x);
+    layout->landscapeY = static_cast<int>(wideAt.y);
+    return layout;
+}
+
 void DeviceOrientationManager::awake() { mainRec = eng::RectTransform::of(gameObject()); }
 
 void DeviceOrientationManager::onEnable()

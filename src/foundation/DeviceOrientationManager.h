@@ -55,6 +55,10 @@ public:
     // Gives a piece of a panel its place on a tall screen (where it stands now) and another on
     // a wide one.
     static DeviceOrientationManager* placeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideAt);
+    // Gives a piece its size on a tall screen (as it is now) and another on a wide one; a side
+    // of 0 in the wide size stays as it is on both. The second form moves it as well.
+    static DeviceOrientationManager* reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize);
+    static DeviceOrientationManager* reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize, eng::Vec2 wideAt);
 
 protected:
     void awake() override;

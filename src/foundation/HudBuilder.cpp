@@ -224,11 +224,7 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
     strip->setAnchoredPosition({0.0f, 0.0f});
     panel->addComponent<eng::Image>()->setColor(kPanelBack);
     // A wide screen has height to spare for the town, not width: one low row of counters.
-    auto* stripShape = panel->addComponent<DeviceOrientationManager>();
-    stripShape->portraitHeight = static_cast<int>(kStripHeight);
-    stripShape->landscapeHeight = static_cast<int>(kStripWideHeight);
-    stripShape->checkMethodDimensionsChange = false;
-    stripShape->checkMethodUpdate = true;
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0.0f, kStripWideHeight});
     control->uiPanel = panel;
     built.uiPanel = panel;
 

@@ -60,6 +60,18 @@ inline void startCity(eng::TestHost& host)
     ASSERT_TRUE(host.load("City"));
 }
 
+// Loads the City scene headless at a screen size, as it stands for whoever the save holds.
+inline void loadCity(eng::TestHost& host, int width, int height)
+{
+    eng::PresentationOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    eng::Presentation::install(host.engine(), options);
+    ASSERT_TRUE(host.load("City"));
+    host.frames(2);
+}
+
 // Quits the game and readies the host to start it again over the same save folder;
 // resetStatics clears what a real process restart would.
 inline void quitForRestart(eng::TestHost& host, const std::function<void()>& resetStatics)

@@ -20,7 +20,6 @@
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/RectTransform.h"
-#include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 
@@ -160,13 +159,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
-        eng::PresentationOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
+        ASSERT_NO_FATAL_FAILURE(apptest::loadCity(host, GetParam().width, GetParam().height));
         // The welcome shown.
         host.advance(3.0);
     }

@@ -23,7 +23,6 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
-#include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
@@ -51,13 +50,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Localization::current().setLanguage("en");
-        eng::PresentationOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
+        ASSERT_NO_FATAL_FAILURE(apptest::loadCity(host, GetParam().width, GetParam().height));
     }
     void TearDown() override { buildingstest::resetStatics(); }
 
