@@ -20,6 +20,7 @@
 #include "economy/TutorialHud.h"
 #include "foundation/AudioMasterManager.h"
 #include "foundation/CameraManager.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/DialogTemplates.h"
 #include "foundation/EventManager.h"
 #include "foundation/ExitApp.h"
@@ -109,12 +110,15 @@ void buildGround(eng::Scene& scene, eng::GameObject* city) {
     }
 }
 
+// The camera at the first view of the screen's shape.
 void buildCamera(eng::Scene& scene) {
+    const CameraManager::View view = CameraManager::firstView(DeviceOrientationManager::isScreenLandscape());
     eng::GameObject* target = scene.createObject("CameraTarget");
+    target->transform().setLocalPosition({view.centre.x, view.centre.y, 0});
     eng::GameObject* camera = scene.createObject("Main Camera");
     camera->setTag("MainCamera");
-    camera->transform().setLocalPosition({0, 0, -10});
-    camera->addComponent<eng::Camera>()->setOrthographicSize(6.0f);
+    camera->transform().setLocalPosition({view.centre.x, view.centre.y, -10});
+    camera->addComponent<eng::Camera>()->setOrthographicSize(view.size);
     auto* controller = camera->addComponent<eng::CameraController2D>();
     controller->addTarget(&target->transform());
     controller->setZoomLimits(3.0f, 10.0f);

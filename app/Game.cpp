@@ -79,6 +79,16 @@ std::unique_ptr<eng::ScriptRunner> makeRunner(eng::InputScript script, eng::Engi
     };
     runner->tapWorld = [r](double x, double y) { tapAt(*r, toScreen({static_cast<float>(x), static_cast<float>(y), 0})); };
     runner->tapScreen = [r](double x, double y) { tapAt(*r, {static_cast<float>(x), static_cast<float>(y)}); };
+    runner->pointerDown = [](double x, double y) {
+        const eng::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        eng::Input::injectPointerMove(at);
+        eng::Input::injectPointerButton(0, true, at);
+    };
+    runner->pointerMove = [](double x, double y) { eng::Input::injectPointerMove({static_cast<float>(x), static_cast<float>(y)}); };
+    runner->pointerUp = [](double x, double y) {
+        eng::Input::injectPointerButton(0, false, {static_cast<float>(x), static_cast<float>(y)});
+    };
+    runner->wheel = [](double steps) { eng::Input::injectWheel(static_cast<float>(steps)); };
     runner->keyBack = [r] {
         eng::Input::injectKey(eng::KeyCode::Escape, true);
         r->later([] { eng::Input::injectKey(eng::KeyCode::Escape, false); });

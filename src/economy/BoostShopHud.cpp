@@ -42,8 +42,11 @@ constexpr eng::Vec2 kBoostButtonAt{-135.0f, 560.0f};
 constexpr eng::Vec2 kShopButtonAt{-100.0f, 400.0f};
 // On a wide screen the right column is too short for them above the rank list: they stand in a
 // second column beside it.
-constexpr eng::Vec2 kBoostButtonWideAt{-330.0f, 180.0f};
-constexpr eng::Vec2 kShopButtonWideAt{-290.0f, 20.0f};
+// On a wide screen the column at the right edge, below the strip, holds every right-hand
+// button; the booster's plate is drawn smaller to fit it.
+constexpr eng::Vec2 kBoostButtonWideAt{-90.0f, 400.0f};
+constexpr eng::Vec2 kShopButtonWideAt{-90.0f, 275.0f};
+constexpr float kBoostButtonWideScale = 0.62f;
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
 
@@ -187,10 +190,11 @@ eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
     auto* shop = root->addComponent<DialogShop>();
     const eng::Ref<DialogShop> ref = shop;
     eng::GameObject* panel =
-        framedPanel(s, root, {980, 1440}, "ui/dialog_shop", WordIDs::HudShop, 58, [ref] { if (ref) ref->onClose(); }).panel;
-    // The diamonds held, in the header, while the HUD's own counter hides.
-    picture(s, "DiamondIcon", panel, {-400, 645}, {70, 70}, itemSprite(Item::diamond));
-    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 645}, {170, 70}, 42, kWhite, "0", true);
+        framedPanel(s, root, {980, 1420}, "ui/dialog_shop", WordIDs::HudShop, 58, [ref] { if (ref) ref->onClose(); }).panel;
+    // The diamonds held, in the header, while the HUD's own counter hides. The panel's height
+    // lets a wide screen draw its prices at the size the player reads.
+    picture(s, "DiamondIcon", panel, {-400, 635}, {70, 70}, itemSprite(Item::diamond));
+    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 635}, {170, 70}, 42, kWhite, "0", true);
     shop->diamondTxt->setAlignment(eng::TextAnchor::MiddleLeft);
 
     buildFreeShop(s, panel);
@@ -245,13 +249,8 @@ eng::RectTransform* onRightEdge(eng::GameObject* go, eng::Vec2 at, eng::Vec2 wid
     eng::RectTransform* rect = eng::RectTransform::of(go);
     rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect->setAnchoredPosition(at);
-    auto* layout = go->addComponent<DeviceOrientationManager>();
-    layout->portraitX = static_cast<int>(at.x);
-    layout->portraitY = static_cast<int>(at.y);
-    layout->landscapeX = static_cast<int>(wideAt.x);
-    layout->landscapeY = static_cast<int>(wideAt.y);
     // A fixed-size button sees no size change when the screen turns: it looks once a second.
-    layout->checkMethodUpdate = true;
+    DeviceOrientationManager::placeOnWideScreens(go, wideAt);
     return rect;
 }
 
@@ -272,6 +271,10 @@ BoostShopHud::Built BoostShopHud::build(eng::Scene& scene, eng::GameObject* hud)
     eng::GameObject* boostObject =
         picture(scene, "BtnBoost", hud, {0, 0}, {230, 120}, sprite("ui/boost_plate"))->gameObject();
     onRightEdge(boostObject, kBoostButtonAt, kBoostButtonWideAt);
+    if (auto* layout = boostObject->getComponent<DeviceOrientationManager>()) {
+        layout->portraitScale = 1.0f;
+        layout->landscapeScale = kBoostButtonWideScale;
+    }
     auto* boost = boostObject->addComponent<BtnBoost>();
     built.boost = boost;
     boost->dialogBoost = eng::Resources::loadTemplate(std::string(kDialogBoost));

@@ -13,7 +13,7 @@
 
 BuildingParrent::TapBlock BuildingParrent::tapBlock() const
 {
-    if (!Tutorial::isCanShowUprade) return TapBlock::Tutorial;
+    if (!Tutorial::allowsBuilding(*gameObject())) return TapBlock::Tutorial;
     if (SettingLoad::isModalShowing()) return TapBlock::ModalDialog;
     if (!buildingBean || buildingBean->level < 0) return TapBlock::Locked;
     if (OfflineManager::dialogOfflineShowing) return TapBlock::OfflineDialog;

@@ -3,6 +3,7 @@
 #include "economy/DialogWidgets.h"
 #include "economy/EconomyLinks.h"
 #include "economy/PlayerManager.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/Funstion.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/UIControl.h"
@@ -30,6 +31,36 @@ std::string DialogBuilding::nameText(const BuildingManager::BuildingTagsBean& gr
     const std::string colour = built == open ? "#ff7464" : "green";
     return name + "\n<<color=" + colour + ">" + std::to_string(built) + "</color>/" +
            std::to_string(group.totalBuildings) + ">";
+}
+
+namespace {
+
+// Half the width of the screen in the HUD's units, and the panel's own width.
+float halfScreenWidth(const eng::GameObject& list)
+{
+    const eng::Transform* parent = list.transform().parent();
+    const auto* rect = parent ? parent->gameObject()->getComponent<eng::RectTransform>() : nullptr;
+    return rect ? rect->size().x / 2.0f : 540.0f;
+}
+
+float panelWidth(const eng::GameObject& list)
+{
+    const auto* rect = list.getComponent<eng::RectTransform>();
+    return rect ? rect->size().x * list.transform().localScale().x : 0.0f;
+}
+
+} // namespace
+
+float DialogBuilding::shownX() const
+{
+    if (!DeviceOrientationManager::isScreenLandscape()) return kShownX;
+    return -halfScreenWidth(*gameObject()) + kWideMargin;
+}
+
+float DialogBuilding::hiddenX() const
+{
+    if (!DeviceOrientationManager::isScreenLandscape()) return kHiddenX;
+    return -halfScreenWidth(*gameObject()) - panelWidth(*gameObject()) - kWideMargin;
 }
 
 void DialogBuilding::start()
@@ -93,14 +124,18 @@ void DialogBuilding::onShow()
 {
     if (gameObject()->activeSelf()) return;
     gameObject()->setActive(true);
-    eng::Tweens::moveLocalX(transform(), kShownX, kSlideSeconds)->setEase(eng::Ease::OutExpo);
+    // From where a closed list rests on this screen's shape.
+    eng::Vec3 at = transform().localPosition();
+    at.x = hiddenX();
+    transform().setLocalPosition(at);
+    eng::Tweens::moveLocalX(transform(), shownX(), kSlideSeconds)->setEase(eng::Ease::OutExpo);
 }
 
 void DialogBuilding::onClose()
 {
     if (!gameObject()->activeSelf() || closing_) return;
     closing_ = true;
-    eng::Tweens::moveLocalX(transform(), kHiddenX, kSlideSeconds)->setEase(eng::Ease::OutExpo);
+    eng::Tweens::moveLocalX(transform(), hiddenX(), kSlideSeconds)->setEase(eng::Ease::OutExpo);
     startRoutine(hideAfterSlide(kSlideSeconds));
 }
 
@@ -124,7 +159,7 @@ void DialogBuilding::widenViewBehindList()
     // The panel's shown right edge, in screen pixels, as a width in world units.
     const eng::RectF now = rect->screenRect();
     const float pixelsPerUnit = rect->sizeDelta().x > 0.0f ? now.w / rect->sizeDelta().x : 0.0f;
-    const float right = now.x + now.w + (kShownX - rect->anchoredPosition().x) * pixelsPerUnit;
+    const float right = now.x + now.w + (shownX() - rect->anchoredPosition().x) * pixelsPerUnit;
     const float covered = camera->screenToWorld({right, 0.0f}).x - camera->screenToWorld({0.0f, 0.0f}).x;
     if (covered <= 0.0f) return;
     savedBounds_ = controller->bounds();

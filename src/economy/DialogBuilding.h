@@ -20,10 +20,16 @@ public:
     // An entry: a button with the children "icon" (image), "name" and "des" (texts).
     eng::Template itemPrelab;
 
-    // Local x of the panel when shown, and when slid out of view.
+    // Local x of the panel when shown, and when slid out of view, on a tall screen; a wide
+    // one shows it at its left edge (kWideMargin in), below the tutorial's talking panel.
     static constexpr float kShownX = -474.0f;
     static constexpr float kHiddenX = -810.0f;
+    static constexpr float kWideMargin = 20.0f;
     static constexpr float kSlideSeconds = 0.3f;
+
+    // Where the panel's left edge goes for the screen's shape.
+    float shownX() const;
+    float hiddenX() const;
 
     void onShow();
     void onClose();

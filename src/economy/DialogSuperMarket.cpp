@@ -1,5 +1,7 @@
 #include "economy/DialogSuperMarket.h"
 
+#include "foundation/DeviceOrientationManager.h"
+
 #include "economy/DialogSuperMarket_Item.h"
 #include "economy/DialogWidgets.h"
 #include "economy/EconomyLinks.h"
@@ -111,8 +113,11 @@ void DialogSuperMarket::onShown()
     if (eng::GameObject* panel = gameObject()->find("Panel")) {
         eng::Transform& t = panel->transform();
         eng::Tweens::kill(&t);
-        t.setLocalScale({kPopFrom, kPopFrom, kPopFrom});
-        eng::Tweens::scale(t, 1.0f, SettingLoad::durationAnimDialog)->setEase(eng::Ease::OutBack).setRealTime();
+        // Back to the size the screen's shape gives the panel.
+        const auto* layout = panel->getComponent<DeviceOrientationManager>();
+        const float rest = layout ? layout->scaleForScreen() : 1.0f;
+        t.setLocalScale({kPopFrom * rest, kPopFrom * rest, kPopFrom * rest});
+        eng::Tweens::scale(t, rest, SettingLoad::durationAnimDialog)->setEase(eng::Ease::OutBack).setRealTime();
     }
     SettingLoad::isShowingDialogConfirm = true;
 
@@ -165,8 +170,12 @@ void DialogSuperMarket::fill(const std::string& slot)
     DialogSuperMarket_Item* row = go ? go->getComponent<DialogSuperMarket_Item>() : nullptr;
     if (!row) return;
     const auto at = std::find(kSlots.begin(), kSlots.end(), slot) - kSlots.begin();
-    if (at < static_cast<long>(kSlotY.size()))
-        eng::RectTransform::of(go)->setAnchoredPosition({0.0f, kSlotY[static_cast<std::size_t>(at)]});
+    if (at < static_cast<long>(kSlotY.size())) {
+        const auto i = static_cast<std::size_t>(at);
+        eng::RectTransform::of(go)->setAnchoredPosition(DeviceOrientationManager::isScreenLandscape()
+                                                            ? eng::Vec2{kSlotWideX[i], 0.0f}
+                                                            : eng::Vec2{0.0f, kSlotY[i]});
+    }
     row->setup(slot, PlayerManager::instane->listProduct[static_cast<std::size_t>(*index)]);
     if (eng::GameObject* empty = notorder.get()) empty->setActive(false);
 }

@@ -46,8 +46,10 @@ public:
     static constexpr double kOverdueRenewalSeconds = 15.0;
     // Between emptying the offered slots and filling them again: the old rows slide away.
     static constexpr float kRefillDelay = 1.4f;
-    // Where each slot's row stands in the grid (local y), slot 1 on top.
+    // Where each slot's row stands in the grid (local y), slot 1 on top; on a wide screen the
+    // rows stand side by side (local x), slot 1 on the left.
     static constexpr std::array<float, 2> kSlotY = {250.0f, -250.0f};
+    static constexpr std::array<float, 2> kSlotWideX = {-470.0f, 470.0f};
     static constexpr const char* kUpgradeRunningText = "Building upgrade in progress";
 
     // Opens the dialog for the supermarket; nothing without a HUD root.

@@ -83,10 +83,15 @@ eng::Vec3 DialogTutorial::handPosition(const eng::GameObject& target)
 eng::Routine DialogTutorial::showStep(Tutorial::TutorialBean step)
 {
     if (eng::GameObject* button = btn.get()) button->setActive(false);
+    // While the step is on its way no building opens: the last step's building, just built,
+    // is no part of this one.
+    Tutorial::isCanShowUprade = false;
+    Tutorial::stepTarget.reset();
     co_await eng::waitSeconds(step.delayshowHand);
 
     if (eng::Camera* cam = mainCamera()) cam->setOrthographicSize(step.cameraSize);
     Tutorial::isCanShowUprade = step.isCanShowUprade;
+    if (step.isCanShowUprade) Tutorial::stepTarget = step.target;
     if (eng::Image* picture = icon.get()) {
         picture->setSprite(step.img);
         eng::Transform& t = picture->transform();
@@ -152,6 +157,7 @@ void DialogTutorial::finish()
     if (eng::Camera* cam = mainCamera()) cam->setOrthographicSize(kCameraSizeAfter);
     Tutorial::isTutorialRunning = false;
     Tutorial::isCanShowUprade = true;
+    Tutorial::stepTarget.reset();
     showPauseButton(true);
     if (eng::GameObject* old = hand.get()) scene().destroy(old);
     hand.reset();

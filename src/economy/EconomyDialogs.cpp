@@ -11,15 +11,20 @@
 #include "economy/PlayerManager.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/TextLocalized.h"
+#include "foundation/WordIDs.h"
 #include "foundation/DeviceOrientationManager.h"
 
 #include "platform/Button.h"
+#include "platform/ContentSizeFitter.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ResourceImages.h"
 #include "platform/Scene.h"
+#include "platform/ScrollRect.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
 #include "platform/VerticalLayoutGroup.h"
@@ -33,15 +38,30 @@ constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr eng::Color kManagerOff{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr eng::Color kManagerOn{0.35f, 0.75f, 0.35f, 1.0f};
 
-// The price area: four cells, their spacers and the layout's spacing fill one row of 800;
-// the spacer after the fourth cell still fits, the fifth cell starts the second row.
-constexpr eng::Vec2 kPriceAreaSize{800.0f, 140.0f};
+// The upgrade dialog on a tall screen and, in two columns, on a wide one.
+constexpr eng::Vec2 kUpgradeSize{900.0f, 1400.0f};
+constexpr eng::Vec2 kUpgradeWideSize{1760.0f, 960.0f};
+// The price area: three cells, their spacers and the layout's spacing fill one row of 834;
+// the spacer after the third cell still fits, the fourth cell starts the second row, the
+// seventh (the longest price) the third.
+constexpr eng::Vec2 kPriceAreaSize{834.0f, 220.0f};
 constexpr float kPriceSpacing = 6.0f;
-constexpr eng::Vec2 kCostCellSize{180.0f, 64.0f};
+constexpr eng::Vec2 kCostCellSize{260.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
-constexpr float kCostTextSize = 26.0f;
-// The building list: narrow enough to leave the guided building in view beside it.
-constexpr eng::Vec2 kListSize{560.0f, 1500.0f};
+constexpr float kCostTextSize = 32.0f;
+// The manager picker; on a wide screen its title, hint and six rows just fit the shorter
+// panel, at full size.
+constexpr eng::Vec2 kManagerSize{860.0f, 1300.0f};
+constexpr float kManagerWideHeight = 1040.0f;
+// The building list: narrow enough to leave the guided building in view beside it. On a tall
+// screen its top is 300 below the screen's top (below the strip with its second row and the
+// tutorial's talking panel), on a wide one 270.
+constexpr eng::Vec2 kListSize{600.0f, 1460.0f};
+constexpr float kListY = -70.0f;
+constexpr float kListWideHeight = 790.0f;
+constexpr float kListWideY = -125.0f;
+constexpr float kListHeader = 110.0f;
+constexpr eng::Vec2 kListRowSize{560.0f, 124.0f};
 
 eng::GameObject* uiBox(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size)
 {
@@ -147,22 +167,30 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     auto* dialog = root->addComponent<DialogUpgrade>();
     eng::Ref<DialogUpgrade> ref = dialog;
 
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {900, 1400})->gameObject();
+    // A column on a tall screen; on a wide one the building and what it makes on the left,
+    // the manager, the price and the button on the right, at full size.
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kUpgradeSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
-    dialog->icon = uiImage(s, "icon", panel, {-300, 520}, {200, 200});
-    dialog->title = uiText(s, "title", panel, {100, 580}, {560, 80}, 44);
-    dialog->decription = uiText(s, "decription", panel, {100, 480}, {560, 120}, 28);
-    dialog->skilltxt = uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28);
-    dialog->techtxt = uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28);
-    dialog->timeUpgradeTxt = uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34);
+    DeviceOrientationManager::reshapeOnWideScreens(panel, kUpgradeWideSize);
+    const auto placed = [](auto* piece, eng::Vec2 wideAt) {
+        DeviceOrientationManager::placeOnWideScreens(piece->gameObject(), wideAt);
+        return piece;
+    };
+    dialog->icon = placed(uiImage(s, "icon", panel, {-300, 520}, {200, 200}), {-740, 330});
+    dialog->title = placed(uiText(s, "title", panel, {100, 580}, {560, 80}, 44), {-340, 400});
+    dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
+    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
+    dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
+    dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
     // The label goes with the time: the highest level shows neither.
     TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),
                         WordIDs::BuildTime);
-    dialog->outputTxt = uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32);
+    dialog->outputTxt = placed(uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32), {-440, 90});
     dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
+    DeviceOrientationManager::placeOnWideScreens(dialog->outputPanel.get(), {-440, -80});
 
     dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
+    DeviceOrientationManager::placeOnWideScreens(dialog->itemManager->gameObject(), {440, 320});
     uiButton(s, "managerButton", dialog->itemManager->gameObject(), {0, 0}, {760, 130}, {1, 1, 1, 0},
              [ref] { if (ref) ref->onManagerClick(); });
     // The automatic bar belongs to the manager row: a building that takes no manager, or is not
@@ -174,22 +202,28 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     uiText(s, "txt", automatic, {0, 0}, {380, 60}, 28);
     dialog->automaticPanel = automatic;
 
-    // Up to four cells a row, the rest on a second row, so the longest prices stay on the panel.
-    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -400}, {kPriceAreaSize});
+    // Up to three cells a row, the rest on the rows below, so the longest prices stay on the
+    // panel at a size the player reads.
+    eng::GameObject* priceArea = uiBox(s, "priceArea", panel, {0, -405}, {kPriceAreaSize});
+    DeviceOrientationManager::placeOnWideScreens(priceArea, {440, -10});
     eng::GameObject* cells = row(s, "upgradePanel", priceArea, {0, 0}, {kPriceAreaSize}, true, kPriceSpacing);
     cells->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
     dialog->upgradePanel = cells;
-    eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -400}, {800, 120}, 40)->gameObject();
+    eng::GameObject* max = uiText(s, "maxPanel", panel, {0, -405}, {800, 120}, 40)->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(max, {440, -10});
     TextLocalized::bind(max->getComponent<eng::Text>(), WordIDs::MaxLevel);
     max->setActive(false);
     dialog->maxPanel = max;
 
     eng::GameObject* upgradeButton =
-        pictureButton(s, "ButtonUpgrade", panel, {0, -580}, {420, 130}, "ui/button_green", [ref] {
+        pictureButton(s, "ButtonUpgrade", panel, {0, -590}, {420, 130}, "ui/button_green", [ref] {
             if (ref) ref->onUpgradeClick();
         });
+    DeviceOrientationManager::placeOnWideScreens(upgradeButton, {440, -330});
     dialog->buttonTxt = uiText(s, "txt", upgradeButton, {0, 0}, {400, 120}, 44);
-    pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
     dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
     const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
@@ -215,13 +249,22 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
     root->addComponent<eng::Image>()->setColor(kShade);
     auto* dialog = root->addComponent<DialogManager>();
     eng::Ref<DialogManager> ref = dialog;
-    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, {860, 1300})->gameObject();
+    // A wide screen draws the managers' rows at full size in a shorter panel.
+    eng::GameObject* panel = uiImage(s, "Panel", root, {0, 0}, kManagerSize)->gameObject();
     panel->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_upgrade"));
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
-    TextLocalized::bind(uiText(s, "Title", panel, {0, 570}, {640, 80}, 44), WordIDs::ManagerTitle);
-    TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint);
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0, kManagerWideHeight});
+    const float wideTop = kManagerWideHeight / 2;
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(uiText(s, "Title", panel, {0, 570}, {640, 80}, 44), WordIDs::ManagerTitle)->gameObject(),
+        {0, wideTop - 45});
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint)->gameObject(),
+        {0, wideTop - 122});
     dialog->grid = row(s, "grid", panel, {0, -100}, {800, 1030}, false, 12);
-    pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, wideTop - 160 - 420});
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    DeviceOrientationManager::placeOnWideScreens(close, {380, wideTop - 45});
     dialog->itemPrelab = eng::Template("ManagerRow", [](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = uiImage(sc, "ManagerRow", parent, {0, 0}, {780, 130}, {1, 1, 1, 1})->gameObject();
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("settings/row"));
@@ -237,25 +280,68 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
 {
     // The panel hangs from its left edge: the slide's x values are where that edge goes, so
     // shown it starts a little in from the screen's left side, and closing slides it out to
-    // the left.
+    // the left. Its top stays below the counters' strip and the tutorial's talking panel, so
+    // its close button is never under either; the entries scroll under its header.
     eng::GameObject* root = uiBox(s, "DialogBuilding", hud, {0, 0}, {kListSize});
     eng::RectTransform* rect = eng::RectTransform::of(root);
     rect->setPivot({0.0f, 0.5f});
-    rect->setAnchoredPosition({DialogBuilding::kHiddenX, 0});
+    rect->setAnchoredPosition({DialogBuilding::kHiddenX, kListY});
     root->addComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list"));
-    DeviceOrientationManager::scaleOnWideScreens(*root);
+    // The slide sets its x on either shape.
+    DeviceOrientationManager* layout = DeviceOrientationManager::reshapeOnWideScreens(root, {0, kListWideHeight}, {0, kListWideY});
+    layout->portraitX = layout->landscapeX = -1;
+    root->addComponent<eng::RectMask>();
+    auto* scroll = root->addComponent<eng::ScrollRect>();
+    scroll->setScrollSensitivity(kListRowSize.y);
     auto* dialog = root->addComponent<DialogBuilding>();
     eng::Ref<DialogBuilding> ref = dialog;
-    dialog->grid = row(s, "grid", root, {0, -30}, {kListSize.x - 40, 1400}, false, 6);
-    pictureButton(s, "ButtonClose", root, {kListSize.x / 2 - 40, 710}, {70, 70}, "ui/close", [ref] { if (ref) ref->onClose(); });
+
+    eng::GameObject* grid = s.createObject("grid", root);
+    eng::RectTransform* content = eng::RectTransform::of(grid);
+    content->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content->setPivot({0.5f, 1.0f});
+    content->setSizeDelta({0.0f, 0.0f});
+    content->setAnchoredPosition({0.0f, 0.0f});
+    auto* column = grid->addComponent<eng::VerticalLayoutGroup>();
+    column->setSpacing(8);
+    column->setPadding({0, 0, kListHeader + 10, 30});
+    column->setChildAlignment(eng::TextAnchor::UpperCenter);
+    grid->addComponent<eng::ContentSizeFitter>()->setFitHeight(true);
+    scroll->setContent(content);
+    dialog->grid = grid;
+
+    // The header the entries pass under, with the close button on it.
+    eng::GameObject* header = uiImage(s, "Header", root, {0, 0}, {kListSize.x, kListHeader})->gameObject();
+    header->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/dialog_list_header"));
+    eng::RectTransform* headerRect = eng::RectTransform::of(header);
+    headerRect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    headerRect->setPivot({0.5f, 1.0f});
+    headerRect->setAnchoredPosition({0, 0});
+    eng::Text* title = uiText(s, "Title", header, {-40, 8}, {kListSize.x - 160, 70}, 40);
+    title->setText(eng::Localization::current().text(WordIDs::BuildingListTitle));
+    title->gameObject()->addComponent<TextLocalized>()->id = WordIDs::BuildingListTitle;
+    title->setBold(true);
+    title->setShrinkToFit(true);
+    eng::GameObject* close =
+        pictureButton(s, "ButtonClose", root, {0, 0}, {80, 80}, "ui/close", [ref] { if (ref) ref->onClose(); });
+    eng::RectTransform* closeRect = eng::RectTransform::of(close);
+    closeRect->setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    closeRect->setAnchoredPosition({-56, -kListHeader / 2});
+
     dialog->itemPrelab = eng::Template("BuildingEntry", [](eng::Scene& sc, eng::GameObject* parent) {
-        constexpr float w = kListSize.x - 60;
-        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, {w, 60}, {1, 1, 1, 1})->gameObject();
+        const float w = kListRowSize.x;
+        const float h = kListRowSize.y;
+        eng::GameObject* go = uiImage(sc, "BuildingEntry", parent, {0, 0}, kListRowSize, {1, 1, 1, 1})->gameObject();
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
-        uiImage(sc, "icon", go, {-w / 2 + 30, 0}, {56, 56});
-        uiText(sc, "name", go, {-w / 2 + 200, 0}, {280, 60}, 22);
-        uiText(sc, "des", go, {w / 2 - 90, 0}, {170, 60}, 18);
+        uiImage(sc, "icon", go, {-w / 2 + 60, 0}, {96, 96});
+        // The kind's name over its built and open counts, and its short description below.
+        eng::Text* name = uiText(sc, "name", go, {60, h / 2 - 44}, {w - 140, 76}, 30);
+        name->setAlignment(eng::TextAnchor::MiddleLeft);
+        name->setShrinkToFit(true);
+        eng::Text* des = uiText(sc, "des", go, {60, -h / 2 + 26}, {w - 140, 40}, 28);
+        des->setAlignment(eng::TextAnchor::MiddleLeft);
+        des->setShrinkToFit(true);
         return go;
     });
     root->setActive(false);

@@ -4,6 +4,7 @@
 #include "economy/BuildingTimeUnlock.h"
 #include "economy/BuildingUnlockControl.h"
 #include "economy/ItemZone.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "economy/PlainBuilding.h"
 #include "economy/PlayerManager.h"
 
@@ -198,12 +199,25 @@ void addCoinAddAnimation(eng::GameObject& icon)
     icon.addComponent<eng::Animator>()->addState(std::string(ItemZone::kCoinAdd), std::move(pop));
 }
 
+// The extra counters' places in the strip's single row of a wide screen: its slots 10 to 15
+// (the strip's own counters take slots 0 to 9), each slot 120 wide across the 1920 of the
+// screen, the row 90 high.
+constexpr float kWideSlotWidth = 120.0f;
+constexpr float kWideRowFirstX = -960.0f + kWideSlotWidth * 10.5f;
+constexpr float kStripWideHeight = 90.0f;
+constexpr float kWideExtraScale = 0.68f;
+
 // A counter's text and icon in a row of its own, for items the panel has no entry for.
 eng::GameObject* extraZone(eng::Scene& s, eng::GameObject* row, G item, int index)
 {
     const std::string name(PlayerManager::gameItemName(item));
     eng::GameObject* zone = s.createObject("Zone" + name, row);
     rect(zone, {-450.0f + 180.0f * static_cast<float>(index), 0.0f}, {170.0f, 60.0f});
+    // On a wide screen the row joins the strip's single row, after its ten counters.
+    DeviceOrientationManager* wide =
+        DeviceOrientationManager::placeOnWideScreens(zone, {kWideRowFirstX + kWideSlotWidth * static_cast<float>(index), 0.0f});
+    wide->portraitScale = 1.0f;
+    wide->landscapeScale = kWideExtraScale;
     // These counters stand over the map: a dark plate keeps their white figures readable on
     // the pale grass.
     eng::GameObject* plate = s.createObject("Backing", zone);
@@ -261,6 +275,7 @@ eng::GameObject* EconomyScene::buildHudCounters(eng::Scene& scene, eng::GameObje
     eng::GameObject* row = scene.createObject("CountersRow", panel ? panel : hud);
     eng::RectTransform* rowRect = rect(row, {0.0f, -240.0f}, {1080.0f, 70.0f});
     rowRect->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    DeviceOrientationManager::placeOnWideScreens(row, {0.0f, -kStripWideHeight / 2.0f});
     int extras = 0;
     for (const CounterSpec& spec : kCounters) {
         const std::string name(PlayerManager::gameItemName(spec.item));

@@ -45,6 +45,7 @@ constexpr eng::Vec2 kMissionPanelSize{700.0f, 190.0f};
 constexpr eng::Vec2 kTechButtonAt{-100.0f, 120.0f};
 
 constexpr eng::Vec2 kTechPanelSize{1000.0f, 1560.0f};
+constexpr float kTechPanelWideHeight = 1000.0f;
 constexpr eng::Vec2 kRowSize{920.0f, DialogTechUpgrade::kRowHeight};
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
@@ -138,20 +139,28 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     screen->itemPrelab = eng::Resources::loadTemplate(std::string(MissionTechHud::kRowTemplate));
     const eng::Ref<DialogTechUpgrade> ref = screen;
 
+    // On a wide screen the panel keeps its width and its rows' size, and shows fewer rows.
     eng::Image* panelImage = picture(s, "Panel", root, {0, -40}, kTechPanelSize, sprite("ui/dialog_tech"));
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
-    DeviceOrientationManager::scaleOnWideScreens(*panel);
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0, kTechPanelWideHeight}, {0, 0});
     const float header = kTechPanelSize.y / 2 - 75;
-    picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"));
-    TextLocalized::bind(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, {}, true), WordIDs::TechTitle);
+    const float wideHeader = kTechPanelWideHeight / 2 - 75;
+    DeviceOrientationManager::placeOnWideScreens(
+        picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"))->gameObject(), {-300, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(
+        TextLocalized::bind(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, {}, true), WordIDs::TechTitle)
+            ->gameObject(),
+        {0, wideHeader});
     eng::GameObject* close = picture(s, "ButtonClose", panel, {kTechPanelSize.x / 2 - 58, header}, {96, 96},
                                      sprite("ui/btn_close"))->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(close, {kTechPanelSize.x / 2 - 58, wideHeader});
     pressable(close)->onClick().addListener([ref] {
         if (ref) ref->onClose();
     });
 
     eng::GameObject* view = UiParts::box(s, "Scroll", panel, {0, -70}, {kRowSize.x + 20, kTechPanelSize.y - 220});
+    DeviceOrientationManager::reshapeOnWideScreens(view, {0, kTechPanelWideHeight - 200}, {0, -60});
     auto* scroll = view->addComponent<eng::ScrollRect>();
     scroll->setScrollSensitivity(120.0f);
     eng::GameObject* grid = s.createObject("Grid", view);
@@ -216,6 +225,8 @@ BtnDialogTech* buildTechButton(eng::Scene& s, eng::GameObject* hud)
 {
     eng::GameObject* go = picture(s, "BtnDialogTech", hud, {0, 0}, {150, 150}, sprite("ui/tech_button"))->gameObject();
     anchored(go, {1.0f, 0.0f}, kTechButtonAt);
+    // The foot of the right-hand column of a wide screen.
+    DeviceOrientationManager::placeOnWideScreens(go, {-90.0f, kTechButtonAt.y});
     auto* button = go->addComponent<BtnDialogTech>();
     const eng::Ref<BtnDialogTech> ref = button;
     pressable(go)->onClick().addListener([ref] {

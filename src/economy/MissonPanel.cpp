@@ -378,6 +378,8 @@ void MissonPanel::guide()
     BuildingManager* registry = player ? player->buildingManager.get() : nullptr;
     BuildingBean* bean = registry ? registry->getABuildingByIndex(row->group) : nullptr;
     if (!bean) return;
+    // While the tutorial runs, a mission leads only where the step the player reads allows.
+    if (Tutorial::isTutorialRunning && !Tutorial::allowsBuilding(*bean->gameObject())) return;
     if (row->opensDialog && !eng::SaveFile::keyExists(bean->buildingTimeEndKey())) {
         if (EconomyLinks::openUpgradeDialog) EconomyLinks::openUpgradeDialog(*bean);
         if (EconomyLinks::showLocation) EconomyLinks::showLocation(bean->gameObject());

@@ -30,8 +30,6 @@ constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr eng::Color kInk{0.16f, 0.12f, 0.2f, 1.0f};
 constexpr eng::Color kHint{0.36f, 0.29f, 0.22f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-// A wide screen shows the dialog smaller so that it fits the height.
-constexpr float kLandscapeScale = 0.7f;
 
 constexpr eng::Vec2 kPanelSize{900.0f, 1300.0f};
 constexpr eng::Vec2 kRowSize{380.0f, 110.0f};
@@ -79,7 +77,7 @@ eng::GameObject* buildDialogOffline(eng::Scene& s, eng::GameObject* parent)
     eng::RectTransform::of(frame)->stretchToParent();
     auto* layout = frame->addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = kLandscapeScale;
+    layout->landscapeScale = DeviceOrientationManager::wideScreenScale(kPanelSize.y);
     eng::GameObject* panel = UiParts::picture(s, "Panel", frame, {0, 0}, kPanelSize, art("offline_panel"))->gameObject();
 
     TextLocalized::bind(label(s, "Title", panel, {0, 572}, {760, 100}, 60, kWhite, true), WordIDs::WelcomeBack);
@@ -96,7 +94,7 @@ eng::GameObject* buildDialogOffline(eng::Scene& s, eng::GameObject* parent)
     bar->setFillRect(eng::RectTransform::of(fill));
     dialog->slider = bar;
     dialog->maxTimeTxt = label(s, "MaxTime", panel, {0, 125}, {780, 50}, 32, kHint, false);
-    TextLocalized::bind(label(s, "Earned", panel, {0, 62}, {780, 56}, 36, kInk, false), WordIDs::OfflineEarned);
+    TextLocalized::bind(label(s, "Earned", panel, {0, 62}, {780, 56}, 40, kInk, false), WordIDs::OfflineEarned);
 
     eng::GameObject* grid = UiParts::box(s, "grid", panel, {0, -225}, {790, 490});
     auto* cells = grid->addComponent<eng::GridLayoutGroup>();

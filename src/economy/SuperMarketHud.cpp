@@ -1,5 +1,7 @@
 #include "economy/SuperMarketHud.h"
 
+#include "foundation/DeviceOrientationManager.h"
+
 #include "economy/DialogSuperMarket.h"
 #include "economy/DialogSuperMarket_Item.h"
 #include "economy/EconomyLinks.h"
@@ -28,9 +30,13 @@ constexpr eng::Color kInk{0.23f, 0.16f, 0.1f, 1.0f};
 constexpr eng::Color kRewardInk{0.12f, 0.42f, 0.18f, 1.0f};
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 
+// A column of the two orders on a tall screen; on a wide one they stand side by side.
 constexpr eng::Vec2 kPanelSize{980.0f, 1500.0f};
+constexpr eng::Vec2 kPanelWideSize{1880.0f, 900.0f};
 constexpr eng::Vec2 kRowSize{920.0f, 460.0f};
-constexpr eng::Vec2 kCellSize{180.0f, 72.0f};
+// Three ingredient cells fill the band along the top of a row, each price on one line at a
+// size the player reads.
+constexpr eng::Vec2 kCellSize{280.0f, 72.0f};
 
 eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
                     const std::string& art)
@@ -99,31 +105,31 @@ eng::GameObject* buildRow(eng::Scene& s, eng::GameObject* parent)
     shine->gameObject()->setActive(false);
     row->uIShiny = shine->gameObject();
 
-    // The product: its picture on a plate, the units on a badge, its name below.
-    picture(s, "Plate", go, {-310, 50}, {190, 190}, "ui/order_plate");
-    row->productIcon = picture(s, "ProductIcon", go, {-310, 50}, {140, 140}, {});
-    eng::GameObject* badge = picture(s, "Badge", go, {-310, -62}, {160, 60}, "ui/order_badge")->gameObject();
-    row->productNum = text(s, "ProductNum", badge, {0, 2}, {140, 48}, 34, kWhite, true);
-    row->productName = text(s, "ProductName", go, {-310, -140}, {270, 56}, 34, kInk, true);
-
-    // The ingredients, centred in the band at the top.
-    eng::GameObject* cells = UiParts::box(s, "Grid", go, {150, 152}, {560, 90});
+    // The ingredients along the top; below, the product: its picture on a plate, the units on
+    // a badge, its name below.
+    eng::GameObject* cells = UiParts::box(s, "Grid", go, {0, 168}, {880, 88});
     auto* layout = cells->addComponent<eng::HorizontalLayoutGroup>();
     layout->setSpacing(8.0f);
     layout->setChildAlignment(eng::TextAnchor::MiddleCenter);
     row->grid = cells;
     row->itemPrelab = eng::Template("Cell", buildCell);
 
-    eng::Text* rewardLabel = localized(s, "RewardLabel", go, {20, 40}, {220, 56}, 32, kInk, WordIDs::OrderReward);
+    picture(s, "Plate", go, {-290, 14}, {160, 160}, "ui/order_plate");
+    row->productIcon = picture(s, "ProductIcon", go, {-290, 14}, {118, 118}, {});
+    eng::GameObject* badge = picture(s, "Badge", go, {-290, -100}, {160, 60}, "ui/order_badge")->gameObject();
+    row->productNum = text(s, "ProductNum", badge, {0, 2}, {140, 48}, 34, kWhite, true);
+    row->productName = text(s, "ProductName", go, {-290, -166}, {270, 52}, 32, kInk, true);
+
+    eng::Text* rewardLabel = localized(s, "RewardLabel", go, {20, 30}, {220, 56}, 32, kInk, WordIDs::OrderReward);
     rewardLabel->setAlignment(eng::TextAnchor::MiddleRight);
-    row->rewardIcon = picture(s, "RewardIcon", go, {180, 40}, {84, 84}, {});
-    row->rewardNum = text(s, "RewardNum", go, {330, 40}, {200, 64}, 42, kRewardInk, true);
+    row->rewardIcon = picture(s, "RewardIcon", go, {180, 30}, {84, 84}, {});
+    row->rewardNum = text(s, "RewardNum", go, {330, 30}, {200, 64}, 42, kRewardInk, true);
     row->rewardNum->setAlignment(eng::TextAnchor::MiddleLeft);
 
-    row->timeTxt = text(s, "TimeTxt", go, {150, -52}, {560, 52}, 30, kInk);
-    row->btnStart = labelledButton(s, "ButtonStart", go, {150, -150}, {320, 100}, "ui/btn_green", WordIDs::OrderStart,
+    row->timeTxt = text(s, "TimeTxt", go, {150, -58}, {560, 52}, 30, kInk);
+    row->btnStart = labelledButton(s, "ButtonStart", go, {150, -160}, {320, 100}, "ui/btn_green", WordIDs::OrderStart,
                                    [ref] { if (ref) ref->onStartClick(); });
-    row->btnClaim = labelledButton(s, "ButtonClaim", go, {150, -150}, {320, 100}, "ui/btn_claim_order", WordIDs::Claim,
+    row->btnClaim = labelledButton(s, "ButtonClaim", go, {150, -160}, {320, 100}, "ui/btn_claim_order", WordIDs::Claim,
                                    [ref] { if (ref) ref->onClaimClick(); });
     row->btnClaim->setActive(false);
     return go;
@@ -138,26 +144,35 @@ eng::GameObject* buildDialog(eng::Scene& s, eng::GameObject* parent)
     const eng::Ref<DialogSuperMarket> ref = dialog;
 
     eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, kPanelSize, "ui/market_panel")->gameObject();
+    DeviceOrientationManager::reshapeOnWideScreens(panel, kPanelWideSize);
     const float header = kPanelSize.y / 2 - 78;
-    localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56, kWhite, WordIDs::SuperMarket, true);
-    button(s, "ButtonClose", panel, {kPanelSize.x / 2 - 70, header}, {96, 96}, "ui/btn_close",
-           [ref] { if (ref) ref->onClose(); });
+    const float wideHeader = kPanelWideSize.y / 2 - 78;
+    DeviceOrientationManager::placeOnWideScreens(localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56, kWhite,
+                                 WordIDs::SuperMarket, true)->gameObject(),
+                       {0, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(button(s, "ButtonClose", panel, {kPanelSize.x / 2 - 70, header}, {96, 96}, "ui/btn_close",
+                              [ref] { if (ref) ref->onClose(); }),
+                       {kPanelWideSize.x / 2 - 70, wideHeader});
 
-    picture(s, "Clock", panel, {-380, 474}, {56, 56}, "ui/order_clock");
+    DeviceOrientationManager::placeOnWideScreens(picture(s, "Clock", panel, {-380, 474}, {56, 56}, "ui/order_clock")->gameObject(), {-380, 290});
     dialog->timeNewComingTxt = text(s, "TimeNewComing", panel, {30, 474}, {720, 62}, 36, kInk, true);
+    DeviceOrientationManager::placeOnWideScreens(dialog->timeNewComingTxt->gameObject(), {30, 290});
 
     eng::GameObject* grid = UiParts::box(s, "Grid", panel, {0, -70}, {kRowSize.x, 980});
+    DeviceOrientationManager::placeOnWideScreens(grid, {0, 10});
     dialog->grid = grid;
     dialog->itemPrelab = eng::Template("OrderRow", buildRow);
 
     eng::GameObject* empty = UiParts::box(s, "NotOrder", panel, {0, -70}, {800, 500});
+    DeviceOrientationManager::placeOnWideScreens(empty, {0, 10});
     picture(s, "Picture", empty, {0, 60}, {260, 260}, "ui/order_empty");
     localized(s, "Text", empty, {0, -130}, {800, 64}, 40, kInk, WordIDs::NoOrder, true);
     empty->setActive(false);
     dialog->notorder = empty;
 
-    labelledButton(s, "ButtonUpgrade", panel, {0, -645}, {400, 120}, "ui/btn_blue", WordIDs::Upgrade,
-                   [ref] { if (ref) ref->OnUpgradeClick(); });
+    DeviceOrientationManager::placeOnWideScreens(labelledButton(s, "ButtonUpgrade", panel, {0, -645}, {400, 120}, "ui/btn_blue", WordIDs::Upgrade,
+                                      [ref] { if (ref) ref->OnUpgradeClick(); }),
+                       {0, -355});
     return root;
 }
 

@@ -13,6 +13,14 @@
 // A step saved past the last (or below the first) is damaged; it reads as the nearer end.
 bool Tutorial::isFinished(int stepCount) { return eng::Prefs::getInt(kPrefKey, 0, 0, std::max(stepCount, 0)) >= stepCount; }
 
+bool Tutorial::allowsBuilding(const eng::GameObject& building)
+{
+    if (!isCanShowUprade) return false;
+    if (!isTutorialRunning) return true;
+    const eng::GameObject* only = stepTarget.get();
+    return !only || only == &building;
+}
+
 void Tutorial::awake()
 {
     if (!isFinished(static_cast<int>(listProduct.size()))) {

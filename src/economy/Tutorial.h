@@ -43,6 +43,12 @@ public:
     inline static bool isTutorialRunning = false;
     // Whether the current tutorial step lets a building tap open the upgrade dialog.
     inline static bool isCanShowUprade = false;
+    // The building the shown step is about while it lets taps through: then only that one
+    // opens, so a player who builds something else never runs ahead of the step's texts.
+    inline static eng::Ref<eng::GameObject> stepTarget;
+
+    // Whether the tutorial lets this building's tap (or a mission's way to it) open its dialog.
+    static bool allowsBuilding(const eng::GameObject& building);
 
     // Whether the saved step index has reached the end of the steps.
     static bool isFinished(int stepCount);

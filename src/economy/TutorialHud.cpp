@@ -4,6 +4,8 @@
 #include "economy/DialogLevelUp.h"
 #include "economy/DialogTuorNew.h"
 #include "economy/DialogTutorial.h"
+#include "foundation/CameraManager.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/TextLocalized.h"
 #include "foundation/UIControl.h"
@@ -138,6 +140,7 @@ eng::GameObject* buildDialogLevelUp(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = screenRoot(s, DialogLevelUp::kName, parent, true);
     auto* dialog = root->addComponent<DialogLevelUp>();
     eng::GameObject* panel = picture(s, "Panel", root, {0.0f, 0.0f}, {860.0f, 1100.0f}, art("panel_levelup"))->gameObject();
+    DeviceOrientationManager::scaleOnWideScreens(*panel);
     localized(s, "Title", panel, {0.0f, 465.0f}, {760.0f, 100.0f}, 52.0f, WordIDs::LevelUpTitle, kWhite);
     eng::GameObject* badge = picture(s, "Badge", panel, {0.0f, 270.0f}, {220.0f, 220.0f}, art("level_badge"))->gameObject();
     dialog->txt = UiParts::label(s, "Level", badge, {0.0f, 0.0f}, {150.0f, 140.0f}, 96.0f, kInk);
@@ -204,59 +207,57 @@ eng::GameObject* TutorialHud::findBuilding(eng::Scene& scene, const std::string&
 std::vector<Tutorial::TutorialBean> TutorialHud::steps(eng::Scene& scene)
 {
     eng::GameObject* hall = findBuilding(scene, "CityHall", "CityHall");
-    eng::GameObject* house = findBuilding(scene, "House", "House1");
-    // A construction lasts 3 s while the tutorial runs: the step after one waits it out.
+    eng::GameObject* shipyard = findBuilding(scene, "SailboatFactory", "SailboatFactory1");
+    eng::GameObject* lumber = findBuilding(scene, "Lumber", "Lumber1");
+    eng::GameObject* missions = scene.find("HUD/MissonPanel");
+    eng::GameObject* tech = scene.find("HUD/BtnDialogTech");
+    eng::GameObject* buildingList = scene.find("HUD/BtnBuilding");
+    // A construction lasts 3 s while the tutorial runs: the step after one waits it out, so
+    // its text speaks of a finished building.
     constexpr float kAfterBuild = 4.0f;
 
-    std::vector<Tutorial::TutorialBean> list;
-    Tutorial::TutorialBean welcome = step(WordIDs::Tut0, "presenter_mayor", hall);
-    welcome.cameraTarget = true;
-    welcome.showButtonContinue = true;
-    list.push_back(welcome);
+    // The road follows the first story missions with what a new town holds: the starting coin
+    // builds the shipyard, its reward the lumber camp, whose reward is wood. Each step waits for
+    // the action its text asks for.
+    const auto build = [](WordIDs text, const char* presenter, eng::GameObject* site) {
+        Tutorial::TutorialBean bean = step(text, presenter, site);
+        bean.cameraTarget = true;
+        bean.hand = true;
+        bean.isCanShowUprade = true;
+        return bean;
+    };
+    const auto claim = [missions](WordIDs text, const char* presenter) {
+        Tutorial::TutorialBean bean = step(text, presenter, missions);
+        bean.hand = true;
+        bean.delayshowHand = kAfterBuild;
+        return bean;
+    };
+    const auto talk = [](WordIDs text, const char* presenter, eng::GameObject* target, bool onBuilding) {
+        Tutorial::TutorialBean bean = step(text, presenter, target);
+        bean.cameraTarget = onBuilding;
+        bean.hand = !onBuilding && target;
+        bean.showButtonContinue = true;
+        return bean;
+    };
 
-    // The hall's upgrade dialog may open during this step; paying the upgrade moves on.
-    Tutorial::TutorialBean tapHall = step(WordIDs::Tut1, "presenter_guide", hall);
-    tapHall.cameraTarget = true;
-    tapHall.hand = true;
-    tapHall.isCanShowUprade = true;
-    list.push_back(tapHall);
-
-    // Told while the hall's construction runs.
-    Tutorial::TutorialBean builders = step(WordIDs::Tut2, "presenter_builder", hall);
-    builders.cameraTarget = true;
-    builders.showButtonContinue = true;
-    list.push_back(builders);
-
-    Tutorial::TutorialBean produce = step(WordIDs::Tut3, "presenter_mayor", hall);
-    produce.cameraTarget = true;
-    produce.showButtonContinue = true;
-    produce.delayshowHand = kAfterBuild;
-    list.push_back(produce);
-
-    Tutorial::TutorialBean buildHouse = step(WordIDs::Tut4, "presenter_builder", house);
-    buildHouse.cameraTarget = true;
-    buildHouse.hand = true;
-    buildHouse.isCanShowUprade = true;
-    list.push_back(buildHouse);
-
-    Tutorial::TutorialBean cars = step(WordIDs::Tut5, "presenter_guide", nullptr);
-    cars.showButtonContinue = true;
-    cars.delayshowHand = kAfterBuild;
-    list.push_back(cars);
-
-    Tutorial::TutorialBean missions = step(WordIDs::Tut6, "presenter_mayor", nullptr);
-    missions.showButtonContinue = true;
-    list.push_back(missions);
-
-    Tutorial::TutorialBean tech = step(WordIDs::Tut7, "presenter_builder", nullptr);
-    tech.showButtonContinue = true;
-    list.push_back(tech);
-
-    Tutorial::TutorialBean end = step(WordIDs::Tut8, "presenter_guide", hall);
-    end.cameraTarget = true;
-    end.showButtonContinue = true;
-    list.push_back(end);
-    return list;
+    std::vector<Tutorial::TutorialBean> road;
+    // The welcome leaves the town as it opens: the first view of the screen's shape.
+    Tutorial::TutorialBean welcome = talk(WordIDs::Tut0, "presenter_mayor", hall, false);
+    welcome.hand = false;
+    welcome.cameraSize = CameraManager::firstView(DeviceOrientationManager::isScreenLandscape()).size;
+    road.push_back(welcome);
+    road.push_back(build(WordIDs::TutBuildShipyard, "presenter_builder", shipyard));
+    road.push_back(claim(WordIDs::TutClaimFirst, "presenter_guide"));
+    road.push_back(build(WordIDs::TutBuildLumber, "presenter_builder", lumber));
+    road.push_back(claim(WordIDs::TutClaimWood, "presenter_guide"));
+    // From here the missions lead, in their order: the trawler yard, the oil pump, then the
+    // hall's next level, each paid for by the rewards before it.
+    Tutorial::TutorialBean missionsNext = talk(WordIDs::TutFollowMissions, "presenter_guide", missions, false);
+    road.push_back(missionsNext);
+    road.push_back(talk(WordIDs::Tut7, "presenter_builder", tech, false));
+    road.push_back(talk(WordIDs::TutBuildingList, "presenter_guide", buildingList, false));
+    road.push_back(talk(WordIDs::Tut8, "presenter_mayor", hall, true));
+    return road;
 }
 
 void TutorialHud::build(eng::Scene& scene, eng::GameObject* hud)

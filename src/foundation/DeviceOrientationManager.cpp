@@ -40,16 +40,65 @@ bool DeviceOrientationManager::isScreenLandscape()
     return app.screenWidth() > app.screenHeight();
 }
 
-DeviceOrientationManager* DeviceOrientationManager::scaleOnWideScreens(eng::GameObject& panel)
+float DeviceOrientationManager::wideScreenScale(float height)
 {
     // A wide screen shows about 1080 reference units of height; the panel keeps a margin.
-    constexpr float kWideScale = 0.7f;
     constexpr float kWideHeight = 1000.0f;
-    const float height = eng::RectTransform::of(&panel)->sizeDelta().y;
+    return height > kWideHeight ? kWideHeight / height : 1.0f;
+}
+
+float DeviceOrientationManager::scaleForScreen() const
+{
+    const float scale = isScreenLandscape() ? landscapeScale : portraitScale;
+    return scale == -1.0f ? 1.0f : scale;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::scaleOnWideScreens(eng::GameObject& panel)
+{
     auto* layout = panel.addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = height > 0.0f ? std::min(kWideScale, kWideHeight / height) : kWideScale;
+    layout->landscapeScale = wideScreenScale(eng::RectTransform::of(&panel)->sizeDelta().y);
     layout->checkMethodUpdate = true;
+    return layout;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::placeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideAt)
+{
+    const eng::Vec2 tallAt = eng::RectTransform::of(piece)->anchoredPosition();
+    auto* layout = piece->addComponent<DeviceOrientationManager>();
+    layout->portraitX = static_cast<int>(tallAt.x);
+    layout->portraitY = static_cast<int>(tallAt.y);
+    layout->landscapeX = static_cast<int>(wideAt.x);
+    layout->landscapeY = static_cast<int>(wideAt.y);
+    layout->checkMethodUpdate = true;
+    return layout;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize)
+{
+    const eng::Vec2 tallSize = eng::RectTransform::of(piece)->size();
+    auto* layout = piece->addComponent<DeviceOrientationManager>();
+    if (wideSize.x > 0.0f) {
+        layout->portraitWidth = static_cast<int>(tallSize.x);
+        layout->landscapeWidth = static_cast<int>(wideSize.x);
+    }
+    if (wideSize.y > 0.0f) {
+        layout->portraitHeight = static_cast<int>(tallSize.y);
+        layout->landscapeHeight = static_cast<int>(wideSize.y);
+    }
+    layout->checkMethodUpdate = true;
+    return layout;
+}
+
+DeviceOrientationManager* DeviceOrientationManager::reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize,
+                                                                          eng::Vec2 wideAt)
+{
+    DeviceOrientationManager* layout = reshapeOnWideScreens(piece, wideSize);
+    const eng::Vec2 tallAt = eng::RectTransform::of(piece)->anchoredPosition();
+    layout->portraitX = static_cast<int>(tallAt.x);
+    layout->portraitY = static_cast<int>(tallAt.y);
+    layout->landscapeX = static_cast<int>(wideAt.x);
+    layout->landscapeY = static_cast<int>(wideAt.y);
     return layout;
 }
 

@@ -43,9 +43,22 @@ public:
 
     // A screen wider than high; a square one counts as portrait.
     static bool isScreenLandscape();
+    // The uniform scale the layout of the screen's shape gives, 1 where it sets none: what a
+    // panel's pop-in grows back to.
+    float scaleForScreen() const;
+    // The scale at which a panel of this height, laid out for a tall screen, fits a wide one:
+    // never smaller than it must be, so its texts stay as large as the height allows.
+    static float wideScreenScale(float height);
     // Gives a dialog panel laid out for a tall screen the scale that fits its height on a wide
     // one. The panel keeps its size when the screen turns, so the switcher looks once a second.
     static DeviceOrientationManager* scaleOnWideScreens(eng::GameObject& panel);
+    // Gives a piece of a panel its place on a tall screen (where it stands now) and another on
+    // a wide one.
+    static DeviceOrientationManager* placeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideAt);
+    // Gives a piece its size on a tall screen (as it is now) and another on a wide one; a side
+    // of 0 in the wide size stays as it is on both. The second form moves it as well.
+    static DeviceOrientationManager* reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize);
+    static DeviceOrientationManager* reshapeOnWideScreens(eng::GameObject* piece, eng::Vec2 wideSize, eng::Vec2 wideAt);
 
 protected:
     void awake() override;

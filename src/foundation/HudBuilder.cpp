@@ -3,6 +3,7 @@
 #include "foundation/CritTextControler.h"
 #include "foundation/DelayToDestoryRT.h"
 #include "foundation/DelayToDestroyOnStart.h"
+#include "foundation/DeviceOrientationManager.h"
 #include "foundation/ItemEffect.h"
 #include "foundation/MessageFace.h"
 #include "foundation/MessageFaceManager.h"
@@ -40,6 +41,14 @@ constexpr eng::Color kPanelBack{0.12f, 0.2f, 0.3f, 0.85f};
 constexpr eng::Color kTextWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Drawn above the buildings and their figures.
 constexpr int kEffectOrder = 1000;
+// The counters' strip: two rows of five on a tall screen; on a wide one a single low row of
+// sixteen slots across the screen (the ten counters here, then the six that wait to be
+// earned), each counter drawn smaller.
+constexpr float kStripHeight = 200.0f;
+constexpr float kStripWideHeight = 90.0f;
+constexpr float kWideSlotWidth = 120.0f;
+constexpr float kWideSlotFirstX = -960.0f + kWideSlotWidth / 2.0f;
+constexpr float kWideZoneScale = 0.6f;
 
 // The sprite of an item: the player's when it has one, else the icon by resource path.
 const eng::Sprite* itemSprite(Item item)
@@ -211,9 +220,11 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
     eng::RectTransform* strip = eng::RectTransform::of(panel);
     strip->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     strip->setPivot({0.5f, 1.0f});
-    strip->setSizeDelta({0.0f, 200.0f});
+    strip->setSizeDelta({0.0f, kStripHeight});
     strip->setAnchoredPosition({0.0f, 0.0f});
     panel->addComponent<eng::Image>()->setColor(kPanelBack);
+    // A wide screen has height to spare for the town, not width: one low row of counters.
+    DeviceOrientationManager::reshapeOnWideScreens(panel, {0.0f, kStripWideHeight});
     control->uiPanel = panel;
     built.uiPanel = panel;
 
@@ -236,6 +247,11 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
         const std::string name(PlayerManager::gameItemName(zones[i].item));
         eng::GameObject* zone = UiParts::box(scene, "Zone" + name, panel, {x, y}, {200.0f, 80.0f});
         eng::RectTransform::of(zone)->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        DeviceOrientationManager* row =
+            DeviceOrientationManager::placeOnWideScreens(zone, {kWideSlotFirstX + kWideSlotWidth * static_cast<float>(i),
+                                                                -kStripWideHeight / 2.0f});
+        row->portraitScale = 1.0f;
+        row->landscapeScale = kWideZoneScale;
         eng::Image* icon = UiParts::image(scene, "Icon", zone, {-60.0f, 0.0f}, {70.0f, 70.0f}, kTextWhite);
         icon->setSprite(itemSprite(zones[i].item));
         eng::Text* count = UiParts::label(scene, "Text", zone, {35.0f, 0.0f}, {130.0f, 70.0f}, 36.0f, kTextWhite, "0");

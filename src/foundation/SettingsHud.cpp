@@ -29,8 +29,6 @@ namespace {
 
 constexpr eng::Color kInk{0.17f, 0.11f, 0.05f, 1.0f};
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-// Dialogs are authored for a tall screen; a wide one shows them smaller so they fit its height.
-constexpr float kLandscapeScale = 0.7f;
 
 std::string art(const char* name) { return std::string("settings/") + name; }
 
@@ -61,7 +59,7 @@ eng::GameObject* panelOn(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, c
     eng::RectTransform::of(frame)->stretchToParent();
     auto* layout = frame->addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = kLandscapeScale;
+    layout->landscapeScale = DeviceOrientationManager::wideScreenScale(size.y);
     return SideUi::picture(s, "Panel", frame, {0.0f, 0.0f}, size, art(panelArt))->gameObject();
 }
 
@@ -91,7 +89,7 @@ eng::Toggle* settingRow(eng::Scene& s, DialogSetting* dialog, eng::GameObject* p
 {
     eng::GameObject* row = SideUi::picture(s, name, parent, {0.0f, y}, {740.0f, 124.0f}, art("row"))->gameObject();
     SideUi::picture(s, "Icon", row, {-300.0f, 2.0f}, {96.0f, 96.0f}, art(icon))->setRaycastTarget(false);
-    eng::Text* label = localized(s, "Text", row, {-50.0f, 2.0f}, {380.0f, 96.0f}, 42.0f, text, kInk);
+    eng::Text* label = localized(s, "Text", row, {-40.0f, 2.0f}, {400.0f, 96.0f}, 42.0f, text, kInk);
     label->setAlignment(eng::TextAnchor::MiddleLeft);
 
     eng::GameObject* track = SideUi::picture(s, "Toggle", row, {255.0f, 2.0f}, {180.0f, 96.0f}, art("toggle_off"))->gameObject();
@@ -173,6 +171,8 @@ eng::GameObject* SettingsHud::buildPauseButton(eng::Scene& scene, eng::GameObjec
     eng::RectTransform* rect = eng::RectTransform::of(go);
     rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect->setAnchoredPosition({-100.0f, -80.0f});
+    // The right-hand column of a wide screen.
+    DeviceOrientationManager::placeOnWideScreens(go, {-90.0f, -130.0f});
     auto* pause = go->addComponent<ButtonPause>();
     go->getComponent<eng::Button>()->onClick().addListener(call(pause, &ButtonPause::onClick));
     if (UIControl* control = hud->getComponent<UIControl>()) control->pauseButton = go;

@@ -39,8 +39,6 @@ constexpr eng::Color kInk{0.17f, 0.11f, 0.05f, 1.0f};
 constexpr eng::Color kHint{0.42f, 0.35f, 0.28f, 1.0f};
 constexpr eng::Color kOnGreen{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-// Dialogs are authored for a tall screen; a wide one shows them smaller so they fit its height.
-constexpr float kLandscapeScale = 0.7f;
 
 const eng::Sprite* art(const std::string& name) { return eng::ResourceImages::load("shell/" + name); }
 
@@ -94,7 +92,7 @@ DialogShape dialogShape(eng::Scene& s, const char* name, eng::GameObject* parent
     eng::RectTransform::of(frame)->stretchToParent();
     auto* layout = frame->addComponent<DeviceOrientationManager>();
     layout->portraitScale = 1.0f;
-    layout->landscapeScale = kLandscapeScale;
+    layout->landscapeScale = DeviceOrientationManager::wideScreenScale(panelSize.y);
     shape.panel = picture(s, "Panel", frame, {0, 0}, panelSize, art(panelArt))->gameObject();
     return shape;
 }
@@ -261,11 +259,12 @@ eng::GameObject* buildAppRow(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* row = picture(s, "App", parent, {0, 0}, {760, 128}, art("app_row"))->gameObject();
     picture(s, "Image", row, {-310, 0}, {104, 104}, nullptr);
-    eng::Text* name = label(s, "Text", row, {-40, 0}, {400, 100}, 36);
+    // Large enough to read on a wide screen too, where the list is drawn smaller.
+    eng::Text* name = label(s, "Text", row, {-35, 0}, {410, 116}, 40);
     name->setAlignment(eng::TextAnchor::MiddleLeft);
-    name->setShrinkToFit(true);
+    name->setWrap(true);
     eng::GameObject* open = button(s, "Button", row, {270, 0}, {190, 90}, art("button_open"), [] {});
-    localized(s, "Text", open, {0, 0}, {170, 76}, 36, WordIDs::OpenStore, kOnGreen)->setShrinkToFit(true);
+    localized(s, "Text", open, {0, 0}, {176, 80}, 40, WordIDs::OpenStore, kOnGreen)->setShrinkToFit(true);
     return row;
 }
 

@@ -323,6 +323,11 @@ eng::GameObject* buildRace(eng::Scene& s, eng::GameObject* parent)
     // Lower than the other dialogs: the top right of the screen is where the frame rate shows.
     eng::GameObject* p = panel(s, root, {960.0f, 1640.0f});
     eng::RectTransform::of(p)->setAnchoredPosition({0.0f, -110.0f});
+    // On a wide screen the frame rate is far to the right: the panel keeps the middle, its
+    // lane buttons inside the bottom edge.
+    auto* layout = p->getComponent<DeviceOrientationManager>();
+    layout->portraitY = -110;
+    layout->landscapeY = 0;
 
     eng::GameObject* reward = UiParts::box(s, "Reward", p, {0.0f, 730.0f}, {600.0f, 110.0f});
     dialog->icon = SideUi::picture(s, "Icon", reward, {-150.0f, 0.0f}, {96.0f, 96.0f}, "icon/coin");
@@ -526,6 +531,7 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
     // The right-hand column, below the booster and the shop: the rank list, then the test panel.
     built.rankButton = SideUi::button(scene, "BtnRank", hud, {0.0f, 0.0f}, {130.0f, 130.0f}, "ui/rank_button", "", {});
     onRightEdge(built.rankButton, {-100.0f, 220.0f});
+    DeviceOrientationManager::placeOnWideScreens(built.rankButton, {-90.0f, 130.0f});
     auto* rank = built.rankButton->addComponent<RankButton>();
     built.rankButton->getComponent<eng::Button>()->onClick().addListener([r = eng::Ref<RankButton>(rank)] {
         if (r) r->onClick();
@@ -540,5 +546,6 @@ SideFeatures::Built SideFeatures::buildHud(eng::Scene& scene, eng::GameObject* h
                                           panelObject->transform().setAsLastSibling();
                                       });
     onRightEdge(built.testButton, {-100.0f, 70.0f});
+    DeviceOrientationManager::placeOnWideScreens(built.testButton, {-90.0f, 0.0f});
     return built;
 }

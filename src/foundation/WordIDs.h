@@ -132,6 +132,17 @@ enum class WordIDs : int {
     HudShop = 763,
     HudBoost = 764,
     HudTech = 765,
+    // The first-run tutorial's steps, beside Tut0, Tut7 and Tut8.
+    TutBuildShipyard = 1040,
+    TutClaimFirst = 1041,
+    TutBuildLumber = 1042,
+    TutClaimWood = 1043,
+    TutFollowMissions = 1045,
+    TutBuildingList = 1046,
+    // The notice's button.
+    Ok = 1047,
+    // The building list's title.
+    BuildingListTitle = 1048,
     // The tutorial's continue button and the level-up dialog.
     TutContinue = 760,
     LevelUpTitle = 761,

@@ -58,6 +58,19 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         } else if (verb == "tap-world" || verb == "tap-screen") {
             if (!needArgs(2) || !readNumber(w[3], step.x) || !readNumber(w[4], step.y)) return fail(verb + " needs X Y");
             step.kind = verb == "tap-world" ? ScriptStep::Kind::TapWorld : ScriptStep::Kind::TapScreen;
+        } else if (verb == "drag") {
+            // From one screen point to another over a time: press, move frame by frame, release.
+            if (!needArgs(5) || !readNumber(w[3], step.x) || !readNumber(w[4], step.y) || !readNumber(w[5], step.x2) ||
+                !readNumber(w[6], step.y2) || !readNumber(w[7], step.amount) || step.amount < 0)
+                return fail("drag needs X1 Y1 X2 Y2 SECONDS");
+            step.kind = ScriptStep::Kind::Drag;
+        } else if (verb == "wheel") {
+            // Steps of the mouse wheel, where the pointer is or at a screen point.
+            if ((!needArgs(1) && !needArgs(3)) || !readNumber(w[3], step.amount) ||
+                (args == 3 && (!readNumber(w[4], step.x) || !readNumber(w[5], step.y))))
+                return fail("wheel needs STEPS [X Y]");
+            step.hasPoint = args == 3;
+            step.kind = ScriptStep::Kind::Wheel;
         } else if (verb == "key") {
             if (!needArgs(1) || w[3] != "back") return fail("only 'key back' is known");
             step.kind = ScriptStep::Kind::KeyBack;

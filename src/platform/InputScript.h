@@ -8,13 +8,17 @@
 namespace eng {
 
 struct ScriptStep {
-    enum class Kind { TapObject, TapWorld, TapScreen, KeyBack, Pause, Resume, AdvanceWall, Screenshot, Quit };
+    enum class Kind { TapObject, TapWorld, TapScreen, Drag, Wheel, KeyBack, Pause, Resume, AdvanceWall, Screenshot, Quit };
     Kind kind = Kind::Quit;
     double at = 0.0;     // game seconds since the scene loaded
     int line = 0;        // 1-based line in the script file
     std::string text;    // object path or file name
-    double x = 0.0;      // tap position, or seconds for advance-wall
+    double x = 0.0;      // tap, drag start or wheel position, or seconds for advance-wall
     double y = 0.0;
+    double x2 = 0.0;     // drag end
+    double y2 = 0.0;
+    double amount = 0.0; // seconds a drag takes, or wheel steps (positive zooms in)
+    bool hasPoint = false; // a wheel step given a screen point
 };
 
 class InputScript {

@@ -54,7 +54,7 @@ protected:
     void openFromList(const std::string& tag, const std::string& path)
     {
         tap(hud("BtnBuilding"), "building list");
-        tap(hud("DialogBuilding/grid/" + tag), tag);
+        tap(apptest::listEntryInView(host, tag), tag);
         host.advance(1.0);
         tap(hud("DialogBuilding/ButtonClose"), "list close");
         host.advance(1.0);

@@ -73,10 +73,10 @@ protected:
 
 TEST_F(CarFactoryTapTest, APressOfAnyLengthOpensTheDialog)
 {
-    const eng::Vec2 at = eng::TapHelper::screenPointOf(*factory);
     for (double held : {0.05, 0.5, 2.0}) {
         SCOPED_TRACE(held);
-        press(at, held);
+        // Where the factory shows now: the dialog centres the camera on it as it opens.
+        press(eng::TapHelper::screenPointOf(*factory), held);
         host.advance(0.3);
         ASSERT_TRUE(dialog().gameObject()->activeSelf());
         EXPECT_EQ(dialog().buildingBean.get(), factory->getComponent<BuildingBean>());

@@ -11,9 +11,11 @@
 #include "foundation/EventManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
+#include "platform/RectTransform.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -58,6 +60,18 @@ inline void startCity(eng::TestHost& host)
     ASSERT_TRUE(host.load("City"));
 }
 
+// Loads the City scene headless at a screen size, as it stands for whoever the save holds.
+inline void loadCity(eng::TestHost& host, int width, int height)
+{
+    eng::PresentationOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    eng::Presentation::install(host.engine(), options);
+    ASSERT_TRUE(host.load("City"));
+    host.frames(2);
+}
+
 // Quits the game and readies the host to start it again over the same save folder;
 // resetStatics clears what a real process restart would.
 inline void quitForRestart(eng::TestHost& host, const std::function<void()>& resetStatics)
@@ -94,6 +108,32 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
     ASSERT_TRUE(at.x > margin && at.x < kCityScreen.x - margin && at.y > margin && at.y < kCityScreen.y - margin)
         << label << " at " << at.x << "," << at.y;
     eng::TapHelper::tapAt(host, at);
+}
+
+// The open building list's entry of a tag, scrolled into view by wheel steps over the list
+// the way a player scrolls it; none when the list or the entry is missing.
+inline eng::GameObject* listEntryInView(eng::TestHost& host, const std::string& tag)
+{
+    eng::GameObject* list = hudObject(host, "DialogBuilding");
+    eng::GameObject* entry = list ? list->find("grid/" + tag) : nullptr;
+    eng::GameObject* header = list ? list->find("Header") : nullptr;
+    if (!entry || !header) return entry;
+    bool scrolled = false;
+    for (int i = 0; i < 40; ++i) {
+        const eng::RectF view = eng::RectTransform::of(list)->screenRect();
+        const eng::RectF top = eng::RectTransform::of(header)->screenRect();
+        const eng::RectF at = eng::RectTransform::of(entry)->screenRect();
+        const float below = at.y + at.h - (view.y + view.h);
+        const float above = top.y + top.h - at.y;
+        if (below <= 0.0f && above <= 0.0f) break;
+        eng::Input::injectPointerMove(view.center());
+        eng::Input::injectWheel(below > 0.0f ? -1.0f : 1.0f);
+        host.frame();
+        scrolled = true;
+    }
+    // The rows' new places laid out.
+    if (scrolled) host.frame();
+    return entry;
 }
 
 // Drags the town, a finger's stroke at a time, toward the object standing mid-screen, as far
@@ -148,7 +188,7 @@ inline void openSuperMarketOrders(eng::TestHost& host)
     const auto tap = [&host](eng::GameObject* go) { tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); };
     tap(hudObject(host, "BtnBuilding"));
     host.advance(1.0);
-    tap(hudObject(host, "DialogBuilding/grid/SuperMarket"));
+    tap(listEntryInView(host, "SuperMarket"));
     host.advance(1.5);
     tap(hudObject(host, "DialogBuilding/ButtonClose"));
     host.advance(1.5);

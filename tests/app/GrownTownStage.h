@@ -9,7 +9,6 @@
 
 #include "platform/Localization.h"
 #include "platform/Log.h"
-#include "platform/Presentation.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/headless/TestHost.h"
@@ -51,13 +50,7 @@ protected:
     virtual void prepareSave() {}
     void load()
     {
-        eng::PresentationOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
+        ASSERT_NO_FATAL_FAILURE(apptest::loadCity(host, GetParam().width, GetParam().height));
         // Past the orientation layout's first look at the screen.
         host.advance(2.0);
     }

@@ -1,50 +1,80 @@
-// Every dialog the City HUD opens, played by taps at a portrait and a landscape screen: the
-// HUD button opens it, its panel lies wholly on screen (on a wide screen the panels laid out for
-// a tall one used to run past its top and bottom, close button and all), its close button
-// closes it where the player sees it, and a tap on the city hall then opens the hall's upgrade
-// dialog (no modal flag left behind). Every button and panel in it is a picture, never a plain
-// coloured rectangle. A toast shown over the hall lets a tap through to it.
+// Every dialog the City can open, played by taps at two portrait screens and a landscape one
+// in a grown town: the dialog opens the way the player opens it (a HUD button, a building, a
+// dialog's own button, the back key, an absence; the few no tap leads to open through the
+// game's own opener), its panel and every button in it lie wholly on screen (on a wide screen
+// panels laid out for a tall one used to run past its top and bottom), the texts the player
+// decides by are drawn at least 14 pixels high on a 540 x 960 screen and as much larger as a
+// screen's short side is longer (the upgrade dialog's prices and the order ingredients were
+// 8 to 9, the building list's rows 9 to 10 on a wide screen), its close or main button takes
+// the tap where the player sees it with nothing over it and closes it, no modal flag is left
+// behind, and a tap on the city hall then opens the hall's upgrade dialog. Every button and
+// panel in it is a picture, never a plain coloured rectangle. A toast shown over the hall lets
+// a tap through to it.
 #include "GrownTownStage.h"
+#include "ScreenTaps.h"
 
+#include "city/CityMap.h"
+#include "economy/BuildingBean.h"
 #include "economy/DialogUpgrade.h"
+#include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
+#include "foundation/CameraManager.h"
+#include "foundation/DialogHost.h"
+#include "foundation/DialogNotEnough.h"
+#include "foundation/DialogPause.h"
+#include "foundation/DialogRate.h"
+#include "foundation/Funstion.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/Toast.h"
+#include "foundation/UIControl.h"
+#include "city/DialogVideoItemRewand.h"
+
+#include <algorithm>
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
 #include "platform/RectTransform.h"
+#include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/ScrollRect.h"
 #include "platform/headless/TapHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct DialogCase {
-    const char* button;
-    const char* dialog;
-    const char* panel; // under the dialog; empty when the dialog is its own panel
-    const char* close;
-};
+using G = PlayerManager::GameItem;
 
-constexpr DialogCase kDialogs[] = {
-    {"BtnLanguage", "DialogLanguage", "Frame/Panel", "Frame/Panel/ButtonClose"},
-    {"BtnMap", "DialogMap", "Frame/Panel", "Frame/Panel/ButtonClose"},
-    {"BtnBoost", "DialogBoost", "Panel", "Panel/ButtonClose"},
-    {"BtnShop", "DialogShop", "Panel", "Panel/ButtonClose"},
-    {"BtnRank", "DialogRankList", "Panel", "Panel/ButtonClose"},
-    {"BtnTestPanel", "TestPanel", "Panel", "Panel/ButtonClose"},
-    {"BtnPause", "DialogSetting", "Frame/Panel", "Frame/Panel/ButtonClose"},
-    {"BtnDialogTech", "DialogTechUpgrade", "Panel", "Panel/ButtonClose"},
-    {"BtnBuilding", "DialogBuilding", "", "ButtonClose"},
-    // The mission panel leads to the upgrade dialog of the building its mission asks for.
-    {"MissonPanel", "DialogUpgrade", "Panel", "Panel/ButtonClose"},
+class HudDialogsTapTest;
+
+struct DialogCase {
+    std::string label;
+    // Taps (or, where no tap leads to it, the game's opener) that open the dialog.
+    std::function<void(HudDialogsTapTest&)> open;
+    std::string dialog; // its object under the HUD
+    std::string panel;  // under the dialog; empty when the dialog is its own panel
+    std::string close;  // its close or main button, under the dialog; none: it ends by itself
+    // What stays open under it once it is closed, closed in turn (a dialog's own button led
+    // to it): HUD paths of their close buttons.
+    std::vector<std::string> thenClose;
+    // Whether the town's taps wait for something after the close (the level-up dialog hands
+    // over to the tour, which holds the modal flag while it plays).
+    bool modalAfter = false;
+
+    DialogCase(std::string l, std::function<void(HudDialogsTapTest&)> o, std::string d, std::string p, std::string c,
+               std::vector<std::string> then = {}, bool modal = false)
+        : label(std::move(l)), open(std::move(o)), dialog(std::move(d)), panel(std::move(p)), close(std::move(c)),
+          thenClose(std::move(then)), modalAfter(modal)
+    {
+    }
 };
 
 // Buttons, and the panel itself, that stand as plain coloured rectangles (see-through hit areas
@@ -58,65 +88,269 @@ void findPlainRectangles(eng::GameObject* go, bool isPanel, std::vector<std::str
     for (int i = 0; i < go->childCount(); ++i) findPlainRectangles(go->child(i), false, out);
 }
 
-class HudDialogsTapTest : public grownstage::GrownTownTest {
-protected:
-    eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
-    bool onScreen(const eng::RectF& r) const
-    {
-        return r.x >= 0 && r.y >= 0 && r.x + r.w <= static_cast<float>(GetParam().width) &&
-               r.y + r.h <= static_cast<float>(GetParam().height);
-    }
-    void tapSeen(eng::GameObject* go, const std::string& what)
-    {
-        ASSERT_NE(go, nullptr) << what;
-        const eng::RectF r = eng::RectTransform::of(go)->screenRect();
-        ASSERT_TRUE(onScreen(r)) << what << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        eng::TapHelper::tapAt(host, r.center());
-    }
+// Every shown button under the object that does not lie wholly on screen; a scrolling list
+// counts by its view, which shows its rows.
+void findButtonsOffScreen(eng::GameObject* go, std::vector<std::string>& out)
+{
+    if (!go->activeInHierarchy()) return;
+    const auto* rect = go->getComponent<eng::RectTransform>();
+    const bool scrolls = go->getComponent<eng::ScrollRect>() != nullptr;
+    if (go->getComponent<eng::Button>() || scrolls)
+        if (rect && !apptest::onScreen(rect->screenRect())) out.push_back(apptest::pathOf(go));
+    if (scrolls) return;
+    for (int i = 0; i < go->childCount(); ++i) findButtonsOffScreen(go->child(i), out);
+}
+
+// Texts that are read, not decided by: a table of other players, the pictures of the map list,
+// what a hall level brought, headings over the figures, the free spin's timing hint, and what
+// only the developer's test panel opens.
+constexpr const char* kReadOnly[] = {
+    "DialogRankList/", "DialogMap/", "DialogLevelUp/Panel/grid/", "DialogOffline/Frame/Panel/MaxTime",
+    "FreeShop/Hint",   "TestPanel/", "DialogFarm/",
 };
 
-TEST_P(HudDialogsTapTest, EachDialogOpensOnScreenClosesAndLeavesTapsWorking)
+// Every text a player reads to decide by, shown in the dialog, that is drawn smaller than the
+// screen's readable height (14 pixels on a 540 x 960 screen).
+std::vector<std::string> smallTexts(eng::GameObject& dialog)
 {
-    for (const DialogCase& c : kDialogs) {
-        SCOPED_TRACE(c.button);
-        tapSeen(hud(c.button), c.button);
+    std::vector<std::string> out;
+    for (eng::Text* t : dialog.getComponentsInChildren<eng::Text>()) {
+        if (!t->gameObject()->activeInHierarchy() || t->visibleText().empty()) continue;
+        const std::string path = apptest::pathOf(t->gameObject());
+        bool readOnly = false;
+        for (const char* part : kReadOnly) readOnly = readOnly || path.find(part) != std::string::npos;
+        const float height = apptest::drawnTextHeight(*t);
+        // A hundredth of a pixel for the float arithmetic of the scales.
+        if (!readOnly && height + 0.01f < apptest::readableHeight())
+            out.push_back(path + " (\"" + t->visibleText().substr(0, 24) + "\") is drawn " + std::to_string(height) +
+                          " px high, below " + std::to_string(apptest::readableHeight()));
+    }
+    return out;
+}
+
+class HudDialogsTapTest : public grownstage::GrownTownTest {
+public:
+    eng::TestHost& game() { return host; }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
+    eng::GameObject* site(const std::string& id)
+    {
+        for (const CityMap::Site& s : CityMap::sites())
+            if (s.id == id)
+                return host.scene().find("City/Buildings/" + std::to_string(s.hallLevel) + "/" + id);
+        return nullptr;
+    }
+    void tap(const std::string& hudPath)
+    {
+        apptest::tapUncovered(host, hud(hudPath), hudPath);
         host.advance(1.0);
+    }
+    // The camera brought to a site the way the game centres it, then a tap where it shows.
+    void tapSite(const std::string& id)
+    {
+        eng::GameObject* go = site(id);
+        ASSERT_NE(go, nullptr) << id;
+        Funstion::centerBuildingTarget(go->transform());
+        host.advance(1.5);
+        apptest::tapUncovered(host, go, id);
+        host.advance(1.0);
+    }
+
+protected:
+    // The supermarket built, so its tap opens the orders, and a bank with its manager row;
+    // every counter earned once.
+    void prepareSave() override
+    {
+        eng::SaveFile::save<int>("SuperMarket", 1);
+        eng::SaveFile::save<int>("Bank1", 1);
+        for (G item : {G::gold, G::ruby, G::electric, G::car, G::ship}) eng::Prefs::setInt(ItemZone::visibilityKey(item), 1);
+    }
+
+    // Opens the case's dialog and checks it shows, fits and closes.
+    void play(const DialogCase& c)
+    {
+        SCOPED_TRACE(c.label);
+        ASSERT_NO_FATAL_FAILURE(c.open(*this));
         eng::GameObject* dialog = hud(c.dialog);
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog, nullptr) << c.dialog << " did not open";
         ASSERT_TRUE(dialog->activeInHierarchy());
-        eng::GameObject* panel = std::string(c.panel).empty() ? dialog : dialog->find(c.panel);
+        eng::GameObject* panel = c.panel.empty() ? dialog : dialog->find(c.panel);
         ASSERT_NE(panel, nullptr);
         const eng::RectF r = eng::RectTransform::of(panel)->screenRect();
-        EXPECT_TRUE(onScreen(r)) << c.dialog << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        std::vector<std::string> plain;
-        findPlainRectangles(panel, true, plain);
-        for (const std::string& name : plain) ADD_FAILURE() << name << " in " << c.dialog << " is a plain rectangle";
+        EXPECT_TRUE(apptest::onScreen(r)) << c.dialog << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        std::vector<std::string> faults;
+        findButtonsOffScreen(dialog, faults);
+        for (const std::string& name : faults) ADD_FAILURE() << name << " is cut by the screen's edge";
+        faults.clear();
+        findPlainRectangles(panel, true, faults);
+        for (const std::string& name : faults) ADD_FAILURE() << name << " in " << c.dialog << " is a plain rectangle";
 
-        tapSeen(dialog->find(c.close), std::string(c.dialog) + " close");
-        host.advance(1.5);
-        eng::GameObject* after = hud(c.dialog);
-        EXPECT_TRUE(after == nullptr || !after->activeInHierarchy()) << c.dialog << " stays open";
+        for (const std::string& fault : smallTexts(*dialog)) ADD_FAILURE() << fault;
+        const auto shown = [this, &c] {
+            eng::GameObject* go = hud(c.dialog);
+            return go && go->activeInHierarchy();
+        };
+        if (!c.close.empty()) {
+            ASSERT_NO_FATAL_FAILURE(apptest::tapUncovered(host, dialog->find(c.close), c.dialog + " " + c.close));
+            host.advance(1.5);
+        } else {
+            for (int i = 0; i < 160 && shown(); ++i) host.advance(0.25, 0.25);
+        }
+        EXPECT_FALSE(shown()) << c.dialog << " stays open";
+        host.advance(c.modalAfter ? 30.0 : 1.0, 0.25);
+        for (const std::string& path : c.thenClose) {
+            ASSERT_NO_FATAL_FAILURE(apptest::tapUncovered(host, hud(path), path));
+            host.advance(1.5);
+        }
         EXPECT_FALSE(SettingLoad::isShowingDialogConfirm) << c.dialog;
 
         DialogUpgrade& upgrade = *PlayerManager::instane->dialogUpgrade.get();
-        eng::TapHelper::tap(host, *host.scene().find("City/Buildings/1/CityHall"));
-        host.advance(1.0);
+        ASSERT_NO_FATAL_FAILURE(tapSite("CityHall"));
         ASSERT_TRUE(upgrade.gameObject()->activeSelf()) << "the hall takes no tap after " << c.dialog;
-        tapSeen(hud("DialogUpgrade/Panel/ButtonClose"), "upgrade close");
+        apptest::tapUncovered(host, hud("DialogUpgrade/Panel/ButtonClose"), "upgrade close");
         host.advance(1.5);
         ASSERT_FALSE(upgrade.gameObject()->activeSelf());
     }
+};
+
+using Fix = HudDialogsTapTest;
+
+std::function<void(Fix&)> taps(std::vector<std::string> paths)
+{
+    return [paths](Fix& f) {
+        for (const std::string& p : paths) ASSERT_NO_FATAL_FAILURE(f.tap(p));
+    };
+}
+
+// The dialogs a HUD button opens, and those a dialog's own button leads to.
+std::vector<DialogCase> hudCases()
+{
+    const std::vector<std::string> closeTestPanel = {"TestPanel/Panel/ButtonClose"};
+    return {
+        {"language", taps({"BtnLanguage"}), "DialogLanguage", "Frame/Panel", "Frame/Panel/ButtonClose"},
+        {"map", taps({"BtnMap"}), "DialogMap", "Frame/Panel", "Frame/Panel/ButtonClose"},
+        {"boost", taps({"BtnBoost"}), "DialogBoost", "Panel", "Panel/ButtonClose"},
+        {"shop", taps({"BtnShop"}), "DialogShop", "Panel", "Panel/ButtonClose"},
+        {"wheel", taps({"BtnShop", "DialogShop/Panel/FreeShop/ButtonSpin"}), "DialogRandomItem", "Panel",
+         "Panel/ButtonClose", {"DialogShop/Panel/ButtonClose"}},
+        {"rank list", taps({"BtnRank"}), "DialogRankList", "Panel", "Panel/ButtonClose"},
+        {"settings", taps({"BtnPause"}), "DialogSetting", "Frame/Panel", "Frame/Panel/ButtonClose"},
+        {"more apps", taps({"BtnPause", "DialogSetting/Frame/Panel/ButtonMoreApps"}), "DialogApps2", "Frame/Panel",
+         "Frame/Panel/ButtonClose", {"DialogSetting/Frame/Panel/ButtonClose"}},
+        {"tech", taps({"BtnDialogTech"}), "DialogTechUpgrade", "Panel", "Panel/ButtonClose"},
+        {"building list", taps({"BtnBuilding"}), "DialogBuilding", "", "ButtonClose"},
+        {"test panel", taps({"BtnTestPanel"}), "TestPanel", "Panel", "Panel/ButtonClose"},
+        {"alert", taps({"BtnTestPanel", "TestPanel/Panel/BtnAlert"}), "DialogConfirm", "Panel", "Panel/ButtonYes",
+         closeTestPanel},
+        {"confirm", taps({"BtnTestPanel", "TestPanel/Panel/BtnConfirmIcon"}), "DialogConfirm", "Panel",
+         "Panel/ButtonClose", closeTestPanel},
+        {"rate", taps({"BtnTestPanel", "TestPanel/Panel/BtnRate"}), "DialogRate", "Frame/Panel",
+         "Frame/Panel/ButtonClose", closeTestPanel},
+        {"promoted apps", taps({"BtnTestPanel", "TestPanel/Panel/BtnApps"}), "DialogApps", "Panel",
+         "Panel/ButtonClose", closeTestPanel},
+        {"sheep farm", taps({"BtnTestPanel", "TestPanel/Panel/BtnFarm"}), "DialogFarm", "Panel", "Panel/ButtonClose",
+         closeTestPanel},
+        {"race", taps({"BtnTestPanel", "TestPanel/Panel/BtnRace"}), "DialogRaceCar", "Panel", "Panel/ButtonClose",
+         closeTestPanel},
+        // The mission panel leads to the upgrade dialog of the building its mission asks for.
+        {"mission", taps({"MissonPanel"}), "DialogUpgrade", "Panel", "Panel/ButtonClose"},
+        {"manager picker", [](Fix& f) {
+             f.tapSite("Bank1");
+             f.tap("DialogUpgrade/Panel/itemManager/managerButton");
+         },
+         "DialogManager", "Panel", "Panel/ButtonClose", {"DialogUpgrade/Panel/ButtonClose"}},
+    };
+}
+
+// The dialogs the town's buildings, the back key, an absence and the game's own events open.
+std::vector<DialogCase> townCases()
+{
+    std::vector<DialogCase> cases;
+    // One site of every kind the map lists; the built supermarket opens its orders instead.
+    std::vector<std::string> seen;
+    for (const CityMap::Site& s : CityMap::sites()) {
+        if (std::find(seen.begin(), seen.end(), s.tag) != seen.end()) continue;
+        seen.push_back(s.tag);
+        const std::string id = s.id;
+        if (s.tag == "SuperMarket")
+            cases.push_back({"orders", [id](Fix& f) { f.tapSite(id); }, "DialogSuperMarket", "Panel", "Panel/ButtonClose"});
+        else
+            cases.push_back({s.tag, [id](Fix& f) { f.tapSite(id); }, "DialogUpgrade", "Panel", "Panel/ButtonClose"});
+    }
+    cases.push_back({"orders' upgrade", [](Fix& f) {
+                         f.tapSite("SuperMarket");
+                         f.tap("DialogSuperMarket/Panel/ButtonUpgrade");
+                     },
+                     "DialogUpgrade", "Panel", "Panel/ButtonClose"});
+    cases.push_back({"exit question", [](Fix& f) {
+                         eng::Input::injectKey(eng::KeyCode::Escape, true);
+                         f.game().frame();
+                         eng::Input::injectKey(eng::KeyCode::Escape, false);
+                         f.game().advance(1.0);
+                     },
+                     "DialogConfirm", "Panel", "Panel/ButtonNo"});
+    cases.push_back({"offline earnings", [](Fix& f) {
+                         f.game().pause(true);
+                         f.game().clock().advanceWall(3600);
+                         f.game().pause(false);
+                         f.game().advance(2.0);
+                     },
+                     "DialogOffline", "Frame/Panel", "Frame/Panel/ButtonX2"});
+    // The hall's last level: the level-up dialog, the tour of the level's buildings it hands
+    // over to, and the rating the tour asks for past hall level 3.
+    const auto levelUp = [](Fix& f) {
+        BuildingBean* hall = f.site("CityHall")->getComponent<BuildingBean>();
+        UIControl::instane->showDialogLevelup(hall->listUnlock.at(9), 10);
+        f.game().advance(1.0);
+    };
+    const std::vector<std::string> closeRate = {"DialogRate/Frame/Panel/ButtonClose"};
+    cases.push_back({"level-up", levelUp, "DialogLevelUp", "Panel", "Panel/ButtonClose", closeRate, true});
+    cases.push_back({"tour", [levelUp](Fix& f) {
+                         levelUp(f);
+                         f.tap("DialogLevelUp/Panel/ButtonClose");
+                     },
+                     "DialogTuorNew", "Panel", "", closeRate});
+    // No tap of the town leads to these: the sky's reward claim, the power plant's hint and
+    // the pause dialog open through the game's own openers.
+    cases.push_back({"sky reward", [](Fix& f) {
+                         DialogVideoItemRewand::ShowDialog(G::coin, 500.0f);
+                         f.game().advance(1.0);
+                     },
+                     DialogVideoItemRewand::kName, "Panel", "Panel/ButtonClaim"});
+    cases.push_back({"electricity hint", [](Fix& f) {
+                         DialogNotEnough::Show("Not enough electricity! Upgrade the power plant.");
+                         f.game().advance(1.0);
+                     },
+                     DialogNotEnough::kName, "Panel", "Panel/ButtonOk"});
+    cases.push_back({"pause", [](Fix& f) {
+                         DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath);
+                         f.game().advance(1.0);
+                     },
+                     DialogPause::kName, "Frame/Panel", "Frame/Panel/ButtonResume"});
+    return cases;
+}
+
+TEST_P(HudDialogsTapTest, EachHudDialogOpensOnScreenClosesAndLeavesTapsWorking)
+{
+    for (const DialogCase& c : hudCases()) play(c);
+}
+
+TEST_P(HudDialogsTapTest, EachDialogOfTheTownOpensOnScreenClosesAndLeavesTapsWorking)
+{
+    for (const DialogCase& c : townCases()) play(c);
 }
 
 TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
 {
+    // The hall in the middle of the screen, where toasts show.
+    CameraManager::targetPan->transform().setPosition({0.0f, 0.0f, -10.0f});
+    host.advance(1.5);
     Toast::show("Not enough coin", {1.0f, 0.3f, 0.3f, 1.0f});
     host.advance(0.3);
     eng::GameObject* toast = hud("Toast");
     ASSERT_NE(toast, nullptr);
     ASSERT_TRUE(toast->activeInHierarchy());
     const eng::Vec2 at = eng::RectTransform::of(toast)->screenRect().center();
-    // The hall lies under the toast's middle, where the camera starts.
+    // The hall lies under the toast's middle.
     const eng::Vec2 hallAt = eng::TapHelper::screenPointOf(*host.scene().find("City/Buildings/1/CityHall"));
     ASSERT_TRUE(std::abs(hallAt.x - at.x) < 40.0f && std::abs(hallAt.y - at.y) < 40.0f) << hallAt.x << "," << hallAt.y;
     eng::TapHelper::tapAt(host, at);
@@ -125,7 +359,9 @@ TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
     EXPECT_TRUE(PlayerManager::instane->dialogUpgrade->gameObject()->activeSelf()) << "the toast took the tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest,
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{720, 1280},
+                                           grownstage::Screen{1280, 720}),
                          grownstage::screenName);
 
 } // namespace

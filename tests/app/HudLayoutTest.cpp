@@ -1,12 +1,21 @@
 // The City HUD as a player of a grown town sees it, at two portrait screens and a landscape
 // one, with every counter that waits to be earned shown: each button and panel lies wholly on
-// screen, and none covers another or the counters' strip and its row of extra counters.
+// screen, and none covers another or the counters' strip and its row of extra counters. The
+// first view leaves every building site of the map where the player can tap it: none lies
+// under the strip or a button (the car factory's site used to sit under the strip at the top
+// of a tall screen, seven sites under the strip of a wide one), for a returning player and,
+// with the tutorial's talking panel in place of the strip, for a new one.
 #include "GrownTownStage.h"
+#include "ScreenTaps.h"
+
+#include "city/CityMap.h"
+#include "economy/BuildingBean.h"
 
 #include "economy/ItemZone.h"
 #include "economy/PlayerManager.h"
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
@@ -118,6 +127,57 @@ TEST_P(HudLayoutTest, ButtonLabelsSpeakThePlayersLanguage)
     }
     eng::Localization::current().setLanguage("en");
 }
+
+// Every site of the map whose tap point shows on screen, and what of the HUD lies over it.
+std::vector<std::string> sitesUnderTheHud(eng::Scene& scene, bool openOnly)
+{
+    std::vector<std::string> out;
+    for (const CityMap::Site& site : CityMap::sites()) {
+        eng::GameObject* go = scene.find("City/Buildings/" + std::to_string(site.hallLevel) + "/" + site.id);
+        if (!go) {
+            out.push_back(site.id + " is missing from the town");
+            continue;
+        }
+        if (openOnly && go->getComponent<BuildingBean>()->level < 0) continue;
+        const std::string problem = apptest::tapProblem(go, 0.0f);
+        if (problem.find("lies under") != std::string::npos) out.push_back(problem);
+    }
+    return out;
+}
+
+TEST_P(HudLayoutTest, TheFirstViewLeavesEverySiteClearOfTheHud)
+{
+    eng::Canvas::forceUpdateCanvases();
+    for (const std::string& fault : sitesUnderTheHud(host.scene(), false)) ADD_FAILURE() << fault;
+}
+
+// A new player's first view: the hall's first level, the tutorial's welcome over the town; the
+// sites the player sees as sites (the others are still woods) are clear of the talking panel
+// and the HUD.
+class NewTownFirstViewTest : public ::testing::TestWithParam<grownstage::Screen> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
+        ASSERT_NO_FATAL_FAILURE(apptest::loadCity(host, GetParam().width, GetParam().height));
+        // The welcome shown.
+        host.advance(3.0);
+    }
+    void TearDown() override { buildingstest::resetStatics(); }
+    eng::TestHost host;
+};
+
+TEST_P(NewTownFirstViewTest, ItsOpenSitesLieClearOfTheTutorialAndTheHud)
+{
+    ASSERT_NE(host.scene().find("HUD/DialogTutorial"), nullptr);
+    eng::Canvas::forceUpdateCanvases();
+    for (const std::string& fault : sitesUnderTheHud(host.scene(), true)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewTownFirstViewTest,
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{720, 1280},
+                                           grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{720, 1280},

@@ -92,7 +92,7 @@ protected:
     {
         tap(hud("BtnBuilding"));
         host.advance(1.0);
-        tap(hud("DialogBuilding/grid/" + tag));
+        tap(apptest::listEntryInView(host, tag));
         // The camera pans to the site; the HUD is tapped once it rests.
         host.advance(1.5);
         tap(hud("DialogBuilding/ButtonClose"));
@@ -471,7 +471,7 @@ TEST_F(MainRoadTapTest, FirstScreensHavePicturesAndTheListGuidesBesideItself)
     }
 
     // The shipyard in the far left column, open from the start.
-    tap(hud("DialogBuilding/grid/SailboatFactory"));
+    tap(apptest::listEntryInView(host, "SailboatFactory"));
     host.advance(2.0);
     const eng::RectF panel = screenRectOf(list);
     const eng::Vec2 at = eng::TapHelper::screenPointOf(*site("1/SailboatFactory1"));

@@ -80,7 +80,7 @@ protected:
     {
         tapHud("BtnBuilding");
         host.advance(1.0);
-        tapHud("DialogBuilding/grid/" + tag);
+        tap(apptest::listEntryInView(host, tag));
         host.advance(1.5);
         tapHud("DialogBuilding/ButtonClose");
         host.advance(1.5);

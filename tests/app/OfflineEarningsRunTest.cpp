@@ -2,6 +2,8 @@
 // camp, a farm and an oil pump by taps, goes away for an hour and comes back; the dialog shows
 // its rows (checked on the screenshot) and its claim credits exactly the doubled rows (checked
 // in the report against the same run without the claim).
+#include "economy/TutorialHud.h"
+
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFile.h"
@@ -47,8 +49,9 @@ at 27 tap HUD/DialogBuilding/grid/Farming
 at 28.5 tap HUD/DialogBuilding/ButtonClose
 at 30 tap City/Buildings/2/Farming1
 at 30.5 tap HUD/DialogUpgrade/Panel/ButtonUpgrade
-# The oil pump, once the camera has shown the finished farm.
+# The oil pump, once the camera has shown the finished farm; the list scrolled down to it.
 at 39 tap HUD/BtnBuilding
+at 39.8 wheel -6 150 700
 at 40 tap HUD/DialogBuilding/grid/OilPumb
 at 41.5 tap HUD/DialogBuilding/ButtonClose
 at 43 tap City/Buildings/1/OilPumb1
@@ -134,13 +137,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // A returning player's save: coin and wood enough for the four constructions, and the
-    // first-run tutorial finished (its nine steps seen).
+    // first-run tutorial finished (all its steps seen).
     void seed(const fs::path& data)
     {
         eng::TestHost host(data.string());
         eng::SaveFile::save<int>("coin", 20000);
         eng::SaveFile::save<int>("wood", 200);
-        eng::Prefs::setInt("DialogTutorial", 9);
+        eng::Prefs::setInt("DialogTutorial", TutorialHud::kStepCount);
         host.shutdown();
     }
     nlohmann::json run(const std::string& name, const std::string& steps)

@@ -7,6 +7,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/CameraController2D.h"
 #include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -21,6 +22,7 @@
 #include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/ScrollRect.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/headless/HttpClientHeadless.h"
@@ -94,6 +96,54 @@ void buildTapScene(eng::Scene& s) {
 
 void buildFrameLogScene(eng::Scene& s) { s.createObject("Log")->addComponent<FrameLog>(); }
 
+// What a drag and a wheel step did, read as the run ends: where the camera looks and how far
+// it sees, and how far the list is scrolled.
+class ViewLog : public eng::Component {
+public:
+    inline static eng::Vec2 cameraAt;
+    inline static float cameraSize = 0.0f;
+    inline static float listScrolled = 0.0f;
+    eng::Ref<eng::RectTransform> content;
+
+protected:
+    void onApplicationQuit() override {
+        const eng::Camera* cam = eng::Camera::main();
+        cameraAt = cam->transform().position().xy();
+        cameraSize = cam->orthographicSize();
+        listScrolled = content ? content->anchoredPosition().y : 0.0f;
+    }
+};
+
+// A camera the player pans and zooms over a plain world, and a scrolling list on the right.
+void buildViewScene(eng::Scene& s) {
+    eng::GameObject* target = s.createObject("CameraTarget");
+    eng::GameObject* cam = s.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().setLocalPosition({0, 0, -10});
+    cam->addComponent<eng::Camera>()->setOrthographicSize(5.0f);
+    auto* controller = cam->addComponent<eng::CameraController2D>();
+    controller->addTarget(&target->transform());
+    controller->setSmoothTime(0.0f);
+    controller->setZoomLimits(2.0f, 8.0f);
+
+    eng::GameObject* hud = s.createObject("HUD");
+    hud->addComponent<eng::Canvas>();
+    eng::GameObject* view = s.createObject("List", hud);
+    auto* viewRect = view->addComponent<eng::RectTransform>();
+    viewRect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    viewRect->setSizeDelta({300, 600});
+    viewRect->setAnchoredPosition({-150, 0});
+    view->addComponent<eng::Image>();
+    auto* scroll = view->addComponent<eng::ScrollRect>();
+    eng::GameObject* content = s.createObject("Content", view);
+    auto* contentRect = content->addComponent<eng::RectTransform>();
+    contentRect->setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect->setPivot({0.5f, 1.0f});
+    contentRect->setSizeDelta({0, 3000});
+    scroll->setContent(contentRect);
+    s.createObject("Log")->addComponent<ViewLog>()->content = contentRect;
+}
+
 struct ScriptedRunTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
@@ -105,6 +155,7 @@ struct ScriptedRunTest : ::testing::Test {
         g_events.clear();
         eng::SceneRegistry::registerScene("TapScene", buildTapScene);
         eng::SceneRegistry::registerScene("FrameLogScene", buildFrameLogScene);
+        eng::SceneRegistry::registerScene("ViewScene", buildViewScene);
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string write(const std::string& name, const std::string& text) {
@@ -136,6 +187,34 @@ TEST_F(ScriptedRunTest, TapsReachAWidgetAndAWorldObject) {
     EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 2);
     EXPECT_TRUE(eng::Log::contains("no object 'Nowhere'"));
+}
+
+// A drag over the town pans the camera the way a finger does (the world follows it), a wheel
+// step over the town zooms, and a drag or a wheel step over a list scrolls the list, not the
+// town. The screen is 540 x 960 and the list covers its right 150 pixels from y 330 to 630.
+TEST_F(ScriptedRunTest, DragsAndWheelStepsPanZoomAndScroll) {
+    Options o = options("");
+    o.scene = "ViewScene";
+    o.seconds = 6.0;
+    const auto run = [&](const std::string& name, const std::string& text) {
+        o.script = write(name, text);
+        ViewLog::cameraAt = {};
+        ViewLog::cameraSize = 0.0f;
+        ViewLog::listScrolled = 0.0f;
+        ASSERT_EQ(runGame(o), 0);
+    };
+    // 96 pixels a world unit at size 5: 192 pixels left and 96 up move the view 2 right, 1 down.
+    run("pan.txt", "at 1 drag 300 500 108 404 0.5\n");
+    EXPECT_NEAR(ViewLog::cameraAt.x, 2.0f, 0.05f);
+    EXPECT_NEAR(ViewLog::cameraAt.y, -1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(ViewLog::listScrolled, 0.0f);
+    run("zoom.txt", "at 1 wheel 2 200 480\nat 2 wheel -1\n");
+    EXPECT_NEAR(ViewLog::cameraSize, 5.0f * 0.9f, 1e-3f);
+    EXPECT_NEAR(ViewLog::cameraAt.x, 0.0f, 1e-3f);
+    run("list.txt", "at 1 drag 470 620 470 340 0.4\nat 2 wheel -2 470 480\n");
+    EXPECT_GT(ViewLog::listScrolled, 300.0f);
+    EXPECT_NEAR(ViewLog::cameraSize, 5.0f, 1e-3f) << "a wheel step over the list zooms nothing";
+    EXPECT_NEAR(ViewLog::cameraAt.x, 0.0f, 1e-3f) << "a drag on the list pans nothing";
 }
 
 TEST_F(ScriptedRunTest, ABadLineStopsBeforeTheFirstFrame) {

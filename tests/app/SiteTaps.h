@@ -39,7 +39,7 @@ struct SiteTaps {
     {
         tapOnScreen(hud("BtnBuilding"));
         host.advance(1.0);
-        tapOnScreen(hud("DialogBuilding/grid/" + tag));
+        tapOnScreen(listEntryInView(host, tag));
         host.advance(1.5);
         tapOnScreen(hud("DialogBuilding/ButtonClose"));
         host.advance(1.5);

@@ -87,7 +87,7 @@ protected:
     {
         tap("BtnBuilding");
         host.advance(1.0);
-        tap("DialogBuilding/grid/SuperMarket");
+        tap(apptest::listEntryInView(host, "SuperMarket"));
         host.advance(1.5);
         tap("DialogBuilding/ButtonClose");
         host.advance(1.5);

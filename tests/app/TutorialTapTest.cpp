@@ -1,8 +1,12 @@
-// The first-run tutorial played by taps in the real City scene from a fresh save, step by
-// step to its end; then the level-up dialog the hall's new level opened while it ran, and the
-// tour of that level's buildings; and the town open to taps afterwards.
+// The first-run tutorial played by taps in the real City scene from a fresh save, at two
+// portrait screens and a landscape one, step by step to its end with nothing granted: each
+// step's text asks for what the town can do at that moment, every tap lands where the player
+// sees the thing with nothing of the HUD over it, and a tap the step does not ask for changes
+// nothing. Then the road goes on by the missions' own guidance to the hall's next level, its
+// level-up dialog and the tour of that level's buildings, and the town open to taps.
 #include "CityScene.h"
 #include "CityTapStage.h"
+#include "ScreenTaps.h"
 #include "buildings/BuildingsTestScene.h"
 
 #include "economy/BuildingBean.h"
@@ -10,19 +14,15 @@
 #include "economy/DialogTuorNew.h"
 #include "economy/DialogTutorial.h"
 #include "economy/DialogUpgrade.h"
+#include "economy/MissonPanel.h"
 #include "economy/PlayerManager.h"
 #include "economy/Tutorial.h"
 #include "economy/TutorialHud.h"
-#include "foundation/EventManager.h"
 #include "foundation/SettingLoad.h"
-#include "foundation/UIControl.h"
 
-#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
-#include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -38,24 +39,22 @@ using PM = PlayerManager;
 
 constexpr double kWaitFrame = 0.25;
 
-class TutorialTapTest : public ::testing::Test {
+struct Screen {
+    int width;
+    int height;
+};
+
+class TutorialTapTest : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override
     {
-        eng::Log::setStderr(false);
-        ASSERT_TRUE(eng::Localization::current().load(HALLSTEAD_DATA_DIR "/lang"));
+        ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
         eng::Localization::current().setLanguage("en");
-        buildingstest::resetStatics();
-        registerGameContent();
-        eng::PresentationOptions options;
-        options.headless = true;
-        eng::Presentation::install(host.engine(), options);
-        ASSERT_TRUE(host.load("City"));
-        host.frames(2);
+        ASSERT_NO_FATAL_FAILURE(apptest::loadCity(host, GetParam().width, GetParam().height));
     }
     void TearDown() override { buildingstest::resetStatics(); }
 
-    eng::GameObject* hud(const std::string& path) { return host.scene().find("HUD/" + path); }
+    eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     eng::GameObject* site(const std::string& path) { return host.scene().find("City/Buildings/" + path); }
     DialogTutorial* tutorial()
     {
@@ -65,7 +64,7 @@ protected:
     DialogUpgrade& upgrade() { return *PM::instane->dialogUpgrade.get(); }
     static std::string word(WordIDs id) { return eng::Localization::current().text(id); }
 
-    void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 20.0f); }
+    void tap(const eng::GameObject* go, const std::string& label) { apptest::tapUncovered(host, go, label); }
     // Waits for the step's text to be typed, and checks it is the expected one.
     void expectStep(int index, WordIDs text, double wait = 4.0)
     {
@@ -77,85 +76,173 @@ protected:
     void pressContinue()
     {
         ASSERT_TRUE(tutorial()->btn->activeSelf());
-        tap(tutorial()->btn.get());
+        tap(tutorial()->btn.get(), "continue");
         host.frame();
     }
-    // The step's hand sits on the building's place on screen, and the building takes the tap.
+    // The step's hand points at the object where the player sees it.
+    void expectHandOn(const eng::GameObject* target, const std::string& label)
+    {
+        ASSERT_TRUE(tutorial()->hand) << label;
+        const eng::Vec2 hand = eng::TapHelper::screenPointOf(*tutorial()->hand);
+        const eng::Vec2 at = eng::TapHelper::screenPointOf(*target);
+        EXPECT_LT(std::abs(hand.x - at.x), 80.0f) << label;
+        EXPECT_LT(std::abs(hand.y - at.y), 80.0f) << label;
+    }
+    // The pointed site is tapped, and its construction paid in the dialog it opens.
     void buildPointedAt(const std::string& path)
     {
-        ASSERT_TRUE(tutorial()->hand);
-        const eng::Vec2 hand = eng::TapHelper::screenPointOf(*tutorial()->hand);
-        const eng::Vec2 building = eng::TapHelper::screenPointOf(*site(path));
-        EXPECT_LT(std::abs(hand.x - building.x), 80.0f) << path;
-        EXPECT_LT(std::abs(hand.y - building.y), 80.0f) << path;
-        tap(site(path));
+        expectHandOn(site(path), path);
+        tap(site(path), path);
         host.advance(0.5);
         ASSERT_TRUE(upgrade().gameObject()->activeSelf()) << path;
-        tap(hud("DialogUpgrade/Panel/ButtonUpgrade"));
+        ASSERT_EQ(upgrade().buildingBean->gameObject(), site(path));
+        // The tutorial's talk panel leaves the dialog's buttons free.
+        ASSERT_TRUE(apptest::tapProblem(hud("DialogUpgrade/Panel/ButtonClose")).empty())
+            << apptest::tapProblem(hud("DialogUpgrade/Panel/ButtonClose"));
+        tap(hud("DialogUpgrade/Panel/ButtonUpgrade"), path + " upgrade");
         host.frame();
         ASSERT_FALSE(upgrade().gameObject()->activeSelf()) << path;
     }
-    static void grant(PM::GameItem item, int amount) { apptest::grantItem(item, amount); }
+    // The finished mission is claimed by a tap on the panel the hand points at; its reward
+    // flies to its counter.
+    void claimPointed(PM::GameItem item, int reward)
+    {
+        eng::GameObject* panel = hud("MissonPanel");
+        expectHandOn(panel, "mission");
+        ASSERT_TRUE(panel->getComponent<MissonPanel>()->isDone);
+        const int before = PM::getItemValueById(item);
+        tap(panel, "mission");
+        host.advance(3.0, kWaitFrame);
+        EXPECT_EQ(PM::getItemValueById(item), before + reward);
+    }
+    // A tap on an open site the step does not point at, the first the player sees, opens
+    // nothing; false when no other site is in view.
+    bool tapElsewhereOpensNothing(const std::string& pointed)
+    {
+        for (const char* path : {"1/CityHall", "1/Lumber1", "1/OilPumb1", "1/TrawlerFactory1", "1/SailboatFactory1"}) {
+            if (path == pointed || !apptest::tapProblem(site(path)).empty()) continue;
+            tap(site(path), path);
+            host.advance(0.5);
+            EXPECT_FALSE(upgrade().gameObject()->activeSelf()) << path << " opened during a step about " << pointed;
+            return true;
+        }
+        return false;
+    }
 
     eng::TestHost host;
 };
 
-TEST_F(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
+TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
 {
     ASSERT_TRUE(Tutorial::isTutorialRunning);
     const BuildingBean& hall = *site("1/CityHall")->getComponent<BuildingBean>();
-    const BuildingBean& house = *site("2/House1")->getComponent<BuildingBean>();
+    const BuildingBean& shipyard = *site("1/SailboatFactory1")->getComponent<BuildingBean>();
+    const BuildingBean& lumber = *site("1/Lumber1")->getComponent<BuildingBean>();
+    ASSERT_EQ(PM::coin, 2000);
+    ASSERT_EQ(PM::wood, 0);
 
     // Welcome: building taps wait until a step allows them.
     expectStep(0, WordIDs::Tut0);
-    tap(site("1/CityHall"));
+    tap(site("1/CityHall"), "hall");
     host.advance(0.5);
     EXPECT_FALSE(upgrade().gameObject()->activeSelf());
     pressContinue();
 
-    // The hall, pointed at: its upgrade is paid from the starting coin and moves the tutorial on.
-    expectStep(1, WordIDs::Tut1);
+    // The first mission's shipyard, from the starting coin; another site stays shut, and so
+    // does the mission's own way to another building.
+    expectStep(1, WordIDs::TutBuildShipyard);
     EXPECT_FALSE(tutorial()->btn->activeSelf());
-    buildPointedAt("1/CityHall");
-    expectStep(2, WordIDs::Tut2);
-    pressContinue();
-    // A construction lasts 3 s while the tutorial runs; the level-up dialog waits for its end.
-    expectStep(3, WordIDs::Tut3, 7.0);
-    EXPECT_EQ(hall.level, 2);
-    EXPECT_EQ(PM::hallLevel, 2);
-    EXPECT_EQ(hud(DialogLevelUp::kName), nullptr);
+    tapElsewhereOpensNothing("1/SailboatFactory1");
+    buildPointedAt("1/SailboatFactory1");
+
+    // Its construction ends before the step that speaks of it; the mission pays 2000 coin.
+    expectStep(2, WordIDs::TutClaimFirst, 7.0);
+    EXPECT_EQ(shipyard.level, 1);
+    tapElsewhereOpensNothing("");
+    claimPointed(PM::GameItem::coin, 2000);
+
+    expectStep(3, WordIDs::TutBuildLumber);
+    EXPECT_TRUE(tapElsewhereOpensNothing("1/Lumber1")) << "the hall stands beside the lumber camp";
+    buildPointedAt("1/Lumber1");
+    expectStep(4, WordIDs::TutClaimWood, 7.0);
+    EXPECT_EQ(lumber.level, 1);
+    claimPointed(PM::GameItem::wood, 1000);
+
+    // From here the missions lead; a tap on the panel now is no claim and opens nothing.
+    expectStep(5, WordIDs::TutFollowMissions);
+    expectHandOn(hud("MissonPanel"), "missions");
+    tap(hud("MissonPanel"), "missions");
+    host.advance(0.5);
+    EXPECT_FALSE(upgrade().gameObject()->activeSelf());
     pressContinue();
 
-    // A house on the site level 2 opened; the price comes from stocks later producers earn.
-    expectStep(4, WordIDs::Tut4);
-    ASSERT_EQ(house.level, 0);
-    grant(PM::GameItem::coin, 100000);
-    grant(PM::GameItem::wood, 100000);
-    grant(PM::GameItem::food, 100000);
-    buildPointedAt("2/House1");
-    for (WordIDs text : {WordIDs::Tut5, WordIDs::Tut6, WordIDs::Tut7, WordIDs::Tut8}) {
-        const int index = tutorial()->index;
-        expectStep(index, text, text == WordIDs::Tut5 ? 7.0 : 4.0);
-        if (text == WordIDs::Tut5) {
-            EXPECT_EQ(house.level, 1);
-        }
-        pressContinue();
-    }
+    expectStep(6, WordIDs::Tut7);
+    expectHandOn(hud("BtnDialogTech"), "tech");
+    pressContinue();
+    expectStep(7, WordIDs::TutBuildingList);
+    expectHandOn(hud("BtnBuilding"), "building list");
+    // The list it points at opens, and its close button is not under the talking panel.
+    tap(hud("BtnBuilding"), "building list");
+    host.advance(1.0);
+    tap(hud("DialogBuilding/ButtonClose"), "building list close");
+    host.advance(1.0);
+    EXPECT_FALSE(hud("DialogBuilding")->activeSelf()) << "the list stays open";
+    pressContinue();
+    expectStep(8, WordIDs::Tut8);
+    pressContinue();
+
     EXPECT_EQ(eng::Prefs::getInt(Tutorial::kPrefKey), TutorialHud::kStepCount);
     host.frame();
     EXPECT_EQ(tutorial(), nullptr);
     EXPECT_FALSE(Tutorial::isTutorialRunning);
     EXPECT_TRUE(Tutorial::isCanShowUprade);
+    // What the road cost and paid, nothing granted: 2000 - 500 + 2000 - 1000 coin, and the few
+    // coins the first ships brought for the wood they took.
+    EXPECT_GE(PM::coin, 2500);
+    EXPECT_LT(PM::coin, 2600);
+    EXPECT_GE(PM::wood, 950);
+    EXPECT_LT(PM::wood, 1100);
 
-    // Within a second the level-up dialog: level 2 and what it brings.
+    // The next three missions by taps on the panel: each leads to its building's dialog, its
+    // construction is paid from the rewards before it, and its own reward is claimed; the
+    // third is the hall's next level.
+    const struct {
+        const char* site;
+        PM::GameItem reward;
+    } road[] = {{"1/TrawlerFactory1", PM::GameItem::coin}, {"1/OilPumb1", PM::GameItem::coin}, {"1/CityHall", PM::GameItem::coin}};
+    for (const auto& next : road) {
+        SCOPED_TRACE(next.site);
+        const BuildingBean& bean = *site(next.site)->getComponent<BuildingBean>();
+        const int level = bean.level;
+        tap(hud("MissonPanel"), "mission");
+        host.advance(0.5);
+        ASSERT_TRUE(upgrade().gameObject()->activeSelf());
+        ASSERT_EQ(upgrade().buildingBean.get(), &bean);
+        tap(hud("DialogUpgrade/Panel/ButtonUpgrade"), "upgrade");
+        host.frame();
+        ASSERT_FALSE(upgrade().gameObject()->activeSelf()) << "not paid";
+        for (int i = 0; i < 240 && !hud("MissonPanel")->getComponent<MissonPanel>()->isDone; ++i) host.advance(0.25, 0.25);
+        EXPECT_EQ(bean.level, level + 1);
+        if (std::string(next.site) == "1/CityHall") break;
+        const int before = PM::getItemValueById(next.reward);
+        tap(hud("MissonPanel"), "mission");
+        host.advance(3.0, kWaitFrame);
+        EXPECT_GE(PM::getItemValueById(next.reward), before + 2000);
+    }
+    EXPECT_EQ(hall.level, 2);
+    EXPECT_EQ(PM::hallLevel, 2);
+
+    // The level-up dialog: level 2 and what it brings.
     host.advance(1.1, kWaitFrame);
     eng::GameObject* levelUp = hud(DialogLevelUp::kName);
     ASSERT_NE(levelUp, nullptr);
+    host.frame();
     auto* dialog = levelUp->getComponent<DialogLevelUp>();
     EXPECT_EQ(dialog->txt->text(), "2");
     EXPECT_EQ(dialog->grid->transform().childCount(), 5);
     EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
-    tap(hud("DialogLevelUp/Panel/ButtonClose"));
+    host.advance(0.5);
+    tap(hud("DialogLevelUp/Panel/ButtonClose"), "level-up close");
     host.frame();
     EXPECT_EQ(hud(DialogLevelUp::kName), nullptr);
 
@@ -177,17 +264,23 @@ TEST_F(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     EXPECT_EQ(hud("DialogRate"), nullptr) << "no rating asked at hall level 2";
     EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
 
-    // The town is the player's now: the building list brings the hall into view and a tap
-    // opens its dialog.
-    tap(hud("BtnBuilding"));
+    // The town is the player's now: the building list brings a house site into view and a
+    // tap on it opens its dialog.
+    tap(hud("BtnBuilding"), "building list");
     host.advance(1.0);
-    tap(hud("DialogBuilding/grid/CityHall"));
+    tap(apptest::listEntryInView(host, "House"), "house entry");
     host.advance(1.5);
-    tap(hud("DialogBuilding/ButtonClose"));
+    tap(hud("DialogBuilding/ButtonClose"), "building list close");
     host.advance(1.5);
-    tap(site("1/CityHall"));
+    tap(site("2/House1"), "house");
     host.advance(0.5);
     EXPECT_TRUE(upgrade().gameObject()->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialTapTest,
+                         ::testing::Values(Screen{540, 960}, Screen{720, 1280}, Screen{1280, 720}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

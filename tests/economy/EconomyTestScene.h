@@ -52,6 +52,7 @@ inline void resetStatics()
     OfflineManager::dialogOfflineShowing = false;
     Tutorial::isTutorialRunning = false;
     Tutorial::isCanShowUprade = true;
+    Tutorial::stepTarget.reset();
     SettingLoad::isShowingDialogConfirm = false;
     EconomyLinks::reset();
 }

@@ -304,16 +304,16 @@ TEST_F(TutorialTest, TheTourVisitsTheLevelsBuildingsThenMayAskForARating)
 TEST_F(TutorialTest, TheCityStepsFindTheirTargetsByTagAndId)
 {
     load(1, 3, false);
-    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "House", "House1"), nullptr) << "untagged here";
-    site->setTag("House");
-    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "House", "House1"), nullptr) << "the record's id decides";
-    site->getComponent<BuildingBean>()->idBuilding = "House1";
-    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "House", "House1"), site);
+    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "Lumber", "Lumber1"), nullptr) << "untagged here";
+    site->setTag("Lumber");
+    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "Lumber", "Lumber1"), nullptr) << "the record's id decides";
+    site->getComponent<BuildingBean>()->idBuilding = "Lumber1";
+    EXPECT_EQ(TutorialHud::findBuilding(host.scene(), "Lumber", "Lumber1"), site);
     const auto list = TutorialHud::steps(host.scene());
     ASSERT_EQ(static_cast<int>(list.size()), TutorialHud::kStepCount);
     // With no hall in this scene its steps have no target; each step that points needs one.
     for (const Tutorial::TutorialBean& s : list)
-        if (s.txtID == WordIDs::Tut4) {
+        if (s.txtID == WordIDs::TutBuildLumber) {
             EXPECT_EQ(s.target.get(), site);
         }
 }
