@@ -142,9 +142,11 @@ eng::Bounds2D CityMap::bounds()
         b.max.y = std::max(b.max.y, c.y);
     }
     constexpr float kMargin = 1.5f;
+    // Above the top row, room too for a tall screen's counters' strip to lie over grass.
+    constexpr float kTopRoom = 0.5f;
     b.min.x -= kMargin;
     b.min.y -= kMargin;
     b.max.x += kMargin;
-    b.max.y += kMargin;
+    b.max.y += kMargin + kTopRoom;
     return b;
 }

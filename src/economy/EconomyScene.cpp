@@ -201,10 +201,10 @@ void addCoinAddAnimation(eng::GameObject& icon)
 
 // The extra counters' places in the strip's single row of a wide screen: its slots 10 to 15
 // (the strip's own counters take slots 0 to 9), each slot 120 wide across the 1920 of the
-// screen, the row 90 high.
+// screen, the row 72 high.
 constexpr float kWideSlotWidth = 120.0f;
 constexpr float kWideRowFirstX = -960.0f + kWideSlotWidth * 10.5f;
-constexpr float kStripWideHeight = 90.0f;
+constexpr float kStripWideHeight = 72.0f;
 constexpr float kWideExtraScale = 0.68f;
 
 // A counter's text and icon in a row of its own, for items the panel has no entry for.

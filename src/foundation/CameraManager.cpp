@@ -6,11 +6,14 @@
 
 CameraManager::View CameraManager::firstView(bool wide)
 {
-    // Tall: the hall in the middle, a little nearer than the roads' grid would put a site
-    // under the strip with its second row. Wide: half a block to the right, so the columns of
-    // sites stand between the side buttons and the rows between the strip and the missions.
-    if (wide) return {{1.5f, 0.0f}, 5.9f};
-    return {{0.0f, 0.0f}, 5.3f};
+    // The sites stand on a grid with roads between them and every other column half a block
+    // up, so the HUD's pieces cannot all fall on roads: each view is placed so that no site
+    // that shows has most of its part under the HUD or its middle under a piece. Tall: zoomed
+    // out far enough that the town's top row stands below the strip, the hall low in the
+    // middle. Wide: nearer, the hall up and left, the strip over the upper half of a row of
+    // sites and the mission panel between the sites' middles.
+    if (wide) return {{3.3f, -1.0f}, 3.95f};
+    return {{0.3f, 3.45f}, 8.45f};
 }
 
 void CameraManager::start()

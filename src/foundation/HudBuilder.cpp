@@ -45,7 +45,7 @@ constexpr int kEffectOrder = 1000;
 // sixteen slots across the screen (the ten counters here, then the six that wait to be
 // earned), each counter drawn smaller.
 constexpr float kStripHeight = 200.0f;
-constexpr float kStripWideHeight = 90.0f;
+constexpr float kStripWideHeight = 72.0f;
 constexpr float kWideSlotWidth = 120.0f;
 constexpr float kWideSlotFirstX = -960.0f + kWideSlotWidth / 2.0f;
 constexpr float kWideZoneScale = 0.6f;

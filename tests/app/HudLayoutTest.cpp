@@ -1,10 +1,11 @@
 // The City HUD as a player of a grown town sees it, at two portrait screens and a landscape
 // one, with every counter that waits to be earned shown: each button and panel lies wholly on
 // screen, and none covers another or the counters' strip and its row of extra counters. The
-// first view leaves every building site of the map where the player can tap it: none lies
-// under the strip or a button (the car factory's site used to sit under the strip at the top
-// of a tall screen, seven sites under the strip of a wide one), for a returning player and,
-// with the tutorial's talking panel in place of the strip, for a new one.
+// first view leaves no building site of the map under the HUD: whatever shows of a site is
+// mostly clear of the strip, the buttons and the mission panel, with its middle clear (the car
+// factory, a park and a farm used to show only under the strip of a wide screen, the car
+// factory's strip of a tall one under the counters), for a returning player and, with the
+// tutorial's talking panel in place of the strip, for a new one.
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
@@ -15,7 +16,9 @@
 #include "economy/PlayerManager.h"
 
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
@@ -128,10 +131,59 @@ TEST_P(HudLayoutTest, ButtonLabelsSpeakThePlayersLanguage)
     eng::Localization::current().setLanguage("en");
 }
 
-// Every site of the map whose tap point shows on screen, and what of the HUD lies over it.
+// What of a site the HUD hides at the view the test stands at: a grid of points over its tap
+// area, asked of the HUD the way a tap is.
+struct SiteCover {
+    int onScreen = 0;
+    int covered = 0;
+    bool tapOnScreen = false;
+    std::string tapUnder;
+    std::string coveredBy;
+};
+
+constexpr int kGrid = 9;
+
+SiteCover coverOf(const eng::GameObject& site, const eng::GameObject* hud)
+{
+    SiteCover cover;
+    const eng::Camera* cam = eng::Camera::main();
+    const eng::Collider2D* collider = site.getComponent<eng::Collider2D>();
+    if (!cam || !collider) return cover;
+    const eng::Vec2 s = apptest::screenSize();
+    const auto onScreen = [s](eng::Vec2 p) { return p.x >= 0.0f && p.y >= 0.0f && p.x < s.x && p.y < s.y; };
+    // Only the HUD counts: the town's own widgets (a bank's booster button) stand on the site.
+    const auto hudAt = [hud](eng::Vec2 p) {
+        eng::GameObject* hit = apptest::uiAt(p);
+        return apptest::isSelfOrBelow(hit, hud) ? hit : nullptr;
+    };
+    const eng::Bounds2D b = collider->bounds();
+    for (int j = 0; j < kGrid; ++j)
+        for (int i = 0; i < kGrid; ++i) {
+            const float x = b.min.x + (b.max.x - b.min.x) * (static_cast<float>(i) + 0.5f) / kGrid;
+            const float y = b.min.y + (b.max.y - b.min.y) * (static_cast<float>(j) + 0.5f) / kGrid;
+            const eng::Vec2 p = cam->worldToScreen({x, y, 0.0f});
+            if (!onScreen(p)) continue;
+            ++cover.onScreen;
+            if (const eng::GameObject* hit = hudAt(p)) {
+                ++cover.covered;
+                cover.coveredBy = apptest::pathOf(hit);
+            }
+        }
+    const eng::Vec2 tap = eng::TapHelper::screenPointOf(site);
+    constexpr float kMargin = 4.0f;
+    cover.tapOnScreen = tap.x >= kMargin && tap.y >= kMargin && tap.x <= s.x - kMargin && tap.y <= s.y - kMargin;
+    if (cover.tapOnScreen)
+        if (const eng::GameObject* hit = hudAt(tap)) cover.tapUnder = apptest::pathOf(hit);
+    return cover;
+}
+
+// The sites the HUD hides at the view the test stands at. A site off the screen is not hidden;
+// one that shows must have at least half of what shows clear of the HUD, and its middle, the
+// point a player taps, clear when it is on screen. The hall shows whole.
 std::vector<std::string> sitesUnderTheHud(eng::Scene& scene, bool openOnly)
 {
     std::vector<std::string> out;
+    const eng::GameObject* hud = scene.find("HUD");
     for (const CityMap::Site& site : CityMap::sites()) {
         eng::GameObject* go = scene.find("City/Buildings/" + std::to_string(site.hallLevel) + "/" + site.id);
         if (!go) {
@@ -139,8 +191,14 @@ std::vector<std::string> sitesUnderTheHud(eng::Scene& scene, bool openOnly)
             continue;
         }
         if (openOnly && go->getComponent<BuildingBean>()->level < 0) continue;
-        const std::string problem = apptest::tapProblem(go, 0.0f);
-        if (problem.find("lies under") != std::string::npos) out.push_back(problem);
+        const SiteCover c = coverOf(*go, hud);
+        const std::string seen = std::to_string(c.covered) + " of the " + std::to_string(c.onScreen) +
+                                 " points that show lie under the HUD (" + c.coveredBy + ")";
+        if (site.id == "CityHall" && c.onScreen < kGrid * kGrid)
+            out.push_back("the hall does not show whole: " + std::to_string(c.onScreen) + " points on screen");
+        if (c.onScreen == 0) continue;
+        if (2 * c.covered > c.onScreen) out.push_back(site.id + " lies mostly under the HUD: " + seen);
+        if (!c.tapUnder.empty()) out.push_back(site.id + "'s middle lies under " + c.tapUnder);
     }
     return out;
 }

@@ -128,8 +128,10 @@ TEST_F(LanguageRateTapTest, PickedLanguageChangesTheTextsAndIsKeptAfterARestart)
 
 TEST_F(LanguageRateTapTest, RateDialogFeedbackThenStoreLinkAndTheAskingEnds)
 {
-    // No HUD button asks for a rating: the test panel opens the dialog.
+    // No HUD button asks for a rating: the test panel opens the dialog. The hall dragged to
+    // the middle of the screen, where the dialog stands over it.
     EXPECT_EQ(hud("BtnRate"), nullptr);
+    apptest::dragIntoView(host, *host.scene().find("City/Buildings/1/CityHall"));
     const auto openRate = [this] {
         tapHud("BtnTestPanel");
         tapHud("TestPanel/Panel/BtnRate");

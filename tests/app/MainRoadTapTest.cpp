@@ -176,9 +176,15 @@ TEST_F(MainRoadTapTest, SitesKeepApartAndTheViewStartsOnTheHall)
             EXPECT_TRUE(apart) << sites[i]->name() << " overlaps " << sites[j]->name();
         }
     }
+    // The hall shows whole, with nothing of the HUD over its middle.
+    const eng::Bounds2D b = site("1/CityHall")->getComponent<eng::BoxCollider2D>()->bounds();
+    const eng::Camera* cam = eng::Camera::main();
+    for (const eng::Vec2 corner : {b.min, b.max}) {
+        const eng::Vec2 at = cam->worldToScreen({corner.x, corner.y, 0.0f});
+        EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= kScreen.x && at.y <= kScreen.y) << at.x << "," << at.y;
+    }
     const eng::Vec2 hall = eng::TapHelper::screenPointOf(*site("1/CityHall"));
-    EXPECT_NEAR(hall.x, kScreen.x / 2, 1.0f);
-    EXPECT_NEAR(hall.y, kScreen.y / 2, 1.0f);
+    EXPECT_EQ(eng::Presentation::current()->ui().raycast(hall), nullptr);
 }
 
 TEST_F(MainRoadTapTest, HallPlantAndParkByTapsKeptAcrossARestart)

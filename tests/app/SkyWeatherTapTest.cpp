@@ -76,13 +76,15 @@ protected:
     {
         return p.x > margin && p.x < kScreen.x - margin && p.y > margin && p.y < kScreen.y - margin;
     }
-    // Frames until the object shows well inside the screen (or the time runs out).
+    // Frames until the object shows well inside the screen with no HUD piece over it (or the
+    // time runs out).
     bool waitOnScreen(eng::GameObject* go, double seconds)
     {
         const eng::Ref<eng::GameObject> ref = go;
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             if (!ref) return false;
-            if (onScreen(eng::TapHelper::screenPointOf(*ref.get()), 80.0f)) return true;
+            const eng::Vec2 at = eng::TapHelper::screenPointOf(*ref.get());
+            if (onScreen(at, 80.0f) && !eng::Presentation::current()->ui().raycast(at)) return true;
             host.frame();
         }
         return false;
