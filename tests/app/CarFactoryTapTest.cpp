@@ -41,7 +41,7 @@ protected:
 
     void bringIntoView(eng::GameObject* go)
     {
-        const eng::Vec2 centre = apptest::kCityScreen * 0.5f;
+        const eng::Vec2 centre = apptest::cityScreen() * 0.5f;
         const eng::Vec2 at = apptest::dragIntoView(host, *go);
         ASSERT_NEAR(at.x, centre.x, 100.0f);
         ASSERT_NEAR(at.y, centre.y, 200.0f);

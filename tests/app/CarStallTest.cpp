@@ -58,7 +58,7 @@ TEST_F(CarStallTest, TheMarketsStallStandsOnScreenAndWorksWithItsCars)
 
     // Dragged into view, the stall lies on the screen, clear of its edges.
     const eng::Vec2 at = apptest::dragIntoView(host, *start);
-    EXPECT_TRUE(at.x > 60 && at.x < apptest::kCityScreen.x - 60 && at.y > 200 && at.y < apptest::kCityScreen.y - 200)
+    EXPECT_TRUE(at.x > 60 && at.x < apptest::cityScreen().x - 60 && at.y > 200 && at.y < apptest::cityScreen().y - 200)
         << at.x << "," << at.y;
 
     // A car leaves with the level's food and wood: the stall closes, opens 2 s later and puts

@@ -10,6 +10,7 @@
 #include "economy/PlayerManager.h"
 #include "foundation/EventManager.h"
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
@@ -32,7 +33,8 @@
 
 namespace apptest {
 
-inline constexpr eng::Vec2 kCityScreen{540.0f, 960.0f};
+// The size of the screen the City runs at.
+inline eng::Vec2 cityScreen() { return eng::Camera::screenSize(); }
 
 inline std::string textOf(const eng::GameObject* go)
 {
@@ -105,7 +107,8 @@ inline void tapOnScreen(eng::TestHost& host, eng::GameObject* go, const std::str
 {
     ASSERT_NE(go, nullptr) << label;
     const eng::Vec2 at = eng::TapHelper::screenPointOf(*go);
-    ASSERT_TRUE(at.x > margin && at.x < kCityScreen.x - margin && at.y > margin && at.y < kCityScreen.y - margin)
+    const eng::Vec2 screen = cityScreen();
+    ASSERT_TRUE(at.x > margin && at.x < screen.x - margin && at.y > margin && at.y < screen.y - margin)
         << label << " at " << at.x << "," << at.y;
     eng::TapHelper::tapAt(host, at);
 }
@@ -140,7 +143,7 @@ inline eng::GameObject* listEntryInView(eng::TestHost& host, const std::string& 
 // as the town's edge lets the view go; returns where the object then shows.
 inline eng::Vec2 dragIntoView(eng::TestHost& host, const eng::GameObject& go)
 {
-    const eng::Vec2 centre = kCityScreen * 0.5f;
+    const eng::Vec2 centre = cityScreen() * 0.5f;
     for (int i = 0; i < 12; ++i) {
         eng::Vec2 step = centre - eng::TapHelper::screenPointOf(go);
         if (std::abs(step.x) < 40.0f && std::abs(step.y) < 40.0f) break;
