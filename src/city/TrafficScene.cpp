@@ -276,6 +276,8 @@ eng::GameObject* TrafficScene::addBar(eng::Scene& scene, eng::GameObject* machin
     eng::GameObject* icon = scene.createObject("IconDone", root);
     rect(icon, {72, 0}, {34, 34});
     done = icon->addComponent<eng::Image>(eng::ResourceImages::load("icon/coin"));
+    // The bar only shows progress: a tap or a drag on it belongs to the building and the town.
+    for (eng::Image* part : root->getComponentsInChildren<eng::Image>(true)) part->setRaycastTarget(false);
     return root;
 }
 
