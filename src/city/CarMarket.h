@@ -1,4 +1,4 @@
-// The stall at a machine's start point: its boards go up one by one as it works, and it
+// The stall beside a machine's start point: its boards go up one by one as it works, and it
 // closes for a moment when a vehicle leaves.
 #pragma once
 

@@ -34,6 +34,8 @@ constexpr int kNofiOrder = 30;
 constexpr int kStallOrder = 17;
 // Its animation steps once a second: the boards go up 1, 3 and 5 s after it opens.
 constexpr float kStallStepSeconds = 1.0f;
+// From the market's start point, on the crossing below it, up and to the left onto its lawn.
+constexpr eng::Vec2 kStallBeside{-1.3f, 1.05f};
 
 const eng::Sprite* look(const std::string& name, char side) { return eng::ResourceImages::load("world/" + name + "_" + side); }
 
@@ -230,19 +232,23 @@ void TrafficScene::buildDecorations(eng::Scene& scene, eng::GameObject* city)
 
 CarMarket* TrafficScene::addCarMarket(eng::Scene& scene, eng::GameObject* startPoint)
 {
+    // The stall stands on the market's lawn beside the crossing its cars leave from, off the
+    // road they take.
+    eng::GameObject* place = scene.createObject("CarMarket", startPoint);
+    place->transform().setLocalPosition({kStallBeside.x, kStallBeside.y, 0.0f});
     const auto art = [&scene](const std::string& name, eng::GameObject* parent, int order) {
         eng::GameObject* go = scene.createObject(name, parent);
         go->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("city/carmarket_" + name))->setSortingOrder(order);
         return go;
     };
-    art("stall", startPoint, kStallOrder);
+    art("stall", place, kStallOrder);
     // The goods on the counter are the stall's own picture: they go while it is closed.
-    startPoint->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("city/carmarket_goods"))
+    place->addComponent<eng::SpriteRenderer>(eng::ResourceImages::load("city/carmarket_goods"))
         ->setSortingOrder(kStallOrder + 1);
-    auto* stall = startPoint->addComponent<CarMarket>();
+    auto* stall = place->addComponent<CarMarket>();
     eng::Ref<eng::GameObject>* boards[] = {&stall->spriteBoard1, &stall->spriteBoard2, &stall->spriteBoard3};
     for (int i = 0; i < 3; ++i) {
-        eng::GameObject* board = art("board_" + std::to_string(i + 1), startPoint, kStallOrder + 2);
+        eng::GameObject* board = art("board_" + std::to_string(i + 1), place, kStallOrder + 2);
         board->setActive(false);
         *boards[i] = board;
     }
@@ -251,7 +257,7 @@ CarMarket* TrafficScene::addCarMarket(eng::Scene& scene, eng::GameObject* startP
     work.events.emplace_back(kStallStepSeconds, [s = eng::Ref<CarMarket>(stall)] {
         if (CarMarket* m = s.get()) m->onStep();
     });
-    auto* animator = startPoint->addComponent<eng::Animator>();
+    auto* animator = place->addComponent<eng::Animator>();
     animator->addState("Work", std::move(work));
     animator->setDefaultState("Work");
     return stall;

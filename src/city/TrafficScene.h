@@ -49,7 +49,7 @@ public:
     static ShipMachine* addShipMachine(eng::Scene& scene, eng::GameObject* building, const CityMap::Site& site,
                                        bool withMarker = true);
 
-    // The stall at a machine's start point: its counter and awning, the goods it shows while
+    // The stall beside a machine's start point: its counter and awning, the goods it shows while
     // open and three price boards that go up one by one as its animation steps.
     static CarMarket* addCarMarket(eng::Scene& scene, eng::GameObject* startPoint);
 

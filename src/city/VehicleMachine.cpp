@@ -96,7 +96,7 @@ eng::Routine VehicleMachine::runConsumption(std::vector<BuildingBean::Items> inp
 void VehicleMachine::resetStall()
 {
     if (eng::GameObject* start = startPoint.get())
-        if (CarMarket* stall = start->getComponent<CarMarket>()) stall->onReset();
+        if (CarMarket* stall = start->getComponentInChildren<CarMarket>()) stall->onReset();
 }
 
 void VehicleMachine::sendVehicle(bool payCoin, int lifetime, int payout)
