@@ -35,6 +35,21 @@ void showPauseButton(bool shown)
         if (eng::GameObject* pause = hud->pauseButton.get()) pause->setActive(shown);
 }
 
+// The hand is drawn as a part of what it points at: just over its target when that is a piece
+// of the HUD, under the whole HUD when it is a site in the town. Whatever covers the target
+// then covers the hand too (a dialog the player opens during the step), and the hand shows
+// again once that closes.
+void drawWithTarget(eng::GameObject& hand, const eng::GameObject& target, const eng::GameObject& hudRoot)
+{
+    int at = 0;
+    for (const eng::Transform* t = &target.transform(); t; t = t->parent())
+        if (t->parent() == &hudRoot.transform()) {
+            at = t->siblingIndex() + 1;
+            break;
+        }
+    hand.transform().setSiblingIndex(at);
+}
+
 } // namespace
 
 void DialogTutorial::awake()
@@ -123,8 +138,10 @@ eng::Routine DialogTutorial::showStep(Tutorial::TutorialBean step)
     hand.reset();
     target = step.target.get();
     UIControl* hud = UIControl::instane.get();
-    if (step.hand && target && hud && handPrelab)
+    if (step.hand && target && hud && handPrelab) {
         hand = scene().instantiate(handPrelab, handPosition(*target), hud->gameObject());
+        if (eng::GameObject* made = hand.get()) drawWithTarget(*made, *target, *hud->gameObject());
+    }
     gameObject()->transform().setAsLastSibling();
     co_await eng::waitSeconds(0.5);
 
