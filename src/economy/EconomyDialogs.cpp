@@ -49,10 +49,13 @@ constexpr float kPriceSpacing = 6.0f;
 constexpr eng::Vec2 kCostCellSize{260.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
 constexpr float kCostTextSize = 32.0f;
+constexpr eng::Vec2 kOutputRowSize{392.0f, 52.0f};
+constexpr float kOutputSpacing = 8.0f;
 // The manager picker; on a wide screen its title, hint and six rows just fit the shorter
 // panel, at full size.
 constexpr eng::Vec2 kManagerSize{860.0f, 1300.0f};
 constexpr float kManagerWideHeight = 1040.0f;
+constexpr float kManagerWideRows = 6 * 130.0f + 5 * 12.0f;
 // The building list: narrow enough to leave the guided building in view beside it. On a tall
 // screen its top is 300 below the screen's top (below the strip with its second row and the
 // tutorial's talking panel), on a wide one 270.
@@ -181,12 +184,18 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
     dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
     dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
+    // The count of tech levels bought for the kind, marked with the tech screen's gear.
+    uiImage(s, "techIcon", dialog->techtxt->gameObject(), {-56, 0}, {46, 46})
+        ->setSprite(eng::ResourceImages::load("ui/tech_gear"));
     dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
     // The label goes with the time: the highest level shows neither.
     TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),
                         WordIDs::BuildTime);
     dialog->outputTxt = placed(uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32), {-440, 90});
-    dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
+    // Two rows a line: the longest list (two inputs, the cycle time, three outputs) stays above
+    // the manager row.
+    dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, true, kOutputSpacing);
+    dialog->outputPanel->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
     DeviceOrientationManager::placeOnWideScreens(dialog->outputPanel.get(), {-440, -80});
 
     dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
@@ -225,7 +234,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
-    dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
+    dialog->itemPrelab = iconAndText("OutputRow", kOutputRowSize);
     const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
@@ -236,7 +245,8 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         cell->txt = go->find("txt")->getComponent<eng::Text>();
         return go;
     });
-    dialog->arrow = spacer("Arrow", {760, 12});
+    // The separator after the cycle time takes a line of its own.
+    dialog->arrow = spacer("Arrow", {800 - kOutputSpacing, 12});
     dialog->space = spacer("Space", {kCostSpaceWidth, kCostCellSize.y});
     root->setActive(false);
     return dialog;
@@ -259,9 +269,11 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
         {0, wideTop - 45});
     DeviceOrientationManager::placeOnWideScreens(
         TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint)->gameObject(),
-        {0, wideTop - 122});
+        {0, wideTop - 130});
+    // On a wide screen the six rows start below the hint.
     dialog->grid = row(s, "grid", panel, {0, -100}, {800, 1030}, false, 12);
-    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, wideTop - 160 - 420});
+    DeviceOrientationManager::reshapeOnWideScreens(dialog->grid.get(), {0, kManagerWideRows},
+                                                   {0, wideTop - 180 - kManagerWideRows / 2});
     eng::GameObject* close =
         pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     DeviceOrientationManager::placeOnWideScreens(close, {380, wideTop - 45});
