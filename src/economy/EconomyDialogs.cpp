@@ -121,12 +121,17 @@ eng::GameObject* row(eng::Scene& s, const std::string& name, eng::GameObject* pa
 }
 
 // An icon and a text side by side: the output rows and the need/have cells.
-// With `fitText` the text shrinks rather than run out of its place.
-eng::Template iconAndText(const std::string& name, eng::Vec2 size, float fontSize = 32, bool fitText = false)
+// With `fitText` the text shrinks rather than run out of its place; with `plate` it stands on a
+// plate of its own.
+eng::Template iconAndText(const std::string& name, eng::Vec2 size, float fontSize = 32, bool fitText = false,
+                          bool plate = false)
 {
-    return eng::Template(name, [name, size, fontSize, fitText](eng::Scene& s, eng::GameObject* parent) {
+    return eng::Template(name, [name, size, fontSize, fitText, plate](eng::Scene& s, eng::GameObject* parent) {
         eng::GameObject* go = uiBox(s, name, parent, {0, 0}, size);
         uiImage(s, "icon", go, {-size.x / 2 + size.y / 2, 0}, {size.y, size.y});
+        if (plate)
+            uiImage(s, "plate", go, {size.y / 2 - 2, 0}, {size.x - size.y + 4, size.y - 6})
+                ->setSprite(eng::ResourceImages::load("ui/status_pill"));
         eng::Text* txt = uiText(s, "txt", go, {size.y / 2, 0}, {size.x - size.y, size.y}, fontSize);
         txt->setAlignment(eng::TextAnchor::MiddleLeft);
         txt->setShrinkToFit(fitText);
@@ -235,7 +240,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
     dialog->itemPrelab = iconAndText("OutputRow", kOutputRowSize);
-    const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
+    const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
         auto* cell = go->addComponent<ItemCanReload>();
@@ -243,6 +248,7 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         cell->skipSubText = true;
         cell->icon = go->find("icon")->getComponent<eng::Image>();
         cell->txt = go->find("txt")->getComponent<eng::Text>();
+        cell->plate = go->find("plate")->getComponent<eng::Image>();
         return go;
     });
     // The separator after the cycle time takes a line of its own.

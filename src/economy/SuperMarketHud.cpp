@@ -92,6 +92,9 @@ eng::GameObject* buildCell(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* go = UiParts::box(s, "Cell", parent, {0, 0}, kCellSize);
     auto* cell = go->addComponent<ItemCanReload>();
     cell->icon = picture(s, "icon", go, {-kCellSize.x / 2 + kCellSize.y / 2, 0}, {kCellSize.y, kCellSize.y}, {});
+    // Dark behind a short stock, light behind a covered one (the cell sets its colour).
+    cell->plate = picture(s, "plate", go, {kCellSize.y / 2 - 2, 0}, {kCellSize.x - kCellSize.y + 4, kCellSize.y - 8},
+                          "ui/status_pill");
     eng::Text* txt = text(s, "txt", go, {kCellSize.y / 2, 0}, {kCellSize.x - kCellSize.y, kCellSize.y}, 30, kInk, true);
     txt->setAlignment(eng::TextAnchor::MiddleLeft);
     cell->txt = txt;

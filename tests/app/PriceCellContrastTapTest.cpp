@@ -1,0 +1,135 @@
+// The need/have cells of a price, as the player sees them in a grown town: the stock's red
+// (short) and green (covered) and the amount needed each read at 4.5:1 or better against what
+// is drawn behind them, measured on the drawn frame. Both colours are the game's own; the
+// cell's plate behind the text turns dark while the stock is short and light while it covers
+// the need (both stood on the cream panel or the order card's grey band, at 2.3:1 for the red).
+#include "GrownTownStage.h"
+#include "ScreenTaps.h"
+
+#include "city/CityMap.h"
+#include "economy/ItemCanReload.h"
+#include "foundation/Funstion.h"
+
+#include "platform/GameObject.h"
+#include "platform/Presentation.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/headless/TapHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace {
+
+float channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float luminance(std::uint32_t rgba)
+{
+    const auto part = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255.0f; };
+    return 0.2126f * channel(part(24)) + 0.7152f * channel(part(16)) + 0.0722f * channel(part(8));
+}
+
+float contrast(std::uint32_t a, std::uint32_t b)
+{
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+std::uint32_t rgbaOf(const eng::Color& c)
+{
+    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | 0xffu;
+}
+
+class PriceCellContrastTapTest : public grownstage::GrownTownTest {
+protected:
+    // A built supermarket, so that its tap opens the orders.
+    void prepareSave() override { eng::SaveFile::save<int>("SuperMarket", 1); }
+
+    void tapSite(const std::string& id)
+    {
+        for (const CityMap::Site& s : CityMap::sites())
+            if (s.id == id) {
+                eng::GameObject* go = host.scene().find("City/Buildings/" + std::to_string(s.hallLevel) + "/" + id);
+                ASSERT_NE(go, nullptr) << id;
+                Funstion::centerBuildingTarget(go->transform());
+                host.advance(1.5);
+                apptest::tapUncovered(host, go, id);
+                host.advance(1.0);
+                return;
+            }
+        FAIL() << id;
+    }
+
+    // Each shown cell of the dialog, measured on the frame: the colour most of its text's box
+    // shows is what stands behind the letters; every colour of the text (the amount needed
+    // and the stock's) must be drawn there and read against it. Returns the states seen.
+    std::map<bool, int> checkCells(const std::string& dialog)
+    {
+        std::map<bool, int> seen;
+        eng::GameObject* root = apptest::hudObject(host, dialog);
+        if (!root) {
+            ADD_FAILURE() << dialog << " is not open";
+            return seen;
+        }
+        const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
+        const eng::Vec2 screen = apptest::screenSize();
+        for (ItemCanReload* cell : root->getComponentsInChildren<ItemCanReload>()) {
+            const eng::Text* text = cell->txt.get();
+            if (!text) {
+                ADD_FAILURE() << "a cell without its text";
+                continue;
+            }
+            const std::string label = apptest::pathOf(cell->gameObject()) + " \"" + text->visibleText() + "\"";
+            SCOPED_TRACE(label);
+            const eng::RectF ink = text->inkScreenRect();
+            std::map<std::uint32_t, int> counts;
+            for (int y = std::max(0, int(ink.y)); y < std::min(int(screen.y), int(ink.y + ink.h)); ++y)
+                for (int x = std::max(0, int(ink.x)); x < std::min(int(screen.x), int(ink.x + ink.w)); ++x)
+                    ++counts[frame.readPixel(x, y) | 0xffu];
+            if (counts.empty()) {
+                ADD_FAILURE() << "its text is not on screen";
+                continue;
+            }
+            const std::uint32_t behind =
+                std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+            for (const eng::RichTextRun& run : eng::RichText::parse(text->text())) {
+                const std::uint32_t colour = rgbaOf(run.color ? *run.color : text->color());
+                EXPECT_GT(counts[colour], 0) << "\"" << run.text << "\" is not drawn in its colour";
+                EXPECT_GE(contrast(colour, behind), 4.5f)
+                    << "\"" << run.text << "\" " << std::hex << colour << " on " << behind << std::dec;
+            }
+            ++seen[cell->checkOk];
+        }
+        return seen;
+    }
+};
+
+TEST_P(PriceCellContrastTapTest, TheStockReadsAgainstItsCellWhetherShortOrCovered)
+{
+    // The bank's next level asks for more coin than a new stock holds and for electricity it has.
+    ASSERT_NO_FATAL_FAILURE(tapSite("Bank1"));
+    const std::map<bool, int> upgrade = checkCells("DialogUpgrade");
+    EXPECT_GT(upgrade.count(false), 0u) << "no short stock shown: nothing tested";
+    EXPECT_GT(upgrade.count(true), 0u) << "no covered stock shown: nothing tested";
+    apptest::tapUncovered(host, apptest::hudObject(host, "DialogUpgrade/Panel/ButtonClose"), "close");
+    host.advance(1.5);
+
+    // The orders' ingredients, on the order card's band.
+    ASSERT_NO_FATAL_FAILURE(tapSite("SuperMarket"));
+    EXPECT_GT(checkCells("DialogSuperMarket").count(false), 0u) << "no short ingredient shown: nothing tested";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PriceCellContrastTapTest,
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
+
+} // namespace
