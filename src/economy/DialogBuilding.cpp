@@ -7,6 +7,7 @@
 #include "foundation/Funstion.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/UIControl.h"
+#include "foundation/WordIDs.h"
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -24,9 +25,10 @@ BuildingManager* DialogBuilding::registry() const
 std::string DialogBuilding::nameText(const BuildingManager::BuildingTagsBean& group)
 {
     const BuildingBean* bean = group.BuildingBean();
-    std::string name = bean ? eng::Localization::current().text(bean->nameOfBuildingID) : std::string();
+    const eng::Localization& texts = eng::Localization::current();
+    std::string name = bean ? texts.text(bean->nameOfBuildingID) : std::string();
     const int open = group.numberBuildingUnlocked;
-    if (open == 0) return name + " <<color=#ff7464>locked</color>>";
+    if (open == 0) return name + " <<color=#ff7464>" + texts.text(WordIDs::Locked) + "</color>>";
     const int built = group.numberBuildingUnlocked_Builded;
     const std::string colour = built == open ? "#ff7464" : "green";
     return name + "\n<<color=" + colour + ">" + std::to_string(built) + "</color>/" +
