@@ -3,6 +3,8 @@
 // is drawn behind them, measured on the drawn frame. Both colours are the game's own; the
 // cell's plate behind the text turns dark while the stock is short and light while it covers
 // the need (both stood on the cream panel or the order card's grey band, at 2.3:1 for the red).
+// The white titles of the panels with a header band stand on that band at every shape.
+#include "FrameContrast.h"
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
@@ -29,25 +31,8 @@
 
 namespace {
 
-float channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-
-float luminance(std::uint32_t rgba)
-{
-    const auto part = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255.0f; };
-    return 0.2126f * channel(part(24)) + 0.7152f * channel(part(16)) + 0.0722f * channel(part(8));
-}
-
-float contrast(std::uint32_t a, std::uint32_t b)
-{
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-std::uint32_t rgbaOf(const eng::Color& c)
-{
-    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | 0xffu;
-}
+using apptest::contrast;
+using apptest::rgbaOf;
 
 class PriceCellContrastTapTest : public grownstage::GrownTownTest {
 protected:
@@ -111,6 +96,33 @@ protected:
         }
         return seen;
     }
+
+    // The share of a title's letter box whose art, drawn without the title, reads below 3:1
+    // against the title's colour (large text): the art's header band must stand behind all of
+    // its letters, descenders included.
+    float titleBoxOffItsBand(const std::string& path)
+    {
+        eng::GameObject* go = apptest::hudObject(host, path);
+        eng::Text* text = go ? go->getComponent<eng::Text>() : nullptr;
+        if (!text || !go->activeInHierarchy()) {
+            ADD_FAILURE() << path << " is not shown";
+            return 1.0f;
+        }
+        const eng::RectF ink = text->inkScreenRect();
+        const std::uint32_t colour = rgbaOf(text->color());
+        text->setEnabled(false);
+        const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
+        text->setEnabled(true);
+        const eng::Vec2 screen = apptest::screenSize();
+        int all = 0, faint = 0;
+        for (int y = std::max(0, int(ink.y)); y < std::min(int(screen.y), int(ink.y + ink.h)); ++y)
+            for (int x = std::max(0, int(ink.x)); x < std::min(int(screen.x), int(ink.x + ink.w)); ++x) {
+                ++all;
+                faint += contrast(colour, frame.readPixel(x, y) | 0xffu) < 3.0f;
+            }
+        EXPECT_GT(all, 0) << path << " is off screen";
+        return all ? float(faint) / float(all) : 1.0f;
+    }
 };
 
 TEST_P(PriceCellContrastTapTest, TheStockReadsAgainstItsCellWhetherShortOrCovered)
@@ -126,6 +138,21 @@ TEST_P(PriceCellContrastTapTest, TheStockReadsAgainstItsCellWhetherShortOrCovere
     // The orders' ingredients, on the order card's band.
     ASSERT_NO_FATAL_FAILURE(tapSite("SuperMarket"));
     EXPECT_GT(checkCells("DialogSuperMarket").count(false), 0u) << "no short ingredient shown: nothing tested";
+}
+
+// The orders' and the tech screen's white titles stand on their panel's header band at every
+// shape: on a wide screen the band of the stretched art is shorter, and the titles' lower
+// halves used to fall on the awning's white scallops and on the white body below the band.
+TEST_P(PriceCellContrastTapTest, TheOrdersAndTechTitlesStandOnTheirHeaderBand)
+{
+    ASSERT_NO_FATAL_FAILURE(tapSite("SuperMarket"));
+    EXPECT_LT(titleBoxOffItsBand("DialogSuperMarket/Panel/Title"), 0.02f);
+    apptest::tapUncovered(host, apptest::hudObject(host, "DialogSuperMarket/Panel/ButtonClose"), "close");
+    host.advance(1.5);
+
+    apptest::tapUncovered(host, apptest::hudObject(host, "BtnDialogTech"), "tech");
+    host.advance(1.0);
+    EXPECT_LT(titleBoxOffItsBand("DialogTechUpgrade/Panel/Title"), 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PriceCellContrastTapTest,
