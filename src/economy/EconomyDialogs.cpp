@@ -187,11 +187,17 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->icon = placed(uiImage(s, "icon", panel, {-300, 520}, {200, 200}), {-740, 330});
     dialog->title = placed(uiText(s, "title", panel, {100, 580}, {560, 80}, 44), {-340, 400});
     dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
-    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
-    dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
-    // The count of tech levels bought for the kind, marked with the tech screen's gear.
-    uiImage(s, "techIcon", dialog->techtxt->gameObject(), {-56, 0}, {46, 46})
+    // The skill line shares its line with the count of tech levels bought for the kind, which
+    // is labelled with the tech screen's name and gear at the line's right end.
+    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {-140, 380}, {520, 50}, 28), {-560, 210});
+    dialog->techtxt = placed(uiText(s, "techtxt", panel, {365, 380}, {60, 50}, 28), {-45, 210});
+    dialog->techtxt->setAlignment(eng::TextAnchor::MiddleLeft);
+    uiImage(s, "techIcon", dialog->techtxt->gameObject(), {-58, 0}, {46, 46})
         ->setSprite(eng::ResourceImages::load("ui/tech_gear"));
+    eng::Text* techLabel = TextLocalized::bind(uiText(s, "techLabel", dialog->techtxt->gameObject(), {-205, 0}, {230, 50}, 28),
+                                               WordIDs::TechTitle);
+    techLabel->setAlignment(eng::TextAnchor::MiddleRight);
+    techLabel->setShrinkToFit(true);
     dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
     // The label goes with the time: the highest level shows neither.
     TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),

@@ -443,6 +443,32 @@ TEST_P(HudDialogsTapTest, EachDialogOfTheTownOpensOnScreenClosesAndLeavesTapsWor
     for (const DialogCase& c : townCases()) play(c);
 }
 
+// The count of tech levels on an upgrade dialog says what it counts: beside it on its line
+// stands the title the tech screen shows (a bare "0" stood there).
+TEST_P(HudDialogsTapTest, TheTechCountIsLabelledWithTheTechScreensTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(tap("BtnDialogTech"));
+    eng::GameObject* techTitle = hud("DialogTechUpgrade/Panel/Title");
+    ASSERT_NE(techTitle, nullptr);
+    const std::string title = techTitle->getComponent<eng::Text>()->visibleText();
+    ASSERT_FALSE(title.empty());
+    ASSERT_NO_FATAL_FAILURE(tap("DialogTechUpgrade/Panel/ButtonClose"));
+
+    ASSERT_NO_FATAL_FAILURE(tapSite("Bank1"));
+    eng::GameObject* count = hud("DialogUpgrade/Panel/techtxt");
+    ASSERT_NE(count, nullptr);
+    const eng::RectF number = count->getComponent<eng::Text>()->inkScreenRect();
+    const eng::Text* label = nullptr;
+    for (eng::Text* t : hud("DialogUpgrade/Panel")->getComponentsInChildren<eng::Text>())
+        if (t->gameObject()->activeInHierarchy() && t->visibleText() == title) label = t;
+    ASSERT_NE(label, nullptr) << "no \"" << title << "\" beside the count";
+    const eng::RectF ink = label->inkScreenRect();
+    // On the count's line, just before it.
+    EXPECT_LT(std::abs(ink.center().y - number.center().y), number.h / 2);
+    EXPECT_LE(ink.x + ink.w, number.x);
+    EXPECT_LT(number.x - (ink.x + ink.w), 0.1f * apptest::screenSize().x);
+}
+
 class HudToastTapTest : public HudDialogsTapTest {};
 
 TEST_P(HudToastTapTest, AToastOverABuildingLetsItsTapThrough)
