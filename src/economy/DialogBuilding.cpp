@@ -11,9 +11,11 @@
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "platform/Tweens.h"
 
 BuildingManager* DialogBuilding::registry() const
@@ -77,7 +79,9 @@ void DialogBuilding::start()
         if (auto* button = entry->getComponent<eng::Button>())
             button->onClick().addListener([this, tag = group.tagName] { onEntryClick(tag); });
         DialogWidgets::setChildSprite(*entry, "icon", &group.Icon());
-        DialogWidgets::setChildText(*entry, "name", nameText(group));
+        if (eng::GameObject* name = entry->find("name"))
+            if (const eng::Text* text = name->getComponent<eng::Text>()) inkPlain_ = text->color();
+        showName(*entry, group);
         if (const BuildingBean* bean = group.BuildingBean())
             DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
     }
@@ -100,13 +104,27 @@ void DialogBuilding::refreshNames()
         for (eng::Transform* child : parent->transform().children()) {
             eng::GameObject* entry = child->gameObject();
             if (entry->isDestroying() || entry->name() != group.tagName) continue;
-            DialogWidgets::setChildText(*entry, "name", nameText(group));
+            showName(*entry, group);
             // In the language picked since the list was made.
             if (const BuildingBean* bean = group.BuildingBean())
                 DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
             break;
         }
     }
+}
+
+void DialogBuilding::showName(eng::GameObject& entry, const BuildingManager::BuildingTagsBean& group)
+{
+    const std::string text = nameText(group);
+    DialogWidgets::setChildText(entry, "name", text);
+    const bool red = text.find("#ff7464") != std::string::npos;
+    if (eng::GameObject* plate = entry.find("plate"))
+        if (auto* image = plate->getComponent<eng::Image>()) {
+            image->setColor(plateRed);
+            image->setEnabled(red);
+        }
+    if (eng::GameObject* name = entry.find("name"))
+        if (auto* label = name->getComponent<eng::Text>()) label->setColor(red ? inkOnPlate : inkPlain_);
 }
 
 void DialogBuilding::onEntryClick(std::string tagName)

@@ -359,7 +359,11 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
         uiImage(sc, "icon", go, {-w / 2 + 60, 0}, {96, 96});
-        // The kind's name over its built and open counts, and its short description below.
+        // The kind's name over its built and open counts, and its short description below; the
+        // list shows the plate behind a name whose line is red.
+        eng::Image* plate = uiImage(sc, "plate", go, {55, h / 2 - 44}, {w - 120, 80});
+        plate->setSprite(eng::ResourceImages::load("ui/status_pill"));
+        plate->setEnabled(false);
         eng::Text* name = uiText(sc, "name", go, {60, h / 2 - 44}, {w - 140, 76}, 30);
         name->setAlignment(eng::TextAnchor::MiddleLeft);
         name->setShrinkToFit(true);

@@ -11,13 +11,17 @@
 #include "city/CityMap.h"
 #include "economy/ItemCanReload.h"
 #include "foundation/Funstion.h"
+#include "foundation/WordIDs.h"
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/headless/TapHelper.h"
 
@@ -27,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -54,6 +59,33 @@ protected:
         FAIL() << id;
     }
 
+    // The text measured on the frame: the colour most of its letter box shows is what stands
+    // behind the letters; every colour of the text must be drawn there and read against it.
+    // False when the text is not on screen.
+    bool expectReadable(const eng::Renderer& frame, const eng::Text& text)
+    {
+        const eng::Vec2 screen = apptest::screenSize();
+        const eng::RectF ink = text.inkScreenRect();
+        std::map<std::uint32_t, int> counts;
+        for (int y = std::max(0, int(ink.y)); y < std::min(int(screen.y), int(ink.y + ink.h)); ++y)
+            for (int x = std::max(0, int(ink.x)); x < std::min(int(screen.x), int(ink.x + ink.w)); ++x)
+                ++counts[frame.readPixel(x, y) | 0xffu];
+        if (counts.empty()) {
+            ADD_FAILURE() << "its text is not on screen";
+            return false;
+        }
+        const std::uint32_t behind =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        for (const eng::RichTextRun& run : eng::RichText::parse(text.text())) {
+            if (run.text.find_first_not_of(" \n") == std::string::npos) continue;
+            const std::uint32_t colour = rgbaOf(run.color ? *run.color : text.color());
+            EXPECT_GT(counts[colour], 0) << "\"" << run.text << "\" is not drawn in its colour";
+            EXPECT_GE(contrast(colour, behind), 4.5f)
+                << "\"" << run.text << "\" " << std::hex << colour << " on " << behind << std::dec;
+        }
+        return true;
+    }
+
     // Each shown cell of the dialog, measured on the frame: the colour most of its text's box
     // shows is what stands behind the letters; every colour of the text (the amount needed
     // and the stock's) must be drawn there and read against it. Returns the states seen.
@@ -66,7 +98,6 @@ protected:
             return seen;
         }
         const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
-        const eng::Vec2 screen = apptest::screenSize();
         for (ItemCanReload* cell : root->getComponentsInChildren<ItemCanReload>()) {
             const eng::Text* text = cell->txt.get();
             if (!text) {
@@ -75,23 +106,7 @@ protected:
             }
             const std::string label = apptest::pathOf(cell->gameObject()) + " \"" + text->visibleText() + "\"";
             SCOPED_TRACE(label);
-            const eng::RectF ink = text->inkScreenRect();
-            std::map<std::uint32_t, int> counts;
-            for (int y = std::max(0, int(ink.y)); y < std::min(int(screen.y), int(ink.y + ink.h)); ++y)
-                for (int x = std::max(0, int(ink.x)); x < std::min(int(screen.x), int(ink.x + ink.w)); ++x)
-                    ++counts[frame.readPixel(x, y) | 0xffu];
-            if (counts.empty()) {
-                ADD_FAILURE() << "its text is not on screen";
-                continue;
-            }
-            const std::uint32_t behind =
-                std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-            for (const eng::RichTextRun& run : eng::RichText::parse(text->text())) {
-                const std::uint32_t colour = rgbaOf(run.color ? *run.color : text->color());
-                EXPECT_GT(counts[colour], 0) << "\"" << run.text << "\" is not drawn in its colour";
-                EXPECT_GE(contrast(colour, behind), 4.5f)
-                    << "\"" << run.text << "\" " << std::hex << colour << " on " << behind << std::dec;
-            }
+            if (!expectReadable(frame, *text)) continue;
             ++seen[cell->checkOk];
         }
         return seen;
@@ -154,6 +169,61 @@ TEST_P(PriceCellContrastTapTest, TheOrdersAndTechTitlesStandOnTheirHeaderBand)
     host.advance(1.0);
     EXPECT_LT(titleBoxOffItsBand("DialogTechUpgrade/Panel/Title"), 0.02f);
 }
+
+// A town at hall level 1: most kinds of the building list are locked, the hall's one site and
+// the bank's are built.
+class ListRowContrastTapTest : public PriceCellContrastTapTest {
+protected:
+    void prepareSave() override
+    {
+        eng::SaveFile::save<int>("CityHall", 1);
+        eng::SaveFile::save<int>("Bank1", 1);
+    }
+};
+
+// The building list's red ("locked", and the count of a kind whose open sites are all built)
+// and green read on their row as the player scrolls through it (the red stood on the white row
+// at 2.65:1).
+TEST_P(ListRowContrastTapTest, TheListsRedAndGreenReadOnTheirRows)
+{
+    apptest::tapUncovered(host, apptest::hudObject(host, "BtnBuilding"), "list");
+    host.advance(1.0);
+    eng::GameObject* list = apptest::hudObject(host, "DialogBuilding");
+    ASSERT_NE(list, nullptr);
+    const std::string locked = eng::Localization::current().text(WordIDs::Locked);
+    std::set<std::string> measured;
+    int red = 0, green = 0, shut = 0;
+    for (int step = 0; step < 40; ++step) {
+        const eng::RectF view = eng::RectTransform::of(list)->screenRect();
+        const eng::RectF header = eng::RectTransform::of(list->find("Header"))->screenRect();
+        const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
+        for (eng::Transform* row : list->find("grid")->transform().children()) {
+            const eng::Text* name = row->gameObject()->find("name")->getComponent<eng::Text>();
+            const eng::RectF ink = name->inkScreenRect();
+            // Wholly in the view, below the header the rows pass under.
+            if (ink.y < header.y + header.h || ink.y + ink.h > view.y + view.h) continue;
+            if (!measured.insert(row->gameObject()->name()).second) continue;
+            SCOPED_TRACE(name->text());
+            if (!expectReadable(frame, *name)) continue;
+            red += name->text().find("#ff7464") != std::string::npos;
+            green += name->text().find("green") != std::string::npos;
+            shut += name->text().find(locked) != std::string::npos;
+        }
+        if (list->getComponent<eng::ScrollRect>()->verticalNormalizedPosition() <= 0.001f) break;
+        eng::Input::injectPointerMove(view.center());
+        eng::Input::injectWheel(-1.0f);
+        host.frame();
+        host.advance(0.2);
+    }
+    EXPECT_EQ(measured.size(), list->find("grid")->transform().children().size()) << "rows never seen whole";
+    EXPECT_GT(shut, 0) << "no locked kind shown: nothing tested";
+    EXPECT_GT(red, shut) << "no kind with all its open sites built shown: nothing tested";
+    EXPECT_GT(green, 0) << "no green shown: nothing tested";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ListRowContrastTapTest,
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, PriceCellContrastTapTest,
                          ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
