@@ -245,7 +245,13 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
-    dialog->itemPrelab = iconAndText("OutputRow", kOutputRowSize);
+    // The row's plate shows only behind a red change (the dialog shows it).
+    const eng::Template rowLayout = iconAndText("OutputRow", kOutputRowSize, 32, false, true);
+    dialog->itemPrelab = eng::Template("OutputRow", [rowLayout](eng::Scene& sc, eng::GameObject* parent) {
+        eng::GameObject* go = sc.instantiate(rowLayout, parent);
+        go->find("plate")->getComponent<eng::Image>()->setEnabled(false);
+        return go;
+    });
     const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);

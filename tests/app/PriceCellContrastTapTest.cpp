@@ -221,6 +221,36 @@ TEST_P(ListRowContrastTapTest, TheListsRedAndGreenReadOnTheirRows)
     EXPECT_GT(green, 0) << "no green shown: nothing tested";
 }
 
+// A coffee shop at level 1, whose next level consumes more food.
+class OutputRowContrastTapTest : public PriceCellContrastTapTest {
+protected:
+    void prepareSave() override { eng::SaveFile::save<int>("Coffee1", 1); }
+};
+
+// The red of a larger consumption and the green of a gain on the upgrade dialog's rows read on
+// their row (they stood on the cream panel at 2.3:1 and 4.45:1).
+TEST_P(OutputRowContrastTapTest, ALargerConsumptionReadsOnItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(tapSite("Coffee1"));
+    eng::GameObject* rows = apptest::hudObject(host, "DialogUpgrade/Panel/outputPanel");
+    ASSERT_NE(rows, nullptr);
+    const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
+    int red = 0, green = 0;
+    for (eng::Text* text : rows->getComponentsInChildren<eng::Text>()) {
+        if (text->gameObject()->isDestroying() || !text->gameObject()->activeInHierarchy()) continue;
+        SCOPED_TRACE(text->text());
+        if (!expectReadable(frame, *text)) continue;
+        red += text->text().find("#ff7464") != std::string::npos;
+        green += text->text().find("green") != std::string::npos;
+    }
+    EXPECT_GT(red, 0) << "no larger consumption shown: nothing tested";
+    EXPECT_GT(green, 0) << "no gain shown: nothing tested";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutputRowContrastTapTest,
+                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
+                         grownstage::screenName);
+
 INSTANTIATE_TEST_SUITE_P(Screens, ListRowContrastTapTest,
                          ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{1280, 720}),
                          grownstage::screenName);
