@@ -223,4 +223,6 @@ enum class WordIDs : int {
     // What the promoted-app menu's bonus tiles show.
     BonusCoins = 1020,
     BonusDiamonds = 1021,
+    // The building list's word for a kind with no site open yet.
+    Locked = 1100,
 };
