@@ -21,10 +21,13 @@ void AppPauseWatcher::update()
     // Only a frame with a key going down has anything for it.
     idleUpdateUntilWoken();
     if (!eng::Input::getKeyDown(eng::KeyCode::P) && !eng::Input::getKeyDown(eng::KeyCode::Pause)) return;
-    if (DialogPause::isOpen())
-        EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
-    else if (isPlaying())
+    // The key closes the pause dialog only where the player sees it: under the settings or the
+    // rank list it waits, and over them no second one opens.
+    if (DialogPause::isOpen()) {
+        if (DialogPause::isOnTop()) EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
+    } else if (isPlaying()) {
         DialogPause::Show();
+    }
 }
 
 void AppPauseWatcher::onApplicationFocus(bool focused)

@@ -1,6 +1,6 @@
 // Pauses the town the way a desktop game does: the pause dialog opens when the window loses
 // the focus or comes back from being minimised while the town is played, and the P or Pause
-// key opens it (and closes it again).
+// key opens it (and closes it again while no dialog opened from it lies over it).
 #pragma once
 
 #include "platform/Component.h"

@@ -316,6 +316,37 @@ TEST_F(SettingsDialogsTest, ThePauseDialogMutesTheMusicAndHoldsTheBackKeyUntilIt
     EXPECT_NE(find(DialogConfirm::kName), nullptr);
 }
 
+// The pause dialog clears the modal flag at its close only when the flag is its own: not while
+// a dialog opened over it (the settings) holds it, nor when another dialog held it first.
+TEST_F(SettingsDialogsTest, ThePauseDialogClearsTheModalFlagOnlyWhenItHoldsIt)
+{
+    loadHud();
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
+    tap("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(settings(), nullptr);
+    EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, {}, 0);
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialog(), nullptr);
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_TRUE(SettingLoad::isShowingDialogConfirm) << "the settings still show";
+    pressBack();
+    EXPECT_EQ(find(DialogConfirm::kName), nullptr);
+    tap("DialogSetting/Frame/Panel/ButtonClose");
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
+
+    // Opened while the exit question held the flag: its resume leaves the question's flag.
+    ASSERT_NE(DialogConfirm::show("T", std::nullopt, false, [] {}, [] {}), nullptr);
+    host.frame();
+    ASSERT_TRUE(SettingLoad::isShowingDialogConfirm);
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
+    tap("DialogPause/Frame/Panel/ButtonResume");
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialog(), nullptr);
+    EXPECT_TRUE(SettingLoad::isShowingDialogConfirm) << "the question still shows";
+}
+
 TEST_F(SettingsDialogsTest, ExitFromThePauseDialogQuitsWithoutAsking)
 {
     loadHud();
