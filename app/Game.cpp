@@ -16,6 +16,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
@@ -120,13 +121,16 @@ struct RunEnd {
         engine.sendExitEvents();
         int code = 0;
         if (!o.report.empty() && !writeReport(o.report, engine.scene())) code = 1;
-        // A play that could not be kept must not look like one that was: the save file on
-        // disk is the last good write.
-        if (const auto& error = engine.saves().writeError()) {
-            std::cerr << "hallstead: the game was not saved: cannot write " << error->file << ": " << error->reason()
-                      << " (the last good save is kept)\n";
-            code = kExitNotSaved;
+        // A play that could not be kept must not look like one that was: one line for each
+        // file whose last write failed (the one on disk is its last good write).
+        const eng::SaveStore& saves = engine.saves();
+        for (const eng::KeyValueStore::WriteError& error : saves.writeErrors()) {
+            const bool prefs = eng::SaveStore::isPrefsPath(error.file);
+            std::cerr << "hallstead: " << (prefs ? "the preferences were not saved" : "the game was not saved")
+                      << ": cannot write " << error.file << ": " << error.reason() << " (the last good copy is kept)\n";
         }
+        if (saves.saveFileFailed()) code = kExitNotSaved;
+        else if (!saves.writeErrors().empty() && code == 0) code = kExitPrefsNotSaved;
         return code;
     }
 };

@@ -232,14 +232,18 @@ KeyValueStore::LoadSource KeyValueStore::load() {
     const bool bakExists = fileExists(bak);
     if (!mainExists && !bakExists) return loadedFrom_ = LoadSource::None; // first run
     values_.clear();
+    // Each line names the file (the save file or the preferences) and what became of it.
+    const std::string name = fileName(path_);
+    const std::string kept = mainExists ? "; the damaged copy is kept as " + name + ".damaged" : std::string();
+    const std::string where = " (" + path_ + ")";
     if (bakExists && readFile(bak, values_)) {
-        Log::warning(std::string(mainExists ? "Save file damaged, loaded its backup: " : "Save file missing, loaded its backup: ") + path_);
+        Log::warning(name + (mainExists ? " damaged" : " missing") + ": loaded its backup, " + name + ".bak" + kept + where);
         dirty_ = true; // put a good main file back at the next write
         return loadedFrom_ = LoadSource::Backup;
     }
     values_.clear();
-    Log::warning("Save file damaged and no good backup, starting from defaults (the damaged file is kept as " +
-                 fileName(path_) + ".damaged): " + path_);
+    Log::warning(name + (mainExists ? " damaged and no good backup" : " missing and its backup damaged") +
+                 ": starting from defaults" + kept + where);
     return loadedFrom_ = LoadSource::Defaults;
 }
 
@@ -256,7 +260,7 @@ std::string KeyValueStore::serialize() const {
 bool KeyValueStore::fail(int code) {
     WriteError error{path_, code};
     if (writeError_ != error)
-        Log::error("Cannot write save file " + path_ + ": " + error.reason() + " (the last good copy stays)");
+        Log::error("Cannot write " + path_ + ": " + error.reason() + " (the last good copy stays)");
     writeError_ = std::move(error);
     return false;
 }
@@ -301,7 +305,7 @@ bool KeyValueStore::flush() {
     mainTrusted_ = true;
     keepDamaged_ = false;
     dirty_ = false;
-    if (writeError_) Log::info("Save file written again: " + path_);
+    if (writeError_) Log::info("Written again: " + path_);
     writeError_.reset();
     return true;
 }

@@ -40,8 +40,8 @@ public:
     // An empty path keeps the store in memory only.
     explicit KeyValueStore(std::string path = {});
 
-    // Reads the file, else its backup, else starts empty; says so in one log line when the
-    // file was damaged or missing with a backup present. Only a regular file is read (a pipe
+    // Reads the file, else its backup, else starts empty; says so in one log line naming the
+    // file when it was damaged or missing with a backup present. Only a regular file is read (a pipe
     // or a device in its place reads as damaged). A damaged file is kept beside the store as
     // "<file>.damaged" by the next write instead of being overwritten.
     LoadSource load();

@@ -384,33 +384,54 @@ TEST_F(ScriptedRunTest, ThePromotedAppsOptionSaysWhereTheListIsFetched) {
     EXPECT_FALSE(parseOptions({"--promoted-apps"}, error));
 }
 
-// A data folder where the save cannot be written (a folder stands where its temp file goes): the
-// run ends with one line naming the save file and why, exits 3 rather than 0, and the last good
-// save stays as it was.
-TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysSoAndExitsWithAnError) {
-    const fs::path data = dir / "stuck";
-    {
-        // A player past the first-run tutorial: each run notes its moment of leaving.
-        eng::TestHost host(data.string());
-        apptest::markTutorialSeen();
-        eng::Prefs::save();
-        host.shutdown();
+// A data folder where the save file, the preferences or both cannot be written (a folder stands
+// where a temp file goes): the run ends with one line for each file that failed, naming it and
+// why; "the game was not saved" only when the save file was not; the exit status says which
+// (3 the save file, 4 only the preferences); the last good copy of a failed file stays as it was.
+TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysWhichFileAndExitsWithAnError) {
+    struct Case {
+        const char* name;
+        bool saveFails, prefsFail;
+        int status;
+    };
+    const Case cases[] = {
+        {"save", true, false, 3},
+        {"prefs", false, true, 4},
+        {"both", true, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / c.name;
+        {
+            // A player past the first-run tutorial: each run notes its moment of leaving.
+            eng::TestHost host(data.string());
+            apptest::markTutorialSeen();
+            eng::Prefs::save();
+            host.shutdown();
+        }
+        ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
+        const fs::path save = data / "SaveFile.es3";
+        const fs::path prefs = data / "prefs.json";
+        const std::string goodSave = readFile(save);
+        const std::string goodPrefs = readFile(prefs);
+        ASSERT_FALSE(goodSave.empty());
+        if (c.saveFails) fs::create_directory(data / "SaveFile.es3.tmp");
+        if (c.prefsFail) fs::create_directory(data / "prefs.json.tmp");
+        const fs::path out = dir / "out.txt";
+        const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " +
+                                data.string() + " >" + out.string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string said = readFile(out);
+        const std::string gameLine = "hallstead: the game was not saved: cannot write " + save.string() + ": ";
+        const std::string prefsLine = "hallstead: the preferences were not saved: cannot write " + prefs.string() + ": ";
+        EXPECT_EQ(said.find(gameLine) != std::string::npos, c.saveFails) << said;
+        EXPECT_EQ(said.find(prefsLine) != std::string::npos, c.prefsFail) << said;
+        EXPECT_EQ(said.find("the game was not saved: cannot write " + prefs.string()), std::string::npos) << said;
+        EXPECT_EQ(readFile(save) == goodSave, c.saveFails);
+        EXPECT_EQ(readFile(prefs) == goodPrefs, c.prefsFail);
     }
-    ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
-    const std::string good = readFile(data / "SaveFile.es3");
-    ASSERT_FALSE(good.empty());
-    fs::create_directory(data / "SaveFile.es3.tmp");
-    const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " + data.string() +
-                            " >" + out.string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
-    const std::string said = readFile(out);
-    EXPECT_NE(said.find("hallstead: the game was not saved: cannot write " + (data / "SaveFile.es3").string() + ": "),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(readFile(data / "SaveFile.es3"), good);
 }
 
 TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {

@@ -172,7 +172,8 @@ TEST_F(SaveFileTest, DamagedFilesLoadWhatCanBeTrusted) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(SaveFile::load("coin", 0), c.expectCoin);
-        EXPECT_EQ(eng::Log::contains("Save file"), c.expectLogLine);
+        EXPECT_EQ(eng::Log::contains("SaveFile.es3 damaged") || eng::Log::contains("SaveFile.es3 missing"),
+                  c.expectLogLine);
         // The next write never turns the bad file into the backup.
         SaveFile::save("touched", 1);
         host.frame();
@@ -232,7 +233,7 @@ TEST_F(SaveFileTest, AnOddValueCostsNoOtherData) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(SaveFile::store()->loadedFrom(), KeyValueStore::LoadSource::Main);
-        EXPECT_FALSE(eng::Log::contains("Save file"));
+        EXPECT_FALSE(eng::Log::contains("SaveFile.es3 damaged"));
         EXPECT_EQ(SaveFile::load("coin", 0), coin);
         EXPECT_EQ(SaveFile::load("odd", 1.5f), 1.5f); // no usable number: the default
         SaveFile::deleteKey("odd");
@@ -404,7 +405,13 @@ TEST_F(SaveFileTest, ADamagedFileLoadsItsBackupOrIsKeptBesideTheNewOne) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(coin(), c.expect);
-        EXPECT_TRUE(eng::Log::contains(path));
+        // One line naming the damaged file, what was loaded and where the damaged copy goes.
+        const std::string name(c.file);
+        const std::string line = name + (c.backup ? " damaged: loaded its backup, " + name + ".bak"
+                                                  : " damaged and no good backup: starting from defaults") +
+                                 "; the damaged copy is kept as " + name + ".damaged (" + path + ")";
+        EXPECT_TRUE(eng::Log::contains(line)) << line;
+        EXPECT_FALSE(eng::Log::contains("Save file"));
         setCoin(7);
         host.frame();
         EXPECT_EQ(readAll(path + ".damaged"), damaged);
@@ -451,7 +458,7 @@ TEST_F(SaveFileTest, AWriteThatFailsSaysWhyOnceAndKeepsTheLastGoodFile) {
         ASSERT_TRUE(saves.writeError());
         EXPECT_EQ(saves.writeError()->file, mainPath());
         EXPECT_EQ(saves.writeError()->reason(), c.reason);
-        EXPECT_TRUE(eng::Log::contains("Cannot write save file " + mainPath() + ": " + c.reason));
+        EXPECT_TRUE(eng::Log::contains("Cannot write " + mainPath() + ": " + c.reason));
         EXPECT_EQ(saves.writeFailures(), failuresBefore + 1);
         if (c.code != 0) {
             host.advance(12.0);
@@ -463,7 +470,7 @@ TEST_F(SaveFileTest, AWriteThatFailsSaysWhyOnceAndKeepsTheLastGoodFile) {
         host.advance(6.0);
         EXPECT_EQ(onDisk(), "2") << "written once it can be";
         EXPECT_FALSE(saves.writeError());
-        EXPECT_TRUE(eng::Log::contains("Save file written again"));
+        EXPECT_TRUE(eng::Log::contains("Written again: " + mainPath()));
     }
 }
 
