@@ -138,6 +138,9 @@ struct RunEnd {
 // Headless with --seconds: frames of 1/60 s on simulated game, real and wall clocks.
 int runSimulated(const Options& o, std::optional<eng::InputScript> script, const FrameWatch& watch) {
     eng::TestHost host(o.dataDir, o.seed);
+    // The simulated clock starts at a fixed moment; over a folder an earlier run used it goes
+    // on from that run's latest moment instead, so that a scripted absence counts from there.
+    host.startWallAtLatestMoment();
     eng::Engine& engine = host.engine();
     installGameModules(engine, o, false);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));

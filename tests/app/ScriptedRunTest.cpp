@@ -2,6 +2,8 @@
 #include "Options.h"
 #include "ReturningPlayer.h"
 #include "city/CityMap.h"
+#include "economy/DialogOffline.h"
+#include "economy/OfflineManager.h"
 #include "foundation/LoadListAds.h"
 
 #include "platform/BoxCollider2D.h"
@@ -302,6 +304,31 @@ TEST_F(ScriptedRunTest, AMinimisedWindowRunsNoFramesAndWaitsForItsEvents) {
     ASSERT_TRUE(runWindowTurn(engine, p));
     EXPECT_EQ(g_events.back().rfind("update@", 0), 0u);
     EXPECT_LT(eng::Time::timeAsDouble() - gameAtPause, 1e-6) << "the hour away is no game time";
+}
+
+// A headless run over a folder an earlier run used goes on from the latest moment that run saw:
+// its simulated clock does not start behind it, so a scripted absence is offered as one.
+TEST_F(ScriptedRunTest, AScriptedAbsenceOverAUsedFolderIsOfferedAsTimeAway) {
+    Options o = options(write("ahead.txt", "at 1 advance-wall 7200\n"));
+    o.scene = "City";
+    o.seconds = 2.0;
+    {
+        eng::TestHost host(o.dataDir);
+        apptest::markTutorialSeen();
+        eng::Prefs::save();
+        host.shutdown();
+    }
+    ASSERT_EQ(runGame(o), 0); // the first run ends two hours past where the next one's clock starts
+    o.script = write("away.txt", "at 2 pause\nat 2 advance-wall 3600\nat 2 resume\n");
+    o.seconds = 8.0;
+    double offered = 0.0;
+    const FrameWatch watch = [&offered](eng::Engine& engine) {
+        eng::GameObject* go = engine.scene()->find(std::string("HUD/") + OfflineManager::kDialogName);
+        if (const DialogOffline* d = go && go->activeInHierarchy() ? go->getComponent<DialogOffline>() : nullptr)
+            offered = std::max(offered, d->travelTime_Second);
+    };
+    ASSERT_EQ(runGame(o, watch), 0);
+    EXPECT_NEAR(offered, 3600.0, 5.0) << "the hour away is offered";
 }
 
 // A folder or a missing file in place of the script: refused before the first frame.
