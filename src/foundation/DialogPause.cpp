@@ -62,12 +62,16 @@ void DialogPause::onEnable()
     EventManager::StartListening(EventNames::DialogPause_Destroy, this, &DialogPause::DialogPause_Destroy);
     setTheFlag_ = !SettingLoad::isShowingDialogConfirm;
     SettingLoad::isShowingDialogConfirm = true;
+    // The settings dialog opened from here clears the flag when it closes; the hold keeps the
+    // back key and the town blocked while this dialog still shows.
+    SettingLoad::holdModal(this);
     AudioMasterManager::Mute(true);
 }
 
 void DialogPause::onDisable()
 {
     EventManager::StopListening(EventNames::DialogPause_Destroy, this, &DialogPause::DialogPause_Destroy);
+    SettingLoad::releaseModal(this);
 }
 
 void DialogPause::start() { SideUi::fadeIn(*gameObject()); }
@@ -83,6 +87,7 @@ void DialogPause::DialogPause_Destroy(eng::GameObject*, std::string, int)
     const bool ownsTheFlag = setTheFlag_ && isOnTop();
     closing_ = true;
     if (ownsTheFlag) SettingLoad::isShowingDialogConfirm = false;
+    SettingLoad::releaseModal(this);
     AudioMasterManager::Mute(false);
     SideUi::fadeOutAndDestroy(*gameObject());
 }
@@ -92,6 +97,7 @@ void DialogPause::onSettingClick() { DialogSetting::Show(); }
 void DialogPause::onExitClick()
 {
     SettingLoad::isShowingDialogConfirm = false;
+    SettingLoad::releaseModal(this);
     eng::AppServices::current().quit();
 }
 

@@ -323,4 +323,36 @@ TEST_F(SettingsPauseTapTest, ThePauseKeyLeavesTheDialogsOpenedFromThePauseDialog
     EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
 }
 
+// The back key resumes from the pause dialog on top, as a desktop player expects, without
+// taking the same press as an ask to leave; under the settings it leaves both open; back in
+// the town the key asks to exit as before.
+TEST_F(SettingsPauseTapTest, TheBackKeyResumesFromThePauseDialogOnTop)
+{
+    const auto press = [this](eng::KeyCode key) {
+        eng::Input::injectKey(key, true);
+        host.frame();
+        eng::Input::injectKey(key, false);
+        host.frame();
+    };
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    tapHud("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(hud("DialogSetting"), nullptr);
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_NE(hud("DialogPause"), nullptr) << "closed from under the settings";
+    EXPECT_NE(hud("DialogSetting"), nullptr);
+    tapHud(kPanel + "ButtonClose");
+    ASSERT_EQ(hud("DialogSetting"), nullptr);
+
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_EQ(hud("DialogPause"), nullptr);
+    EXPECT_EQ(hud("DialogConfirm"), nullptr) << "the press that resumed also asked to exit";
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1") << "the town takes taps again";
+}
+
 } // namespace
