@@ -36,6 +36,10 @@ public:
     // refused rather than kept and written back again and again.
     static constexpr std::size_t kMaxValueBytes = 64 * 1024;
     static constexpr std::size_t kMaxKeyBytes = 1024;
+    // A whole file: the game's own are a few kilobytes. A larger one is not read at all (it
+    // loads as a damaged file would: its backup, else defaults), so that a planted one costs
+    // no memory to refuse.
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
 
     // An empty path keeps the store in memory only.
     explicit KeyValueStore(std::string path = {});

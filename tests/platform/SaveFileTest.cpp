@@ -330,6 +330,30 @@ TEST_F(SaveFileTest, AValueLargerThanAnyTheGameWritesIsRefused) {
     EXPECT_TRUE(SaveFile::keyExists("note")) << "the largest allowed is kept";
 }
 
+// A save file far larger than any the game writes is not read at all (no memory goes on it):
+// one line says why, and it loads as a damaged file does, from its backup, kept aside itself.
+TEST_F(SaveFileTest, AFileFarLargerThanAnyTheGameWritesIsNotRead) {
+    SaveFile::save("coin", 4);
+    host.frame();
+    SaveFile::save("coin", 5);
+    host.frame(); // the backup holds 4
+    host.shutdown();
+    const std::uintmax_t size = KeyValueStore::kMaxFileBytes + 1;
+    std::filesystem::resize_file(mainPath(), size);
+    eng::Log::clearCaptured();
+    host.restart();
+    host.load([](eng::Scene&) {});
+    EXPECT_EQ(SaveFile::load("coin", 0), 4);
+    EXPECT_TRUE(eng::Log::contains("SaveFile.es3 is " + std::to_string(size) +
+                                   " bytes, far more than any the game writes: not read"));
+    EXPECT_TRUE(eng::Log::contains("SaveFile.es3 damaged: loaded its backup"));
+    SaveFile::save("coin", 6);
+    host.frame();
+    EXPECT_EQ(std::filesystem::file_size(mainPath() + ".damaged"), size) << "kept aside, not overwritten";
+    host.restart();
+    EXPECT_EQ(SaveFile::load("coin", 0), 6);
+}
+
 // In place of the save file, something that is no regular file: the start neither waits on it
 // nor trusts it, and the first write keeps it aside.
 TEST_F(SaveFileTest, OnlyARegularFileIsReadAsASave) {
