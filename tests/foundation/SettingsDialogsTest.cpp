@@ -289,8 +289,15 @@ TEST_F(SettingsDialogsTest, ThePauseDialogMutesTheMusicAndHoldsTheBackKeyUntilIt
     host.frame();
     EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
     EXPECT_TRUE(mixer().playlistsMuted());
+    // The back key resumes from it, and the same press asks nothing more.
     pressBack();
     EXPECT_EQ(find(DialogConfirm::kName), nullptr) << "the back key asked to exit over the pause dialog";
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_FALSE(mixer().playlistsMuted());
+    host.advance(0.5);
+    ASSERT_EQ(pauseDialog(), nullptr);
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
 
     // Settings open over it; it stays.
     tap("DialogPause/Frame/Panel/ButtonSetting");
