@@ -88,6 +88,14 @@ protected:
     eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); }
     void tapHud(const std::string& path) { tap(hud(path)); }
+    // A key pressed and let go, a frame each.
+    void press(eng::KeyCode key)
+    {
+        eng::Input::injectKey(key, true);
+        host.frame();
+        eng::Input::injectKey(key, false);
+        host.frame();
+    }
     bool isOn(const std::string& row)
     {
         eng::GameObject* go = hud(kPanel + row + "/Toggle");
@@ -241,12 +249,6 @@ TEST_F(SettingsPauseTapTest, ThePauseDialogLeadsToTheSettingsAndTheRankListAndRe
 // the way out of the game from it, without the exit question.
 TEST_F(SettingsPauseTapTest, MinimisedAndBackOrThePauseKeyPausesAndExitQuits)
 {
-    const auto press = [this](eng::KeyCode key) {
-        eng::Input::injectKey(key, true);
-        host.frame();
-        eng::Input::injectKey(key, false);
-        host.frame();
-    };
     host.pause(true);
     host.pause(false);
     host.advance(0.5);
@@ -271,12 +273,6 @@ TEST_F(SettingsPauseTapTest, MinimisedAndBackOrThePauseKeyPausesAndExitQuits)
 // back while the settings still show) nor opens a second one over them.
 TEST_F(SettingsPauseTapTest, ThePauseKeyLeavesTheDialogsOpenedFromThePauseDialogAlone)
 {
-    const auto press = [this](eng::KeyCode key) {
-        eng::Input::injectKey(key, true);
-        host.frame();
-        eng::Input::injectKey(key, false);
-        host.frame();
-    };
     const auto pauseDialogs = [this] {
         eng::GameObject* root = host.scene().find("HUD");
         int n = 0;
@@ -328,12 +324,6 @@ TEST_F(SettingsPauseTapTest, ThePauseKeyLeavesTheDialogsOpenedFromThePauseDialog
 // the town the key asks to exit as before.
 TEST_F(SettingsPauseTapTest, TheBackKeyResumesFromThePauseDialogOnTop)
 {
-    const auto press = [this](eng::KeyCode key) {
-        eng::Input::injectKey(key, true);
-        host.frame();
-        eng::Input::injectKey(key, false);
-        host.frame();
-    };
     press(eng::KeyCode::P);
     host.advance(0.5);
     ASSERT_NE(hud("DialogPause"), nullptr);
@@ -353,6 +343,9 @@ TEST_F(SettingsPauseTapTest, TheBackKeyResumesFromThePauseDialogOnTop)
     EXPECT_FALSE(SettingLoad::isModalShowing());
     EXPECT_FALSE(mixer().playlistsMuted());
     EXPECT_EQ(hallTitle(), "City Hall Lv. 1") << "the town takes taps again";
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_NE(hud("DialogConfirm"), nullptr) << "in the town the back key asks to exit";
 }
 
 } // namespace
