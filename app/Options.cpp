@@ -48,7 +48,8 @@ std::string usageText() {
            "  --report FILE     write the player's state as JSON at the end\n"
            "  --promoted-apps URL  the http or https address of the list of the maker's other apps\n"
            "exit status: 0 done, 1 the scene, a screenshot or the report failed, 2 a bad option or\n"
-           "script, 3 the last save could not be written (the last good save is kept)\n";
+           "script, 3 the last save could not be written (the last good save is kept), 4 the game\n"
+           "was saved but the preferences (settings, tutorial progress) could not be written\n";
 }
 
 std::string defaultDataDir() {

@@ -220,6 +220,11 @@ enum class WordIDs : int {
     SaveFailedReadOnly = 1001,
     SaveFailedPermission = 1002,
     SaveFailedOther = 1003,
+    // The same when only the preferences (settings, tutorial progress) cannot be written.
+    PrefsFailedDiskFull = 1140,
+    PrefsFailedReadOnly = 1141,
+    PrefsFailedPermission = 1142,
+    PrefsFailedOther = 1143,
     // What the promoted-app menu's bonus tiles show.
     BonusCoins = 1020,
     BonusDiamonds = 1021,
