@@ -80,6 +80,9 @@ private:
     // Draws the world renderers the camera sees: those that rest and can be drawn first
     // without changing the picture come from a cached layer, the others are drawn over it.
     void drawWorld(Renderer& renderer, const Camera& camera, Color background);
+    // Goes through what the frame will draw, without drawing or touching the world layer, so
+    // that the renderer decodes the pictures it meets at new sizes side by side.
+    void gatherFrame(Renderer& renderer);
     // A world renderer as it was drawn: which one, its place and its look.
     struct StaticEntry {
         const void* renderer = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/Renderer.h"
 
 #include "platform/Font.h"
+#include "platform/JobBatch.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -45,14 +47,24 @@ std::uint32_t tintBytes(SDL_Color c) {
     return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-// Multiplies every pixel of the RGBA32 surface by the tint as SDL's colour and alpha
-// modulation does when it blits, so the copy draws as the tinted original would.
+// A colour byte times a tint byte, as SDL's colour and alpha modulation multiplies them.
+Uint8 times(unsigned c, unsigned m) { return static_cast<Uint8>(c * m / 255u); }
+
+// An RGBA colour (bytes R, G, B, A) with the tint multiplied in.
+std::uint32_t tinted(std::uint32_t c, std::uint32_t tint) {
+    std::uint32_t out = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) out |= std::uint32_t{times((c >> shift) & 0xffu, (tint >> shift) & 0xffu)} << shift;
+    return out;
+}
+
+// Multiplies every pixel of the RGBA32 surface by the tint, so the copy draws as the tinted
+// original would.
 void modulate(SDL_Surface* s, std::uint32_t tint) {
     const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(row[x] * mod[x & 3] / 255u);
+        for (int x = 0; x < s->w * 4; ++x) row[x] = times(row[x], mod[x & 3]);
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
@@ -73,6 +85,23 @@ void mirror(SDL_Surface* s, int flip) {
             std::swap_ranges(px + static_cast<std::ptrdiff_t>(y) * s->pitch, px + static_cast<std::ptrdiff_t>(y) * s->pitch + s->w * 4,
                              px + static_cast<std::ptrdiff_t>(s->h - 1 - y) * s->pitch);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+// A copy of `at` of the RGBA32 surface `from`, w x h (at most `at`'s size), with the tint
+// multiplied in and mirrored by `flip`; nullptr when no surface can be made. It reads only
+// `from`, so it may run beside other work.
+SDL_Surface* cutCopy(SDL_Surface* from, SDL_Rect at, int w, int h, std::uint32_t tint, int flip) {
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!to) return nullptr;
+    const int cw = std::min({w, at.w, from->w - at.x});
+    const int ch = std::min({h, at.h, from->h - at.y});
+    for (int y = 0; y < ch; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + y) * from->pitch + at.x * 4,
+                    static_cast<std::size_t>(std::max(0, cw)) * 4);
+    if (tint != kUntinted) modulate(to, tint);
+    mirror(to, flip);
+    return to;
 }
 
 } // namespace
@@ -98,6 +127,7 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    endFrame();
     dropLayers();
     dropScaled();
     dropGlyphs();
@@ -123,6 +153,7 @@ int Renderer::height() const {
 bool Renderer::resize(int width, int height) {
     if (!owned_) return false;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
+    endFrame();
     // Uploaded textures belong to the old renderer.
     dropLayers();
     dropScaled();
@@ -138,7 +169,10 @@ bool Renderer::resize(int width, int height) {
 }
 
 void Renderer::beginFrame() {
+    endFrame();
     Texture::frameDrawn();
+    newSizesLastFrame_ = newSizes_;
+    newSizes_ = 0;
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
     // A tinted copy not drawn again in the frame after it was made was a step of a fade.
     const auto dropFaded = [this](auto& fresh, auto& copies) {
@@ -156,7 +190,40 @@ void Renderer::beginFrame() {
     dropFaded(freshGlyphs_, tintedGlyphs_);
 }
 
+// A frame with at least this many copies of vector pictures at sizes not made yet decodes them
+// side by side; fewer are decoded as they come.
+constexpr std::size_t kGatherAfterNewSizes = 8;
+
+bool Renderer::wantsGathering() const { return owned_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
+
+void Renderer::beginGathering() {
+    endFrame();
+    gathering_ = true;
+}
+
+void Renderer::endGathering() {
+    gathering_ = false;
+    if (groups_.empty()) return;
+    for (CopyGroup& g : groups_) {
+        g.held = g.texture->heldAt(g.wholeW, g.wholeH);
+        if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
+    }
+    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, JobBatch::defaultThreads());
+}
+
+void Renderer::endFrame() {
+    if (batch_) batch_->finish();
+    for (CopyGroup& g : groups_) {
+        keepGroup(g);
+        for (CopyJob& job : g.copies) SDL_FreeSurface(job.copy);
+    }
+    batch_.reset();
+    groups_.clear();
+    pending_.clear();
+}
+
 void Renderer::clear(Color c) {
+    if (gathering_) return;
     const SDL_Color s = sdlColor(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
@@ -180,31 +247,84 @@ SDL_Texture* Renderer::upload(const Texture& texture) {
     return u.texture;
 }
 
+Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, int w, int h) {
+    const double kx = static_cast<double>(w) / std::max(1, src.w);
+    const double ky = static_cast<double>(h) / std::max(1, src.h);
+    WholeAtScale out;
+    out.w = std::max(1, static_cast<int>(std::lround(texture.width() * kx)));
+    out.h = std::max(1, static_cast<int>(std::lround(texture.height() * ky)));
+    const int cw = std::min(w, out.w);
+    const int ch = std::min(h, out.h);
+    out.at = {std::clamp(static_cast<int>(std::lround(src.x * kx)), 0, out.w - cw),
+              std::clamp(static_cast<int>(std::lround(src.y * ky)), 0, out.h - ch), cw, ch};
+    return out;
+}
+
 const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
     const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     // The copy stands for the pixels: only a new copy needs them in memory.
     if (s.texture && s.version == texture.version()) return &s;
-    SDL_Surface* from = texture.surface();
-    if (!from) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        scaled_.erase(key);
-        return nullptr;
-    }
     if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.version = texture.version();
+    // Made on a worker thread for a gathered frame: taken when done.
+    if (const auto p = pending_.find(key); p != pending_.end()) {
+        const auto [group, index] = p->second;
+        pending_.erase(p);
+        batch_->waitFor(group);
+        CopyGroup& g = groups_[group];
+        keepGroup(g);
+        CopyJob& job = g.copies[index];
+        SDL_Surface* whole = job.whole ? g.texture->heldAt(g.wholeW, g.wholeH) : nullptr;
+        if (job.copy || whole) {
+            s.texture = SDL_CreateTextureFromSurface(renderer_, job.copy ? job.copy : whole);
+            s.opaque = job.opaque;
+            SDL_FreeSurface(job.copy);
+            job.copy = nullptr;
+            if (s.texture) return &s;
+        }
+    }
+    // Vector art is drawn from its file at the scale shown (the whole picture, cut to the part
+    // shown); other pictures are scaled from their pixels.
+    if (texture.scalable()) {
+        const WholeAtScale whole = wholeAtScale(texture, src, w, h);
+        if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
+            ++newSizes_;
+            const bool asItIs = tint == kUntinted && flip == 0 && whole.w == w && whole.h == h;
+            SDL_Surface* copy = asItIs ? nullptr : cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip);
+            if (asItIs || copy) {
+                s.opaque = opaqueIn(copy ? copy : from, nullptr);
+                s.texture = SDL_CreateTextureFromSurface(renderer_, copy ? copy : from);
+            }
+            SDL_FreeSurface(copy);
+            return s.texture ? &s : nullptr;
+        }
+    }
+    SDL_Surface* from = texture.surface();
+    if (!from) {
+        scaled_.erase(key);
+        return nullptr;
+    }
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!to) return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(from, &mode);
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_Rect sr{src.x, src.y, src.w, src.h};
-    SDL_Rect dr{0, 0, w, h};
-    const bool ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
-    SDL_SetSurfaceBlendMode(from, mode);
+    bool ok = true;
+    if (src.w == 1 && src.h == 1) {
+        // One pixel stretched (a plain colour): every pixel of the copy is that pixel tinted.
+        const std::uint32_t p = tinted(texture.pixel(src.x, src.y), tint);
+        SDL_FillRect(to, nullptr, SDL_MapRGBA(to->format, p >> 24, (p >> 16) & 0xffu, (p >> 8) & 0xffu, p & 0xffu));
+        tint = kUntinted;
+    } else {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(from, &mode);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect sr{src.x, src.y, src.w, src.h};
+        SDL_Rect dr{0, 0, w, h};
+        ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
+        SDL_SetSurfaceBlendMode(from, mode);
+    }
     if (ok) {
         if (tint != kUntinted) modulate(to, tint);
         mirror(to, flip);
@@ -213,6 +333,50 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     }
     SDL_FreeSurface(to);
     return s.texture ? &s : nullptr;
+}
+
+void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
+    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+    if (pending_.contains(key)) return;
+    if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.texture && found->second.version == texture.version())
+        return;
+    const WholeAtScale whole = wholeAtScale(texture, src, w, h);
+    // Groups in the order the frame first draws from them, which is the order workers take them.
+    auto g = std::find_if(groups_.begin(), groups_.end(), [&](const CopyGroup& c) {
+        return c.texture == &texture && c.wholeW == whole.w && c.wholeH == whole.h;
+    });
+    if (g == groups_.end()) {
+        groups_.push_back({});
+        g = groups_.end() - 1;
+        g->texture = &texture;
+        g->wholeW = whole.w;
+        g->wholeH = whole.h;
+    }
+    pending_[key] = {static_cast<std::size_t>(g - groups_.begin()), g->copies.size()};
+    g->copies.push_back({key, whole.at, w, h, tint, flip});
+}
+
+void Renderer::makeGroup(std::size_t i) {
+    CopyGroup& g = groups_[i];
+    SDL_Surface* whole = g.held;
+    if (!whole && g.decode) {
+        g.made = g.decode->run();
+        if (g.made) g.content = g.decode->contentIn(g.made);
+        whole = g.made;
+    }
+    if (!whole) return;
+    for (CopyJob& job : g.copies) {
+        job.whole = job.tint == kUntinted && job.flip == 0 && g.wholeW == job.w && g.wholeH == job.h;
+        if (!job.whole) job.copy = cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip);
+        job.opaque = (job.copy || job.whole) && opaqueIn(job.copy ? job.copy : whole, nullptr);
+    }
+}
+
+void Renderer::keepGroup(CopyGroup& g) {
+    if (g.kept) return;
+    g.kept = true;
+    if (g.made) g.texture->keepAt(g.wholeW, g.wholeH, g.made, g.content);
+    g.made = nullptr;
 }
 
 void Renderer::dropScaled() {
@@ -267,6 +431,10 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const std::uint32_t tint = tintBytes(c);
         const bool asIs = sameSize && tint == kUntinted && flip == 0;
         // Only what is drawn is uploaded: the copy, or the texture drawn as it is.
+        if (gathering_) {
+            if (!asIs && texture.scalable()) gather(texture, src, w, h, tint, flip);
+            return;
+        }
         const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
         SDL_Texture* drawn = copy ? copy->texture : (asIs ? upload(texture) : nullptr);
         if (drawn) {
@@ -278,6 +446,7 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
             return;
         }
     }
+    if (gathering_) return;
     SDL_Texture* t = upload(texture);
     if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -311,6 +480,7 @@ void Renderer::drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& q) {
 }
 
 void Renderer::fillRect(ScreenRect r, Color color) {
+    if (gathering_) return;
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect d{r.x, r.y, r.w, r.h};
@@ -318,6 +488,7 @@ void Renderer::fillRect(ScreenRect r, Color color) {
 }
 
 void Renderer::outlineRect(ScreenRect r, Color color) {
+    if (gathering_) return;
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect d{r.x, r.y, r.w, r.h};
@@ -325,7 +496,7 @@ void Renderer::outlineRect(ScreenRect r, Color color) {
 }
 
 void Renderer::drawPolyline(const std::vector<Vec2>& pts, float width, Color color) {
-    if (pts.size() < 2 || color.a <= 0.0f) return;
+    if (gathering_ || pts.size() < 2 || color.a <= 0.0f) return;
     const SDL_Color c = sdlColor(color);
     if (width <= 1.0f) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -351,7 +522,7 @@ void Renderer::drawPolyline(const std::vector<Vec2>& pts, float width, Color col
 }
 
 void Renderer::fillCircle(Vec2 center, float radius, Color color) {
-    if (radius <= 0.0f || color.a <= 0.0f) return;
+    if (gathering_ || radius <= 0.0f || color.a <= 0.0f) return;
     const SDL_Color c = sdlColor(color);
     const int segments = std::clamp(static_cast<int>(radius), 8, 48);
     std::vector<SDL_Vertex> v;
@@ -402,6 +573,7 @@ SDL_Texture* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std:
 }
 
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
+    if (gathering_) return;
     for (const LaidGlyph& lg : text.glyphs) {
         const Glyph* g = glyph(lg.font, lg.codepoint);
         if (!g) continue;
@@ -421,6 +593,7 @@ void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) 
 }
 
 void Renderer::setClip(std::optional<ScreenRect> clip) {
+    if (gathering_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -441,7 +614,7 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 bool Renderer::beginLayer(int slot, Color background) {
-    if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    if (gathering_ || drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Layer& l = layers_[slot];
@@ -466,7 +639,7 @@ void Renderer::endLayer() {
 
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
-    if (it == layers_.end() || !it->second.texture) return false;
+    if (gathering_ || it == layers_.end() || !it->second.texture) return false;
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
     return true;
 }

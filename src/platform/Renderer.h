@@ -20,6 +20,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+class JobBatch;
+
 struct ScreenRect {
     float x = 0.0f;
     float y = 0.0f;
@@ -55,6 +57,18 @@ public:
 
     // A new frame: scaled copies left unused for a while are dropped.
     void beginFrame();
+    // Gathering, not drawing (software renderers): between beginGathering and endGathering,
+    // draw calls draw nothing and only note the copies of vector pictures they would make;
+    // endGathering starts making those side by side on worker threads (decoding each picture
+    // once at its drawn scale), and the frame then drawn takes each copy as it comes to it,
+    // while the workers go on with the next. endFrame waits for what is left. Worth it where a
+    // frame meets many new sizes: a software renderer's first frame, or one after a frame that
+    // made many (a zoom, a new screen).
+    bool wantsGathering() const;
+    void beginGathering();
+    void endGathering();
+    // The end of a frame's drawing: copies still being made are waited for.
+    void endFrame();
     void clear(Color color);
     void drawSprite(const Sprite& sprite, const QuadDraw& quad);
     void drawTexture(const Texture& texture, PixelRect src, const QuadDraw& quad);
@@ -104,6 +118,14 @@ private:
         bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
+    // Where a vector picture drawn from `src` at w x h is cut from: the whole picture at that
+    // scale (size) and the part drawn (at).
+    struct WholeAtScale {
+        int w = 0;
+        int h = 0;
+        PixelRect at;
+    };
+    static WholeAtScale wholeAtScale(const Texture& texture, PixelRect src, int w, int h);
     // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
@@ -147,6 +169,43 @@ private:
     // the next frame go, so a fade does not leave one copy per step behind.
     std::vector<std::pair<ScaledKey, std::uint64_t>> fresh_;
     std::uint64_t frames_ = 0;
+    // Copies of vector pictures made one by one in this frame and the last.
+    std::size_t newSizes_ = 0;
+    std::size_t newSizesLastFrame_ = 0;
+    // A copy a gathered frame needs, made on a worker thread.
+    struct CopyJob {
+        ScaledKey key;
+        PixelRect at; // the part of the whole picture drawn
+        int w = 0;
+        int h = 0;
+        std::uint32_t tint = 0;
+        int flip = 0;
+        SDL_Surface* copy = nullptr; // nullptr with `whole` set: the whole picture drawn as it is
+        bool whole = false;
+        bool opaque = false;
+    };
+    // The copies cut from one picture at one scale, with that picture decoded first when it is
+    // not held.
+    struct CopyGroup {
+        const Texture* texture = nullptr;
+        int wholeW = 0;
+        int wholeH = 0;
+        SDL_Surface* held = nullptr;
+        std::optional<Texture::Decode> decode;
+        SDL_Surface* made = nullptr;
+        PixelRect content;
+        bool kept = false;
+        std::vector<CopyJob> copies;
+    };
+    void gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip);
+    // Makes group i's picture and copies (on a worker thread).
+    void makeGroup(std::size_t i);
+    // Hands a group's decoded picture to its texture (once).
+    void keepGroup(CopyGroup& group);
+    bool gathering_ = false;
+    std::vector<CopyGroup> groups_;
+    std::map<ScaledKey, std::pair<std::size_t, std::size_t>> pending_;
+    std::unique_ptr<JobBatch> batch_;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
     std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;
     // Tinted glyphs made lately, dropped like fresh_ when not drawn again the next frame.
