@@ -87,6 +87,11 @@ void mirror(SDL_Surface* s, int flip) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// A copy of the whole picture at that size, untinted and unflipped, is the picture itself.
+bool asDecoded(int w, int h, std::uint32_t tint, int flip, int wholeW, int wholeH) {
+    return tint == kUntinted && flip == 0 && w == wholeW && h == wholeH;
+}
+
 // A copy of `at` of the RGBA32 surface `from`, w x h (at most `at`'s size), with the tint
 // multiplied in and mirrored by `flip`; nullptr when no surface can be made. It reads only
 // `from`, so it may run beside other work.
@@ -122,7 +127,9 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
     }
     auto out = std::make_unique<Renderer>(r);
     out->surface_ = surface;
+    out->screenPixels_ = surface->pixels;
     out->owned_ = true;
+    out->software_ = true;
     return out;
 }
 
@@ -163,6 +170,7 @@ bool Renderer::resize(int width, int height) {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    screenPixels_ = surface_ ? surface_->pixels : nullptr;
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return renderer_ != nullptr;
@@ -180,7 +188,8 @@ void Renderer::beginFrame() {
             if (made.second + 2 > frames_) return false;
             auto it = copies.find(made.first);
             if (it != copies.end() && it->second.lastUsed == made.second) {
-                SDL_DestroyTexture(it->second.texture);
+                // Glyph copies are textures; sprite copies free themselves.
+                if constexpr (requires { it->second.texture; }) SDL_DestroyTexture(it->second.texture);
                 copies.erase(it);
             }
             return true;
@@ -194,7 +203,7 @@ void Renderer::beginFrame() {
 // side by side; fewer are decoded as they come.
 constexpr std::size_t kGatherAfterNewSizes = 8;
 
-bool Renderer::wantsGathering() const { return owned_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
+bool Renderer::wantsGathering() const { return software_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
 
 void Renderer::beginGathering() {
     endFrame();
@@ -213,10 +222,7 @@ void Renderer::endGathering() {
 
 void Renderer::endFrame() {
     if (batch_) batch_->finish();
-    for (CopyGroup& g : groups_) {
-        keepGroup(g);
-        for (CopyJob& job : g.copies) SDL_FreeSurface(job.copy);
-    }
+    for (CopyGroup& g : groups_) keepGroup(g);
     batch_.reset();
     groups_.clear();
     pending_.clear();
@@ -265,10 +271,9 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     // The copy stands for the pixels: only a new copy needs them in memory.
-    if (s.texture && s.version == texture.version()) return &s;
-    if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s.texture = nullptr;
+    if (s.copy && s.version == texture.version()) return &s;
+    if (tint != kUntinted && !s.copy) fresh_.push_back({key, frames_});
+    s.copy.reset();
     s.version = texture.version();
     // Made on a worker thread for a gathered frame: taken when done.
     if (const auto p = pending_.find(key); p != pending_.end()) {
@@ -277,15 +282,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         batch_->waitFor(group);
         CopyGroup& g = groups_[group];
         keepGroup(g);
-        CopyJob& job = g.copies[index];
-        SDL_Surface* whole = job.whole ? g.texture->heldAt(g.wholeW, g.wholeH) : nullptr;
-        if (job.copy || whole) {
-            s.texture = SDL_CreateTextureFromSurface(renderer_, job.copy ? job.copy : whole);
-            s.opaque = job.opaque;
-            SDL_FreeSurface(job.copy);
-            job.copy = nullptr;
-            if (s.texture) return &s;
-        }
+        if ((s.copy = std::move(g.copies[index].copy))) return &s;
     }
     // Vector art is drawn from its file at the scale shown (the whole picture, cut to the part
     // shown); other pictures are scaled from their pixels.
@@ -293,14 +290,9 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         const WholeAtScale whole = wholeAtScale(texture, src, w, h);
         if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
             ++newSizes_;
-            const bool asItIs = tint == kUntinted && flip == 0 && whole.w == w && whole.h == h;
-            SDL_Surface* copy = asItIs ? nullptr : cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip);
-            if (asItIs || copy) {
-                s.opaque = opaqueIn(copy ? copy : from, nullptr);
-                s.texture = SDL_CreateTextureFromSurface(renderer_, copy ? copy : from);
-            }
-            SDL_FreeSurface(copy);
-            return s.texture ? &s : nullptr;
+            if (asDecoded(w, h, tint, flip, whole.w, whole.h)) s.copy = SpriteCopy::share(from);
+            else s.copy = SpriteCopy::adopt(cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip));
+            return s.copy ? &s : nullptr;
         }
     }
     SDL_Surface* from = texture.surface();
@@ -315,7 +307,6 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         // One pixel stretched (a plain colour): every pixel of the copy is that pixel tinted.
         const std::uint32_t p = tinted(texture.pixel(src.x, src.y), tint);
         SDL_FillRect(to, nullptr, SDL_MapRGBA(to->format, p >> 24, (p >> 16) & 0xffu, (p >> 8) & 0xffu, p & 0xffu));
-        tint = kUntinted;
     } else {
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetSurfaceBlendMode(from, &mode);
@@ -324,21 +315,21 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         SDL_Rect dr{0, 0, w, h};
         ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
         SDL_SetSurfaceBlendMode(from, mode);
+        if (ok && tint != kUntinted) modulate(to, tint);
+        if (ok) mirror(to, flip);
     }
-    if (ok) {
-        if (tint != kUntinted) modulate(to, tint);
-        mirror(to, flip);
-        s.opaque = opaqueIn(to, nullptr);
-        s.texture = SDL_CreateTextureFromSurface(renderer_, to);
+    if (!ok) {
+        SDL_FreeSurface(to);
+        return nullptr;
     }
-    SDL_FreeSurface(to);
-    return s.texture ? &s : nullptr;
+    s.copy = SpriteCopy::adopt(to);
+    return s.copy ? &s : nullptr;
 }
 
 void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
     const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
     if (pending_.contains(key)) return;
-    if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.texture && found->second.version == texture.version())
+    if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.copy && found->second.version == texture.version())
         return;
     const WholeAtScale whole = wholeAtScale(texture, src, w, h);
     // Groups in the order the frame first draws from them, which is the order workers take them.
@@ -353,7 +344,7 @@ void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::
         g->wholeH = whole.h;
     }
     pending_[key] = {static_cast<std::size_t>(g - groups_.begin()), g->copies.size()};
-    g->copies.push_back({key, whole.at, w, h, tint, flip});
+    g->copies.push_back({key, whole.at, w, h, tint, flip, nullptr});
 }
 
 void Renderer::makeGroup(std::size_t i) {
@@ -366,9 +357,9 @@ void Renderer::makeGroup(std::size_t i) {
     }
     if (!whole) return;
     for (CopyJob& job : g.copies) {
-        job.whole = job.tint == kUntinted && job.flip == 0 && g.wholeW == job.w && g.wholeH == job.h;
-        if (!job.whole) job.copy = cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip);
-        job.opaque = (job.copy || job.whole) && opaqueIn(job.copy ? job.copy : whole, nullptr);
+        // The picture this job decoded, drawn as it is, is shared with its texture, not copied.
+        if (g.made && asDecoded(job.w, job.h, job.tint, job.flip, g.wholeW, g.wholeH)) job.copy = SpriteCopy::share(g.made);
+        else job.copy = SpriteCopy::adopt(cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip));
     }
 }
 
@@ -380,21 +371,18 @@ void Renderer::keepGroup(CopyGroup& g) {
 }
 
 void Renderer::dropScaled() {
-    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     scaled_.clear();
     fresh_.clear();
 }
 
 void Renderer::dropUnusedScaled() {
-    const auto dropUnused = [this](auto& copies) {
-        std::erase_if(copies, [this](const auto& entry) {
-            if (frames_ - entry.second.lastUsed < kScaledKeepFrames) return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
-    };
-    dropUnused(scaled_);
-    dropUnused(tintedGlyphs_);
+    const auto unused = [this](const auto& entry) { return frames_ - entry.second.lastUsed >= kScaledKeepFrames; };
+    std::erase_if(scaled_, unused);
+    std::erase_if(tintedGlyphs_, [&](const auto& entry) {
+        if (!unused(entry)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void Renderer::dropGlyphs() {
@@ -415,36 +403,26 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (owned_ && q.angleClockwise == 0.0f) {
+    if (software_ && q.angleClockwise == 0.0f) {
         // Software: pixel edges rounded from the quad's edges, so quads that meet leave no
-        // seam; a copy at that size, tint and flip drawn 1:1, and without blending when nothing
-        // shows through.
+        // seam; a copy at that size, tint and flip drawn 1:1 onto the frame (see SpriteCopy).
         const int x0 = static_cast<int>(std::lround(q.dst.x));
         const int y0 = static_cast<int>(std::lround(q.dst.y));
         const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
         const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
         if (x1 <= x0 || y1 <= y0) return;
-        const int w = x1 - x0;
-        const int h = y1 - y0;
-        const SDL_Rect at{x0, y0, w, h};
-        const bool sameSize = w == src.w && h == src.h;
         const std::uint32_t tint = tintBytes(c);
-        const bool asIs = sameSize && tint == kUntinted && flip == 0;
-        // Only what is drawn is uploaded: the copy, or the texture drawn as it is.
         if (gathering_) {
-            if (!asIs && texture.scalable()) gather(texture, src, w, h, tint, flip);
+            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, tint, flip);
             return;
         }
-        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
-        SDL_Texture* drawn = copy ? copy->texture : (asIs ? upload(texture) : nullptr);
-        if (drawn) {
-            const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
-            SDL_SetTextureColorMod(drawn, 255, 255, 255);
-            SDL_SetTextureAlphaMod(drawn, 255);
-            SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
-            return;
+        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, tint, flip)) {
+            // What the SDL renderer was given before is drawn first.
+            SDL_RenderFlush(renderer_);
+            const PixelRect clip = clipRect();
+            copy->copy->drawOnto(surface_, x0, y0, SDL_Rect{clip.x, clip.y, clip.w, clip.h});
         }
+        return;
     }
     if (gathering_) return;
     SDL_Texture* t = upload(texture);
@@ -595,6 +573,7 @@ void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) 
 void Renderer::setClip(std::optional<ScreenRect> clip) {
     if (gathering_) return;
     if (!clip) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -603,29 +582,50 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
     const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
     const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
     // An empty clip must hide everything, but SDL reads a 0-size rect as "no clip".
-    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, x1 > x0 && y1 > y0 ? &r : nullptr);
     if (x1 <= x0 || y1 <= y0) {
+        clip_ = PixelRect{0, 0, 0, 0};
         const SDL_Rect off{-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer_, &off);
+        return;
     }
+    clip_ = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PixelRect Renderer::clipRect() const {
+    if (clip_) return *clip_;
+    return PixelRect{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 bool Renderer::beginLayer(int slot, Color background) {
-    if (gathering_ || drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (gathering_ || drawingLayer_ >= 0) return false;
     Layer& l = layers_[slot];
-    if (!l.texture || l.w != w || l.h != h) {
-        if (l.texture) SDL_DestroyTexture(l.texture);
-        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        l.w = w;
-        l.h = h;
-        if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+    if (software_) {
+        // Drawn on the frame's own surface with the layer's pixels in place of the screen's, so
+        // that every way of drawing reaches it.
+        if (!surface_ || !screenPixels_) return false;
+        const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+        if (l.pixels.size() != bytes) l.pixels.assign(bytes, 0);
+        l.w = surface_->w;
+        l.h = surface_->h;
+        SDL_RenderFlush(renderer_);
+        surface_->pixels = l.pixels.data();
+    } else {
+        if (!SDL_RenderTargetSupported(renderer_)) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (!l.texture || l.w != w || l.h != h) {
+            if (l.texture) SDL_DestroyTexture(l.texture);
+            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            l.w = w;
+            l.h = h;
+            if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        }
+        if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     }
-    if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     drawingLayer_ = slot;
     clear(background);
     return true;
@@ -633,19 +633,40 @@ bool Renderer::beginLayer(int slot, Color background) {
 
 void Renderer::endLayer() {
     if (drawingLayer_ < 0) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (software_) {
+        SDL_RenderFlush(renderer_);
+        surface_->pixels = screenPixels_;
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     drawingLayer_ = -1;
 }
 
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
-    if (gathering_ || it == layers_.end() || !it->second.texture) return false;
-    SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+    if (gathering_ || it == layers_.end()) return false;
+    const Layer& l = it->second;
+    if (!software_) {
+        if (!l.texture) return false;
+        SDL_RenderCopy(renderer_, l.texture, nullptr, nullptr);
+        return true;
+    }
+    if (l.pixels.empty() || !surface_ || l.w != surface_->w || l.h != surface_->h) return false;
+    // Put over the screen as it is, inside the clip.
+    SDL_RenderFlush(renderer_);
+    const PixelRect c = clipRect();
+    const int x0 = std::max(0, c.x);
+    const int x1 = std::min(surface_->w, c.x + c.w);
+    if (x1 <= x0) return true;
+    for (int y = std::max(0, c.y); y < std::min(surface_->h, c.y + c.h); ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch) + static_cast<std::size_t>(x0) * 4;
+        std::memcpy(static_cast<std::uint8_t*>(surface_->pixels) + at, l.pixels.data() + at, static_cast<std::size_t>(x1 - x0) * 4);
+    }
     return true;
 }
 
 void Renderer::dropLayers() {
-    if (drawingLayer_ >= 0) SDL_SetRenderTarget(renderer_, nullptr);
+    if (drawingLayer_ >= 0) endLayer();
     drawingLayer_ = -1;
     for (auto& [slot, l] : layers_) SDL_DestroyTexture(l.texture);
     layers_.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/SpriteCopy.h"
 #include "platform/Sprite.h"
 #include "platform/TextLayout.h"
 
@@ -21,6 +22,7 @@ struct SDL_Texture;
 namespace eng {
 
 class JobBatch;
+class SpriteCopy;
 
 struct ScreenRect {
     float x = 0.0f;
@@ -113,9 +115,8 @@ private:
     // many times slower than a plain one and flip through a scratch copy each time, so such a
     // copy is made and drawn faster than the original).
     struct Scaled {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<SpriteCopy> copy;
         std::uint64_t version = 0;
-        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
     // Where a vector picture drawn from `src` at w x h is cut from: the whole picture at that
@@ -152,8 +153,12 @@ private:
     void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
+    // Software: the frame's drawing surface with the pixels of the screen or of the layer being
+    // drawn, and the clip drawing keeps to there.
+    PixelRect clipRect() const;
     struct Layer {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // window renderers
+        std::vector<std::uint8_t> pixels; // software renderers: rows as the surface's
         int w = 0;
         int h = 0;
     };
@@ -162,7 +167,12 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // software target, owned
+    void* screenPixels_ = nullptr;     // surface_'s own pixels, while a layer's are in their place
     bool owned_ = false;
+    // Draws pictures from copies at their drawn size straight onto surface_ (a software frame).
+    bool software_ = false;
+    // The clip set, in pixels (empty: draws nothing); nullopt draws everywhere.
+    std::optional<PixelRect> clip_;
     std::map<std::uint64_t, Upload> uploads_;
     std::map<ScaledKey, Scaled> scaled_;
     // Tinted copies made lately, with the frame they were made in: those not drawn again in
@@ -180,9 +190,7 @@ private:
         int h = 0;
         std::uint32_t tint = 0;
         int flip = 0;
-        SDL_Surface* copy = nullptr; // nullptr with `whole` set: the whole picture drawn as it is
-        bool whole = false;
-        bool opaque = false;
+        std::unique_ptr<SpriteCopy> copy;
     };
     // The copies cut from one picture at one scale, with that picture decoded first when it is
     // not held.

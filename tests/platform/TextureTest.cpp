@@ -103,8 +103,8 @@ TEST_F(PictureFolder, AFrameUploadsWhatItDrawsAndKeepsNoIdlePixels) {
     });
     eng::Presentation& p = *stage.presentation;
     const std::vector<std::uint8_t> first = p.renderOffscreen().readPixels();
-    EXPECT_EQ(p.renderOffscreen().cachedTextureCount(), 1u) << "the picture drawn as it is";
-    EXPECT_EQ(p.renderOffscreen().cachedScaledCount(), 1u) << "the other's copy at its drawn size, not the picture";
+    EXPECT_EQ(p.renderOffscreen().cachedTextureCount(), 0u) << "a software frame draws copies, it uploads nothing";
+    EXPECT_EQ(p.renderOffscreen().cachedScaledCount(), 2u) << "one copy of each at its drawn size";
     EXPECT_TRUE(scaled.texture()->decoded());
     // Drawn on from the upload and the copy, with the pixels gone.
     for (int i = 0; i < 200; ++i) {
