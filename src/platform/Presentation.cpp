@@ -36,7 +36,7 @@ Presentation* Presentation::current() {
 Presentation::Presentation(Engine& engine, PresentationOptions options) : engine_(engine), options_(std::move(options)) {
     Input::reset();
     if (!options_.headless) {
-        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver);
+        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver, options_.renderer);
         if (!window_) Log::info("No display available; running headless");
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -312,7 +312,7 @@ void Presentation::waitForWindowEvents(int timeoutMs) {
 void Presentation::render() {
     if (!window_) return;
     drawFrame(window_->renderer());
-    window_->renderer().present();
+    window_->present();
 }
 
 void Presentation::onObjectDestroyed(GameObject* object) { tweens_.objectDestroyed(object); }

@@ -203,7 +203,7 @@ void Renderer::beginFrame() {
 // side by side; fewer are decoded as they come.
 constexpr std::size_t kGatherAfterNewSizes = 8;
 
-bool Renderer::wantsGathering() const { return software_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
+bool Renderer::wantsGathering() const { return gatheringOn_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
 
 void Renderer::beginGathering() {
     endFrame();
@@ -226,6 +226,7 @@ void Renderer::endFrame() {
     batch_.reset();
     groups_.clear();
     pending_.clear();
+    pendingUploads_.clear();
 }
 
 void Renderer::clear(Color c) {
@@ -235,22 +236,54 @@ void Renderer::clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* Renderer::upload(const Texture& texture) {
+SDL_Texture* Renderer::upload(const Texture& texture) { return upload(texture, {texture.width(), texture.height()}); }
+
+SDL_Texture* Renderer::upload(const Texture& texture, std::pair<int, int> size) {
+    const bool own = size.first == texture.width() && size.second == texture.height();
+    const UploadKey key{texture.id(), size.first, size.second};
     // An upload stands for the pixels: they need not be in memory to draw it again.
-    auto found = uploads_.find(texture.id());
-    if (found != uploads_.end() && found->second.texture && found->second.version == texture.version())
+    auto found = uploads_.find(key);
+    if (found != uploads_.end() && found->second.texture && found->second.version == texture.version()) {
+        found->second.lastUsed = frames_;
         return found->second.texture;
-    SDL_Surface* pixels = texture.surface();
+    }
+    if (const auto p = pendingUploads_.find(key); p != pendingUploads_.end()) {
+        batch_->waitFor(p->second);
+        keepGroup(groups_[p->second]);
+        pendingUploads_.erase(p);
+    } else if (!own) {
+        ++newSizes_;
+    }
+    SDL_Surface* pixels = own ? texture.surface() : texture.surfaceAt(size.first, size.second);
     if (!pixels) return nullptr;
-    Upload& u = uploads_[texture.id()];
+    Upload& u = uploads_[key];
     if (u.texture) SDL_DestroyTexture(u.texture);
     u.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     u.version = texture.version();
     u.opaque = opaqueIn(pixels, nullptr);
+    u.lastUsed = frames_;
     if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    // A window draws every size from the upload (software frames make copies from the pixels).
-    if (u.texture && !owned_) texture.releasePixels();
+    // A window draws from its uploads (software frames make copies from the pixels).
+    if (u.texture && !software_) texture.releasePixels();
     return u.texture;
+}
+
+std::size_t Renderer::uploadedPixels() const {
+    std::size_t n = 0;
+    for (const auto& [key, u] : uploads_)
+        if (u.texture) n += static_cast<std::size_t>(std::get<1>(key)) * static_cast<std::size_t>(std::get<2>(key));
+    return n;
+}
+
+std::pair<int, int> Renderer::uploadSize(const Texture& texture, PixelRect src, float w, float h) {
+    const int fw = texture.width();
+    const int fh = texture.height();
+    const float scale = std::max(std::fabs(w) / static_cast<float>(std::max(1, src.w)), std::fabs(h) / static_cast<float>(std::max(1, src.h)));
+    // Never past the largest texture a GPU surely takes.
+    const float most = 4096.0f / static_cast<float>(std::max({fw, fh, 1}));
+    const float step = std::clamp(std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 2.0f) / 2.0f), 1.0f / 64.0f, std::max(1.0f, most));
+    if (step == 1.0f) return {fw, fh};
+    return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(fw) * step))), std::max(1, static_cast<int>(std::ceil(static_cast<float>(fh) * step)))};
 }
 
 Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, int w, int h) {
@@ -347,6 +380,19 @@ void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::
     g->copies.push_back({key, whole.at, w, h, tint, flip, nullptr});
 }
 
+void Renderer::gatherUpload(const Texture& texture, std::pair<int, int> size) {
+    const UploadKey key{texture.id(), size.first, size.second};
+    if (size.first == texture.width() && size.second == texture.height()) return;
+    if (pendingUploads_.contains(key)) return;
+    if (const auto found = uploads_.find(key); found != uploads_.end() && found->second.texture && found->second.version == texture.version())
+        return;
+    groups_.push_back({});
+    groups_.back().texture = &texture;
+    groups_.back().wholeW = size.first;
+    groups_.back().wholeH = size.second;
+    pendingUploads_[key] = groups_.size() - 1;
+}
+
 void Renderer::makeGroup(std::size_t i) {
     CopyGroup& g = groups_[i];
     SDL_Surface* whole = g.held;
@@ -378,6 +424,11 @@ void Renderer::dropScaled() {
 void Renderer::dropUnusedScaled() {
     const auto unused = [this](const auto& entry) { return frames_ - entry.second.lastUsed >= kScaledKeepFrames; };
     std::erase_if(scaled_, unused);
+    std::erase_if(uploads_, [&](const auto& entry) {
+        if (!unused(entry)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     std::erase_if(tintedGlyphs_, [&](const auto& entry) {
         if (!unused(entry)) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -424,22 +475,34 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         }
         return;
     }
-    if (gathering_) return;
-    SDL_Texture* t = upload(texture);
+    // Vector art goes up at about the size it is drawn at, the rest at its own.
+    const std::pair<int, int> size =
+        texture.scalable() && !software_ ? uploadSize(texture, src, q.dst.w, q.dst.h) : std::pair<int, int>{texture.width(), texture.height()};
+    if (gathering_) {
+        if (texture.scalable() && !software_) gatherUpload(texture, size);
+        return;
+    }
+    SDL_Texture* t = upload(texture, size);
     if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // The source rectangle in the upload's pixels.
+    const float kx = static_cast<float>(size.first) / static_cast<float>(std::max(1, texture.width()));
+    const float ky = static_cast<float>(size.second) / static_cast<float>(std::max(1, texture.height()));
+    const SDL_Rect su{static_cast<int>(std::lround(static_cast<float>(s.x) * kx)), static_cast<int>(std::lround(static_cast<float>(s.y) * ky)),
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(s.w) * kx))),
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(s.h) * ky)))};
     if (q.angleClockwise == 0.0f && flip == 0)
-        SDL_RenderCopyF(renderer_, t, &s, &d);
+        SDL_RenderCopyF(renderer_, t, &su, &d);
     else
-        SDL_RenderCopyExF(renderer_, t, &s, &d, q.angleClockwise, &center, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, t, &su, &d, q.angleClockwise, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const QuadDraw& quad) {
     // A window lets the pixels go once uploaded: what the world layer reads of them (the clear
     // margins) is found first.
-    if (!owned_) sprite.contentRect();
+    if (!software_) sprite.contentRect();
     if (sprite.texture()) drawTexture(*sprite.texture(), sprite.rect(), quad);
     if (sprite.isPlaceholder()) drawPlaceholderLabel(sprite, quad);
 }
@@ -526,7 +589,7 @@ const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.w = s->w;
         g.h = s->h;
-        if (owned_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (software_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
@@ -688,6 +751,17 @@ std::uint32_t Renderer::readPixel(int x, int y) const {
     const SDL_Rect r{x, y, 1, 1};
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return 0;
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Renderer::copyTo(SDL_Surface* target) const {
+    if (!software_ || !surface_ || !target || drawingLayer_ >= 0) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    const bool ok = SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(surface_, mode);
+    return ok;
 }
 
 bool Renderer::savePng(const std::string& path) const {

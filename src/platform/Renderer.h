@@ -67,6 +67,8 @@ public:
     // frame meets many new sizes: a software renderer's first frame, or one after a frame that
     // made many (a zoom, a new screen).
     bool wantsGathering() const;
+    // Off, no frame gathers: each copy is made as it is drawn (the picture gathering must give).
+    void setGathering(bool on) { gatheringOn_ = on; }
     void beginGathering();
     void endGathering();
     // The end of a frame's drawing: copies still being made are waited for.
@@ -98,8 +100,13 @@ public:
     std::vector<std::uint8_t> readPixels() const;
     std::uint32_t readPixel(int x, int y) const;
     bool savePng(const std::string& path) const;
+    // Software renderers: the drawn frame onto a surface of the same size in any format (a
+    // window's); false for others or when it cannot be copied.
+    bool copyTo(SDL_Surface* target) const;
 
     std::size_t cachedTextureCount() const { return uploads_.size(); }
+    // Pixels of every upload together.
+    std::size_t uploadedPixels() const;
     // Software renderers: copies of textures kept at the size they were last drawn at.
     std::size_t cachedScaledCount() const { return scaled_.size(); }
     std::size_t cachedGlyphCount() const { return glyphs_.size(); }
@@ -109,7 +116,15 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false; // every pixel's alpha is 255: drawn without blending
+        std::uint64_t lastUsed = 0;
     };
+    // Texture id and the size it is uploaded at.
+    using UploadKey = std::tuple<std::uint64_t, int, int>;
+    // Window renderers: the size a vector picture drawn from `src` at w x h pixels (turned or
+    // not) is uploaded at: the next of the steps of a half octave from its own size at or above
+    // the drawn scale, so that the GPU shrinks it by less than 1.42 and a zoom uploads again only
+    // now and then.
+    static std::pair<int, int> uploadSize(const Texture& texture, PixelRect src, float w, float h);
     // A texture's source rectangle scaled once to a drawn size, its tint multiplied in and its
     // flips done (software renderers scale and blend pixel by pixel, blend a tinted texture
     // many times slower than a plain one and flip through a scratch copy each time, so such a
@@ -142,7 +157,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using TintedGlyphKey = std::tuple<const Font*, char32_t, std::uint32_t>;
+    // The texture at its own size, or at `size`, uploaded when first drawn.
     SDL_Texture* upload(const Texture& texture);
+    SDL_Texture* upload(const Texture& texture, std::pair<int, int> size);
     // The copy at that size with that tint multiplied in and mirrored by `flip` (SDL flip
     // flags), made when first asked for.
     const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint, int flip);
@@ -173,7 +190,7 @@ private:
     bool software_ = false;
     // The clip set, in pixels (empty: draws nothing); nullopt draws everywhere.
     std::optional<PixelRect> clip_;
-    std::map<std::uint64_t, Upload> uploads_;
+    std::map<UploadKey, Upload> uploads_;
     std::map<ScaledKey, Scaled> scaled_;
     // Tinted copies made lately, with the frame they were made in: those not drawn again in
     // the next frame go, so a fade does not leave one copy per step behind.
@@ -206,13 +223,17 @@ private:
         std::vector<CopyJob> copies;
     };
     void gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip);
+    void gatherUpload(const Texture& texture, std::pair<int, int> size);
     // Makes group i's picture and copies (on a worker thread).
     void makeGroup(std::size_t i);
     // Hands a group's decoded picture to its texture (once).
     void keepGroup(CopyGroup& group);
     bool gathering_ = false;
+    bool gatheringOn_ = true;
     std::vector<CopyGroup> groups_;
     std::map<ScaledKey, std::pair<std::size_t, std::size_t>> pending_;
+    // Window renderers: the groups decoding a picture at an upload size.
+    std::map<UploadKey, std::size_t> pendingUploads_;
     std::unique_ptr<JobBatch> batch_;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
     std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;

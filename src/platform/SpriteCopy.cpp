@@ -10,17 +10,16 @@ namespace eng {
 namespace {
 
 // A see-through source pixel over a destination pixel, both with alpha in the top byte, as
-// SDL's per-pixel alpha blit computes it (red and blue side by side, then green).
+// SDL's per-pixel alpha blit gives it: each byte is (source * alpha >> 8) + (destination *
+// (255 - alpha) >> 8), alpha's own source byte counting as 255. Two bytes a multiply: the
+// first and third, then the second and fourth.
 std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t alpha = s >> 24;
-    const std::uint32_t s1 = s & 0xff00ffu;
-    std::uint32_t d1 = d & 0xff00ffu;
-    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ffu;
-    const std::uint32_t s2 = s & 0xff00u;
-    std::uint32_t d2 = d & 0xff00u;
-    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00u;
-    const std::uint32_t dalpha = alpha + ((d >> 24) * (alpha ^ 0xffu) >> 8);
-    return d1 | d2 | (dalpha << 24);
+    const std::uint32_t a = s >> 24;
+    const std::uint32_t na = 255u - a;
+    const std::uint32_t low = (((s & 0xff00ffu) * a >> 8) & 0xff00ffu) + (((d & 0xff00ffu) * na >> 8) & 0xff00ffu);
+    const std::uint32_t sHigh = ((s >> 8) & 0xffu) | 0xff0000u;
+    const std::uint32_t high = ((sHigh * a >> 8) & 0xff00ffu) + ((((d >> 8) & 0xff00ffu) * na >> 8) & 0xff00ffu);
+    return low | (high << 8);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ namespace eng {
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
 
+std::atomic<std::uint64_t> g_decodes{0};
+
 // Frames drawn so far; file pixels are kept while a frame lately asked for them.
 std::uint64_t g_frame = 1;
 constexpr std::uint64_t kIdleFrames = 120;
@@ -157,6 +159,7 @@ SDL_Surface* fitTo(SDL_Surface* s, int w, int h) {
 
 // The SVG file drawn at w x h; nullptr when it cannot be read or decoded.
 SDL_Surface* decodeSvgAt(const std::string& path, int w, int h, Size native) {
+    ++g_decodes;
     const std::optional<std::string> text = readFile(path);
     if (!text) return nullptr;
     const std::optional<std::string> sized = svgSizedTo(*text, w, h, native);
@@ -166,6 +169,19 @@ SDL_Surface* decodeSvgAt(const std::string& path, int w, int h, Size native) {
     if (rw) SDL_RWclose(rw);
     if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) loaded = toRgba(loaded);
     return fitTo(loaded, w, h);
+}
+
+// The file decoded at its own size, kept to the size its header promised (which sprites were
+// cut from; what a decoder gives at another size is scaled to it, and `refitted` says so);
+// nullptr when it cannot be decoded.
+SDL_Surface* decodeWhole(const std::string& path, int w, int h, bool* refitted = nullptr) {
+    ++g_decodes;
+    SDL_Surface* s = toRgba(IMG_Load(path.c_str()));
+    if (s && (s->w != w || s->h != h)) {
+        if (refitted) *refitted = true;
+        s = fitTo(s, w, h);
+    }
+    return s;
 }
 
 std::size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0; }
@@ -217,6 +233,7 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
         t->scalable_ = size->vector;
         return t;
     }
+    ++g_decodes;
     SDL_Surface* s = toRgba(IMG_Load(path.c_str()));
     if (!s) return nullptr;
     std::shared_ptr<Texture> t(new Texture(s));
@@ -242,13 +259,9 @@ void Texture::unlistDecoded() const {
 SDL_Surface* Texture::surface() const {
     lastUse_ = g_frame;
     if (surface_ || path_.empty()) return surface_;
-    SDL_Surface* s = toRgba(IMG_Load(path_.c_str()));
-    // The header promised another size than the decoder gives: keep to the promise, which
-    // sprites were cut from.
-    if (s && (s->w != width_ || s->h != height_)) {
-        Log::warning("Image " + path_ + " decodes at another size than its header gives");
-        s = fitTo(s, width_, height_);
-    }
+    bool refitted = false;
+    SDL_Surface* s = decodeWhole(path_, width_, height_, &refitted);
+    if (refitted) Log::warning("Image " + path_ + " decodes at another size than its header gives");
     if (!s) {
         Log::error("Image " + path_ + " could not be decoded");
         const_cast<Texture*>(this)->path_.clear();
@@ -320,6 +333,7 @@ void Texture::findContent(SDL_Surface* pixels) const {
 }
 
 SDL_Surface* Texture::heldAt(int w, int h) const {
+    if (w == width_ && h == height_) return surface_;
     for (const Drawn& d : drawn_)
         if (d.w == w && d.h == h) return d.surface;
     return nullptr;
@@ -327,6 +341,18 @@ SDL_Surface* Texture::heldAt(int w, int h) const {
 
 SDL_Surface* Texture::keepAt(int w, int h, SDL_Surface* pixels, std::optional<PixelRect> content) const {
     if (!pixels) return heldAt(w, h);
+    if (w == width_ && h == height_) {
+        // Its own size: its own pixels, as surface() decodes them.
+        if (surface_ || path_.empty()) {
+            SDL_FreeSurface(pixels);
+            return surface_;
+        }
+        surface_ = pixels;
+        lastUse_ = g_frame;
+        listDecoded();
+        findContent(pixels);
+        return pixels;
+    }
     for (Drawn& d : drawn_)
         if (d.w == w && d.h == h) {
             SDL_FreeSurface(pixels);
@@ -352,6 +378,7 @@ std::optional<Texture::Decode> Texture::decodeAt(int w, int h) const {
 
 SDL_Surface* Texture::Decode::run() const {
     if (w_ <= 0 || h_ <= 0) return nullptr;
+    if (w_ == fullW_ && h_ == fullH_) return decodeWhole(path_, w_, h_);
     return decodeSvgAt(path_, w_, h_, Size{fullW_, fullH_, true});
 }
 
@@ -447,6 +474,8 @@ void Texture::releaseIdle(std::uint64_t frames) {
 }
 
 std::size_t Texture::decodedFileCount() { return decodedFiles().size(); }
+
+std::uint64_t Texture::fileDecodes() { return g_decodes.load(); }
 
 std::size_t Texture::decodedFileBytes() {
     std::size_t bytes = 0;

@@ -106,6 +106,10 @@ public:
     static std::size_t decodedFileCount();
     // Bytes of the pixels of files in memory now.
     static std::size_t decodedFileBytes();
+    // Decodes of files so far, at any size and on any thread.
+    static std::uint64_t fileDecodes();
+    // The sizes other than its own the picture is held at now.
+    std::size_t sizesHeld() const { return drawn_.size(); }
 
 private:
     struct Drawn {
