@@ -378,7 +378,15 @@ std::optional<Texture::Decode> Texture::decodeAt(int w, int h) const {
 
 SDL_Surface* Texture::Decode::run() const {
     if (w_ <= 0 || h_ <= 0) return nullptr;
-    if (w_ == fullW_ && h_ == fullH_) return decodeWhole(path_, w_, h_);
+    if (w_ == fullW_ && h_ == fullH_) {
+        // As surface() decodes it, straight through SDL_image's SVG reader (which, unlike the
+        // readers it loads on demand, touches nothing shared).
+        ++g_decodes;
+        SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
+        SDL_Surface* loaded = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        return fitTo(toRgba(loaded), w_, h_);
+    }
     return decodeSvgAt(path_, w_, h_, Size{fullW_, fullH_, true});
 }
 
