@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -20,6 +24,35 @@ std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sHigh = ((s >> 8) & 0xffu) | 0xff0000u;
     const std::uint32_t high = ((sHigh * a >> 8) & 0xff00ffu) + ((((d >> 8) & 0xff00ffu) * na >> 8) & 0xff00ffu);
     return low | (high << 8);
+}
+
+// `over` for n pixels, four at a time where the processor has SSE2 (bytes widened to 16 bits:
+// each product fits, and shifts and sums come out exactly as above).
+void blendRun(const std::uint32_t* s, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i a32 = _mm_srli_epi32(src, 24);
+        const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16)); // alpha in both halves
+        const __m128i a = _mm_or_si128(a16, _mm_slli_epi32(a16, 8));    // alpha in every byte
+        const __m128i na = _mm_xor_si128(a, ones);                         // 255 - alpha
+        const __m128i src255 = _mm_or_si128(src, alphaByte);
+        const auto half = [&](__m128i sv, __m128i dv, __m128i av, __m128i nav) {
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8), _mm_srli_epi16(_mm_mullo_epi16(dv, nav), 8));
+        };
+        const __m128i low = half(_mm_unpacklo_epi8(src255, zero), _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(a, zero),
+                                 _mm_unpacklo_epi8(na, zero));
+        const __m128i high = half(_mm_unpackhi_epi8(src255, zero), _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(a, zero),
+                                  _mm_unpackhi_epi8(na, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) d[i] = over(s[i], d[i]);
 }
 
 } // namespace
@@ -97,7 +130,7 @@ void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& cli
                 std::memcpy(d, s, static_cast<std::size_t>(to - from) * 4);
                 continue;
             }
-            for (int i = 0; i < to - from; ++i) d[i] = over(s[i], d[i]);
+            blendRun(s, d, to - from);
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

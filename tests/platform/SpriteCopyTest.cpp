@@ -21,13 +21,15 @@ void put(SDL_Surface* s, int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     p[3] = a;
 }
 
-// Rows of clear, opaque and see-through runs, some a pixel long, alpha rising along them.
+// Rows of clear, opaque and see-through runs, some a pixel long, alpha rising along them, and
+// rows that are see-through from end to end at every alpha between.
 SDL_Surface* sprite() {
-    SDL_Surface* s = rgba(23, 9);
+    SDL_Surface* s = rgba(23, 12);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
             const int kind = (x * 7 + y * 3) % 5;
-            const Uint8 a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<Uint8>(40 * kind + y);
+            Uint8 a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<Uint8>(40 * kind + y);
+            if (y >= 8) a = static_cast<Uint8>(1 + (x * 13 + y * 61) % 254);
             put(s, x, y, static_cast<Uint8>(x * 11), static_cast<Uint8>(y * 27), static_cast<Uint8>(200 - x), a);
         }
     return s;
