@@ -196,6 +196,9 @@ eng::Presentation& installGameModules(eng::Engine& engine, const Options& o, boo
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = o.headless || !realServices;
+    po.renderer = o.renderer == "software" ? eng::WindowRenderer::Software
+                  : o.renderer == "gpu"    ? eng::WindowRenderer::Accelerated
+                                           : eng::WindowRenderer::Automatic;
     if (po.headless) {
         po.width = o.screenWidth;
         po.height = o.screenHeight;
