@@ -230,4 +230,11 @@ enum class WordIDs : int {
     BonusDiamonds = 1021,
     // The building list's word for a kind with no site open yet.
     Locked = 1100,
+    // The manager picker's and the upgrade dialog's words, and two refusals.
+    ManagerLevel = 1180,
+    ClickToAdd = 1181,
+    AutomaticOn = 1182,
+    AutomaticOff = 1183,
+    NotEnoughDiamond = 1184,
+    UpgradeRunning = 1185,
 };
