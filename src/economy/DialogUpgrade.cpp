@@ -254,6 +254,7 @@ void DialogUpgrade::initSkill()
     const BuildingBean* bean = buildingBean.get();
     eng::Text* text = skilltxt.get();
     if (!bean || !text) return;
+    if (eng::Image* plate = skillPlate.get()) plate->setEnabled(bean->levelOfSkill != 0);
     if (bean->levelOfSkill == 0) {
         text->setText("");
         return;

@@ -47,6 +47,9 @@ public:
     eng::Ref<eng::Text> title;
     eng::Ref<eng::Text> decription;
     eng::Ref<eng::Text> skilltxt;
+    // The light plate behind the skill line, so its green seconds read (they do not on cream);
+    // shown with the line.
+    eng::Ref<eng::Image> skillPlate;
     eng::Ref<eng::Text> techtxt;
     eng::Ref<eng::Text> outputTxt;
     eng::Ref<eng::Text> buttonTxt;

@@ -189,6 +189,11 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
     // The skill line shares its line with the count of tech levels bought for the kind, which
     // is labelled with the tech screen's name and gear at the line's right end.
+    eng::Image* skillPlate = placed(uiImage(s, "skillPlate", panel, {-140, 380}, {530, 48}), {-560, 210});
+    skillPlate->setSprite(eng::ResourceImages::load("ui/status_pill"));
+    skillPlate->setColor(dialog->plateGreen);
+    skillPlate->setRaycastTarget(false);
+    dialog->skillPlate = skillPlate;
     dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {-140, 380}, {520, 50}, 28), {-560, 210});
     dialog->techtxt = placed(uiText(s, "techtxt", panel, {365, 380}, {60, 50}, 28), {-45, 210});
     dialog->techtxt->setAlignment(eng::TextAnchor::MiddleLeft);

@@ -9,6 +9,7 @@
 #include "ScreenTaps.h"
 
 #include "city/CityMap.h"
+#include "economy/DialogUpgrade.h"
 #include "economy/ItemCanReload.h"
 #include "foundation/Funstion.h"
 #include "foundation/WordIDs.h"
@@ -245,6 +246,20 @@ TEST_P(OutputRowContrastTapTest, ALargerConsumptionReadsOnItsRow)
     }
     EXPECT_GT(red, 0) << "no larger consumption shown: nothing tested";
     EXPECT_GT(green, 0) << "no gain shown: nothing tested";
+}
+
+// The skill line's seconds read on the cream panel (green stood there at 4.45:1).
+TEST_P(OutputRowContrastTapTest, TheSkillLinesSecondsReadOnThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(tapSite("House1"));
+    eng::GameObject* dialog = apptest::hudObject(host, "DialogUpgrade");
+    ASSERT_NE(dialog, nullptr);
+    const eng::Text* skill = dialog->getComponent<DialogUpgrade>()->skilltxt.get();
+    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(skill->text().find("<color="), std::string::npos) << skill->text();
+    const eng::Renderer& frame = eng::Presentation::current()->renderOffscreen();
+    SCOPED_TRACE(skill->text());
+    expectReadable(frame, *skill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OutputRowContrastTapTest,
