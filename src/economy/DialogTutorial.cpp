@@ -140,7 +140,19 @@ eng::Routine DialogTutorial::showStep(Tutorial::TutorialBean step)
     UIControl* hud = UIControl::instane.get();
     if (step.hand && target && hud && handPrelab) {
         hand = scene().instantiate(handPrelab, handPosition(*target), hud->gameObject());
-        if (eng::GameObject* made = hand.get()) drawWithTarget(*made, *target, *hud->gameObject());
+        if (eng::GameObject* made = hand.get()) {
+            drawWithTarget(*made, *target, *hud->gameObject());
+            // The hand hangs below its fingertip and to its right: a piece of the HUD in the
+            // screen's lower part is pointed at from above, one in its right part from the left,
+            // so that the hand stays on screen.
+            const bool hudTarget = made->transform().siblingIndex() > 0;
+            if (hudTarget) {
+                const eng::Vec3 at = target->transform().position();
+                const eng::Vec3 middle = hud->gameObject()->transform().position();
+                made->transform().setLocalScale(
+                    eng::Vec3{at.x > middle.x + 1.0f ? -1.0f : 1.0f, at.y < middle.y ? -1.0f : 1.0f, 1.0f});
+            }
+        }
     }
     gameObject()->transform().setAsLastSibling();
     co_await eng::waitSeconds(0.5);

@@ -96,6 +96,14 @@ protected:
         const eng::Vec2 at = eng::TapHelper::screenPointOf(*target);
         EXPECT_LT(std::abs(hand.x - at.x), 80.0f) << label;
         EXPECT_LT(std::abs(hand.y - at.y), 80.0f) << label;
+        // The whole hand is on screen, wherever its bobbing takes it.
+        const eng::Vec2 screen = apptest::screenSize();
+        for (int i = 0; i < 4; ++i) {
+            const eng::RectF drawn = eng::RectTransform::of(tutorial()->hand->find("Hand"))->screenRect();
+            EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.w <= screen.x && drawn.y + drawn.h <= screen.y)
+                << label << ": the hand lies at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+            host.advance(0.15);
+        }
     }
     // Where the graphics of an object and its children fall in the UI's draw order: the first
     // and the last, or -1 for both when none is drawn.
