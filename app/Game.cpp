@@ -16,6 +16,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
@@ -120,13 +121,16 @@ struct RunEnd {
         engine.sendExitEvents();
         int code = 0;
         if (!o.report.empty() && !writeReport(o.report, engine.scene())) code = 1;
-        // A play that could not be kept must not look like one that was: the save file on
-        // disk is the last good write.
-        if (const auto& error = engine.saves().writeError()) {
-            std::cerr << "hallstead: the game was not saved: cannot write " << error->file << ": " << error->reason()
-                      << " (the last good save is kept)\n";
-            code = kExitNotSaved;
+        // A play that could not be kept must not look like one that was: one line for each
+        // file whose last write failed (the one on disk is its last good write).
+        const eng::SaveStore& saves = engine.saves();
+        for (const eng::KeyValueStore::WriteError& error : saves.writeErrors()) {
+            const bool prefs = eng::SaveStore::isPrefsPath(error.file);
+            std::cerr << "hallstead: " << (prefs ? "the preferences were not saved" : "the game was not saved")
+                      << ": cannot write " << error.file << ": " << error.reason() << " (the last good copy is kept)\n";
         }
+        if (saves.saveFileFailed()) code = kExitNotSaved;
+        else if (!saves.writeErrors().empty() && code == 0) code = kExitPrefsNotSaved;
         return code;
     }
 };
@@ -134,6 +138,9 @@ struct RunEnd {
 // Headless with --seconds: frames of 1/60 s on simulated game, real and wall clocks.
 int runSimulated(const Options& o, std::optional<eng::InputScript> script, const FrameWatch& watch) {
     eng::TestHost host(o.dataDir, o.seed);
+    // The simulated clock starts at a fixed moment; over a folder an earlier run used it goes
+    // on from that run's latest moment instead, so that a scripted absence counts from there.
+    host.startWallAtLatestMoment();
     eng::Engine& engine = host.engine();
     installGameModules(engine, o, false);
     if (script) engine.addModule(makeRunner(std::move(*script), engine, &host.clock()));
@@ -189,6 +196,9 @@ eng::Presentation& installGameModules(eng::Engine& engine, const Options& o, boo
     engine.addModule(std::make_unique<eng::AppServicesModule>());
     eng::PresentationOptions po;
     po.headless = o.headless || !realServices;
+    po.renderer = o.renderer == "software" ? eng::WindowRenderer::Software
+                  : o.renderer == "gpu"    ? eng::WindowRenderer::Accelerated
+                                           : eng::WindowRenderer::Automatic;
     if (po.headless) {
         po.width = o.screenWidth;
         po.height = o.screenHeight;

@@ -11,10 +11,12 @@ class Presentation;
 } // namespace eng
 
 // Exit code of the program: 0, 1 when the scene, a screenshot or the report failed, 2 for a
-// bad option or script (main and runGame), kExitNotSaved when the last write of the save
-// files failed.
+// bad option or script (main and runGame), kExitNotSaved when the last write of the save file
+// failed, kExitPrefsNotSaved when the save file was written but the preferences (settings,
+// tutorial progress) were not.
 int runGame(const Options& options);
 constexpr int kExitNotSaved = 3;
+constexpr int kExitPrefsNotSaved = 4;
 // The same, with a look at the engine after every frame of a headless run on the simulated
 // clock (tests that follow a run frame by frame).
 using FrameWatch = std::function<void(eng::Engine&)>;

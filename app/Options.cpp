@@ -36,7 +36,7 @@ bool parseU64(const std::string& s, std::uint64_t& out) {
 std::string usageText() {
     return "usage: hallstead [--headless] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                 [--screenshot FILE] [--screenshot-size WxH] [--script FILE] [--report FILE]\n"
-           "                 [--promoted-apps URL]\n"
+           "                 [--promoted-apps URL] [--renderer auto|software|gpu]\n"
            "  --headless        run without a window\n"
            "  --seconds S       run S seconds of game time (as fast as possible when headless), then quit;\n"
            "                    at most 1e9\n"
@@ -47,8 +47,11 @@ std::string usageText() {
            "  --script FILE     apply the timed steps of a script file\n"
            "  --report FILE     write the player's state as JSON at the end\n"
            "  --promoted-apps URL  the http or https address of the list of the maker's other apps\n"
+           "  --renderer R      how the window draws: gpu (SDL's accelerated renderer), software (frames\n"
+           "                    drawn in memory), auto (software where there is no GPU; the default)\n"
            "exit status: 0 done, 1 the scene, a screenshot or the report failed, 2 a bad option or\n"
-           "script, 3 the last save could not be written (the last good save is kept)\n";
+           "script, 3 the last save could not be written (the last good save is kept), 4 the game\n"
+           "was saved but the preferences (settings, tutorial progress) could not be written\n";
 }
 
 std::string defaultDataDir() {
@@ -115,6 +118,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.promotedApps)) return std::nullopt;
             if (!eng::HttpClient::isAllowedUrl(o.promotedApps)) {
                 error = "--promoted-apps takes an http or https address, not " + o.promotedApps;
+                return std::nullopt;
+            }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return std::nullopt;
+            if (o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu") {
+                error = "--renderer takes auto, software or gpu, not " + o.renderer;
                 return std::nullopt;
             }
         } else {

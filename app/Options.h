@@ -20,6 +20,8 @@ struct Options {
     std::string report;
     // Where the list of the maker's other apps is fetched from (an http or https address).
     std::string promotedApps;
+    // How the window draws: "auto", "software" or "gpu".
+    std::string renderer = "auto";
     bool help = false;
     // The scene to start (tests start scenes of their own).
     std::string scene = "City";

@@ -10,16 +10,18 @@
 
 #include <cerrno>
 
-std::string SaveErrorNotice::textFor(int errnoValue)
+std::string SaveErrorNotice::textFor(int errnoValue, bool prefsOnly)
 {
     const eng::Localization& texts = eng::Localization::current();
     switch (errnoValue) {
     case ENOSPC:
-    case EDQUOT: return texts.text(WordIDs::SaveFailedDiskFull);
-    case EROFS: return texts.text(WordIDs::SaveFailedReadOnly);
+    case EDQUOT: return texts.text(prefsOnly ? WordIDs::PrefsFailedDiskFull : WordIDs::SaveFailedDiskFull);
+    case EROFS: return texts.text(prefsOnly ? WordIDs::PrefsFailedReadOnly : WordIDs::SaveFailedReadOnly);
     case EACCES:
-    case EPERM: return texts.text(WordIDs::SaveFailedPermission);
-    default: return texts.format(WordIDs::SaveFailedOther, {eng::KeyValueStore::WriteError{"", errnoValue}.reason()});
+    case EPERM: return texts.text(prefsOnly ? WordIDs::PrefsFailedPermission : WordIDs::SaveFailedPermission);
+    default:
+        return texts.format(prefsOnly ? WordIDs::PrefsFailedOther : WordIDs::SaveFailedOther,
+                            {eng::KeyValueStore::WriteError{"", errnoValue}.reason()});
     }
 }
 
@@ -28,5 +30,6 @@ void SaveErrorNotice::endFrame()
     const eng::SaveStore& saves = engine_.saves();
     if (saves.writeFailures() == shown_ || !saves.writeError()) return;
     shown_ = saves.writeFailures();
-    Toast::show(textFor(saves.writeError()->code), Toast::red);
+    // The save file's failure comes first; when only the preferences failed the game is kept.
+    Toast::show(textFor(saves.writeError()->code, !saves.saveFileFailed()), Toast::red);
 }

@@ -14,8 +14,9 @@ class SaveErrorNotice : public eng::EngineModule {
 public:
     explicit SaveErrorNotice(eng::Engine& engine) : engine_(engine) {}
 
-    // The player's words for a write error's system error number.
-    static std::string textFor(int errnoValue);
+    // The player's words for a write error's system error number; `prefsOnly` when the game
+    // itself was written and only the preferences were not.
+    static std::string textFor(int errnoValue, bool prefsOnly = false);
 
     void endFrame() override;
 

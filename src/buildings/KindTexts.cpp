@@ -35,7 +35,7 @@ KindTexts KindTexts::of(GameItem icon)
     case G::iconsawhill: return texts(W::BrickFactory, W::DescSawMill, W::Brick, W::Brick);
     case G::iconboltfactory: return texts(W::BoltFactory, W::DescBoltFactory, W::ShortBolt, W::ShortBolt);
     case G::iconminer: return texts(W::MinerFactory, W::DescMine, W::ShortMine, W::ShortMine);
-    case G::iconcoffee: return texts(W::Coffee, W::DescCoffee, W::ShortHappy, W::Production);
+    case G::iconcoffee: return texts(W::Coffee, W::DescCoffee, W::ShortCoin, W::Production);
     case G::iconpark: return texts(W::Park, W::GenerateMoreMoney, W::ShortCoin, W::Production);
     case G::iconwonder:
     case G::iconwonder2: return texts(W::Wonders, W::DescWonder, W::ShortCoin, W::Production);

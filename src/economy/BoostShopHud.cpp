@@ -100,20 +100,40 @@ eng::GameObject* dialogRoot(eng::Scene& s, const char* name, eng::GameObject* pa
     return root;
 }
 
-// A dialog's panel with its title in the header band and the close button beside it.
+float headerAt(float height, float tallHeight) { return HudArt::headerMiddle(height, tallHeight); }
+
+// The shop on a wide screen: the free spin across the top, the packs in three columns below,
+// drawn only a little smaller than on a tall screen.
+constexpr eng::Vec2 kShopSize{980.0f, 1420.0f};
+constexpr eng::Vec2 kShopWideSize{1500.0f, 1100.0f};
+
+// A dialog's panel with its title in the header band and the close button beside it; with a
+// wide size the panel takes that shape on a wide screen, its title and close button with it.
 struct Framed {
     eng::GameObject* panel = nullptr;
+    eng::GameObject* title = nullptr;
     eng::GameObject* close = nullptr;
 };
 Framed framedPanel(eng::Scene& s, eng::GameObject* root, eng::Vec2 size, const std::string& art, WordIDs title,
-                   float titleSize, std::function<void()> onClose)
+                   float titleSize, std::function<void()> onClose, std::optional<eng::Vec2> wideSize = std::nullopt)
 {
     Framed framed;
     framed.panel = picture(s, "Panel", root, {0, 0}, size, sprite(art))->gameObject();
-    DeviceOrientationManager::scaleOnWideScreens(*framed.panel);
-    const float header = size.y / 2 - 75;
-    TextLocalized::bind(text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, {}, true), title);
+    const float header = headerAt(size.y, size.y);
+    framed.title =
+        TextLocalized::bind(text(s, "Title", framed.panel, {0, header}, {size.x - 300, 100}, titleSize, kWhite, {}, true), title)
+            ->gameObject();
     framed.close = closeButton(s, "ButtonClose", framed.panel, {size.x / 2 - 58, header}, std::move(onClose));
+    if (!wideSize) {
+        DeviceOrientationManager::scaleOnWideScreens(*framed.panel);
+        return framed;
+    }
+    DeviceOrientationManager* layout = DeviceOrientationManager::reshapeOnWideScreens(framed.panel, *wideSize);
+    layout->portraitScale = 1.0f;
+    layout->landscapeScale = DeviceOrientationManager::wideScreenScale(wideSize->y);
+    const float wideHeader = headerAt(wideSize->y, size.y);
+    DeviceOrientationManager::placeOnWideScreens(framed.title, {0, wideHeader});
+    DeviceOrientationManager::placeOnWideScreens(framed.close, {wideSize->x / 2 - 58, wideHeader});
     return framed;
 }
 
@@ -138,7 +158,8 @@ eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
                              }).panel;
     picture(s, "Icon", panel, {0, 215}, {220, 220}, sprite("ui/boost_bolt"));
     TextLocalized::bind(text(s, "Description", panel, {0, 60}, {760, 60}, 38, kInk, {}, true), WordIDs::BoostDescription);
-    TextLocalized::bind(text(s, "Hint", panel, {0, -5}, {760, 50}, 30, kInk), WordIDs::BoostHint);
+    // Two lines' room: the hint says what each press of the button adds.
+    TextLocalized::bind(text(s, "Hint", panel, {0, -10}, {760, 80}, 30, kInk), WordIDs::BoostHint);
     dialog->progress = boostBar(s, panel, {0, -95}, {720, 44});
     dialog->timeTxt = text(s, "Time", panel, {0, -165}, {600, 60}, 42, kInk, {}, true);
     labelledButton(s, "ButtonActivate", panel, {0, -330}, {460, 138}, "ui/btn_green", WordIDs::BoostActivate,
@@ -150,11 +171,13 @@ eng::GameObject* buildDialogBoost(eng::Scene& s, eng::GameObject* parent)
 FreeShop* buildFreeShop(eng::Scene& s, eng::GameObject* panel)
 {
     eng::GameObject* card = picture(s, "FreeShop", panel, {0, 430}, {900, 260}, sprite("ui/spin_card"))->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(card, {0, headerAt(kShopWideSize.y, kShopSize.y) - 200});
     auto* entry = card->addComponent<FreeShop>();
     const eng::Ref<FreeShop> ref = entry;
     picture(s, "Wheel", card, {-335, 0}, {200, 200}, sprite("ui/wheel"));
-    TextLocalized::bind(text(s, "Title", card, {-40, 45}, {360, 70}, 46, kInk, {}, true), WordIDs::FreeSpin);
-    TextLocalized::bind(text(s, "Hint", card, {-40, -30}, {360, 60}, 28, kInk), WordIDs::FreeSpinHint);
+    // Title and hint each have room for two lines, for the languages whose words are long.
+    TextLocalized::bind(text(s, "Title", card, {-40, 52}, {360, 88}, 46, kInk, {}, true), WordIDs::FreeSpin);
+    TextLocalized::bind(text(s, "Hint", card, {-40, -42}, {360, 84}, 32, kInk), WordIDs::FreeSpinHint);
     eng::GameObject* spin = labelledButton(s, "ButtonSpin", card, {280, 0}, {280, 110}, "ui/btn_green", std::nullopt,
                                            [ref] { if (ref) ref->onClick(); });
     entry->btn = spin->getComponent<ShrinkButton>();
@@ -165,10 +188,12 @@ FreeShop* buildFreeShop(eng::Scene& s, eng::GameObject* panel)
     return entry;
 }
 
-ResourcesShop* buildPack(eng::Scene& s, eng::GameObject* panel, const BoostShopHud::Pack& pack, eng::Vec2 at)
+ResourcesShop* buildPack(eng::Scene& s, eng::GameObject* panel, const BoostShopHud::Pack& pack, eng::Vec2 at,
+                         eng::Vec2 wideAt)
 {
     const std::string name = "Pack" + std::string(PlayerManager::gameItemName(pack.item));
     eng::GameObject* card = picture(s, name, panel, at, {440, 300}, sprite("ui/pack_card"))->gameObject();
+    DeviceOrientationManager::placeOnWideScreens(card, wideAt);
     auto* row = card->addComponent<ResourcesShop>();
     row->gameItem = pack.item;
     row->value = pack.value;
@@ -189,19 +214,28 @@ eng::GameObject* buildDialogShop(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* root = dialogRoot(s, DialogShop::kName, parent);
     auto* shop = root->addComponent<DialogShop>();
     const eng::Ref<DialogShop> ref = shop;
-    eng::GameObject* panel =
-        framedPanel(s, root, {980, 1420}, "ui/dialog_shop", WordIDs::HudShop, 58, [ref] { if (ref) ref->onClose(); }).panel;
-    // The diamonds held, in the header, while the HUD's own counter hides. The panel's height
-    // lets a wide screen draw its prices at the size the player reads.
-    picture(s, "DiamondIcon", panel, {-400, 635}, {70, 70}, itemSprite(Item::diamond));
-    shop->diamondTxt = text(s, "Diamonds", panel, {-270, 635}, {170, 70}, 42, kWhite, "0", true);
+    eng::GameObject* panel = framedPanel(s, root, kShopSize, "ui/dialog_shop", WordIDs::HudShop, 58,
+                                         [ref] { if (ref) ref->onClose(); }, kShopWideSize)
+                                 .panel;
+    // The diamonds held, in the header, while the HUD's own counter hides.
+    const float header = headerAt(kShopSize.y, kShopSize.y);
+    const float wideHeader = headerAt(kShopWideSize.y, kShopSize.y);
+    const float wideLeft = -kShopWideSize.x / 2;
+    DeviceOrientationManager::placeOnWideScreens(
+        picture(s, "DiamondIcon", panel, {-400, header}, {70, 70}, itemSprite(Item::diamond))->gameObject(),
+        {wideLeft + 90, wideHeader});
+    shop->diamondTxt = text(s, "Diamonds", panel, {-270, header}, {170, 70}, 42, kWhite, "0", true);
     shop->diamondTxt->setAlignment(eng::TextAnchor::MiddleLeft);
+    DeviceOrientationManager::placeOnWideScreens(shop->diamondTxt->gameObject(), {wideLeft + 220, wideHeader});
 
     buildFreeShop(s, panel);
+    // Two columns on a tall screen, three on a wide one.
     for (std::size_t i = 0; i < BoostShopHud::kPacks.size(); ++i) {
         const float x = i % 2 == 0 ? -230.0f : 230.0f;
         const float y = 130.0f - 320.0f * static_cast<float>(i / 2);
-        buildPack(s, panel, BoostShopHud::kPacks[i], {x, y});
+        const float wideX = -470.0f + 470.0f * static_cast<float>(i % 3);
+        const float wideY = headerAt(kShopWideSize.y, kShopSize.y) - 500.0f - 315.0f * static_cast<float>(i / 3);
+        buildPack(s, panel, BoostShopHud::kPacks[i], {x, y}, {wideX, wideY});
     }
     return root;
 }
@@ -229,9 +263,10 @@ eng::GameObject* buildDialogRandomItem(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* claim = UiParts::box(s, "Panel2", panel, {0, -340}, {800, 320});
     labelledButton(s, "ButtonX3", claim, {0, 80}, {480, 140}, "ui/btn_green", WordIDs::ClaimX3,
                    [ref] { if (ref) ref->onX3Click(); });
-    labelledButton(s, "ButtonX1", claim, {-135, -85}, {250, 100}, "ui/btn_blue", WordIDs::ClaimX1,
+    // Wide enough for the longest language's word for "skip".
+    labelledButton(s, "ButtonX1", claim, {-160, -85}, {300, 100}, "ui/btn_blue", WordIDs::ClaimX1,
                    [ref] { if (ref) ref->onX1Click(); });
-    wheel->btnClose2 = labelledButton(s, "ButtonClose2", claim, {135, -85}, {250, 100}, "ui/btn_grey", WordIDs::Skip,
+    wheel->btnClose2 = labelledButton(s, "ButtonClose2", claim, {160, -85}, {300, 100}, "ui/btn_grey", WordIDs::Skip,
                                       [ref] { if (ref) ref->onCloseClick(); });
     claim->setActive(false);
     wheel->panel2 = claim;

@@ -7,12 +7,15 @@
 #include "foundation/Funstion.h"
 #include "foundation/SettingLoad.h"
 #include "foundation/UIControl.h"
+#include "foundation/WordIDs.h"
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "platform/Tweens.h"
 
 BuildingManager* DialogBuilding::registry() const
@@ -24,9 +27,10 @@ BuildingManager* DialogBuilding::registry() const
 std::string DialogBuilding::nameText(const BuildingManager::BuildingTagsBean& group)
 {
     const BuildingBean* bean = group.BuildingBean();
-    std::string name = bean ? eng::Localization::current().text(bean->nameOfBuildingID) : std::string();
+    const eng::Localization& texts = eng::Localization::current();
+    std::string name = bean ? texts.text(bean->nameOfBuildingID) : std::string();
     const int open = group.numberBuildingUnlocked;
-    if (open == 0) return name + " <<color=#ff7464>locked</color>>";
+    if (open == 0) return name + " <<color=#ff7464>" + texts.text(WordIDs::Locked) + "</color>>";
     const int built = group.numberBuildingUnlocked_Builded;
     const std::string colour = built == open ? "#ff7464" : "green";
     return name + "\n<<color=" + colour + ">" + std::to_string(built) + "</color>/" +
@@ -75,7 +79,9 @@ void DialogBuilding::start()
         if (auto* button = entry->getComponent<eng::Button>())
             button->onClick().addListener([this, tag = group.tagName] { onEntryClick(tag); });
         DialogWidgets::setChildSprite(*entry, "icon", &group.Icon());
-        DialogWidgets::setChildText(*entry, "name", nameText(group));
+        if (eng::GameObject* name = entry->find("name"))
+            if (const eng::Text* text = name->getComponent<eng::Text>()) inkPlain_ = text->color();
+        showName(*entry, group);
         if (const BuildingBean* bean = group.BuildingBean())
             DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
     }
@@ -98,13 +104,27 @@ void DialogBuilding::refreshNames()
         for (eng::Transform* child : parent->transform().children()) {
             eng::GameObject* entry = child->gameObject();
             if (entry->isDestroying() || entry->name() != group.tagName) continue;
-            DialogWidgets::setChildText(*entry, "name", nameText(group));
+            showName(*entry, group);
             // In the language picked since the list was made.
             if (const BuildingBean* bean = group.BuildingBean())
                 DialogWidgets::setChildText(*entry, "des", eng::Localization::current().text(bean->descriptionShortID));
             break;
         }
     }
+}
+
+void DialogBuilding::showName(eng::GameObject& entry, const BuildingManager::BuildingTagsBean& group)
+{
+    const std::string text = nameText(group);
+    DialogWidgets::setChildText(entry, "name", text);
+    const bool red = text.find("#ff7464") != std::string::npos;
+    if (eng::GameObject* plate = entry.find("plate"))
+        if (auto* image = plate->getComponent<eng::Image>()) {
+            image->setColor(plateRed);
+            image->setEnabled(red);
+        }
+    if (eng::GameObject* name = entry.find("name"))
+        if (auto* label = name->getComponent<eng::Text>()) label->setColor(red ? inkOnPlate : inkPlain_);
 }
 
 void DialogBuilding::onEntryClick(std::string tagName)

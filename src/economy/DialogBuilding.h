@@ -11,14 +11,22 @@
 #include "platform/Routine.h"
 #include "platform/Template.h"
 
+#include "platform/Math.h"
+
 #include <optional>
 #include <string>
 
 class DialogBuilding : public eng::Component {
 public:
     eng::Ref<eng::GameObject> grid;
-    // An entry: a button with the children "icon" (image), "name" and "des" (texts).
+    // An entry: a button with the children "icon" (image), "name" and "des" (texts), and
+    // optionally "plate" (image) behind the name.
     eng::Template itemPrelab;
+    // The plate behind a name whose line shows the red of "locked" or of a kind whose open
+    // sites are all built, and the name's ink on it: the red reads against the dark plate,
+    // not against the light row. Other names show no plate and keep their own ink.
+    eng::Color plateRed{0.23f, 0.16f, 0.12f, 1.0f};
+    eng::Color inkOnPlate{1.0f, 0.97f, 0.9f, 1.0f};
 
     // Local x of the panel when shown, and when slid out of view, on a tall screen; a wide
     // one shows it at its left edge (kWideMargin in), below the tutorial's talking panel.
@@ -48,6 +56,8 @@ protected:
 private:
     BuildingManager* registry() const;
     void refreshNames();
+    // The entry's name line, and its plate and ink by whether the line shows red.
+    void showName(eng::GameObject& entry, const BuildingManager::BuildingTagsBean& group);
     eng::Routine hideAfterSlide(float seconds);
     // While the list is open the view may go past the map's left edge by the width the list
     // covers, so a site in the left column can be brought beside the list, not behind it.
@@ -56,4 +66,6 @@ private:
     bool closing_ = false;
     std::optional<eng::Bounds2D> savedBounds_;
     bool widened_ = false;
+    // The names' own ink, as the entry's layout gives it.
+    eng::Color inkPlain_{0.0f, 0.0f, 0.0f, 1.0f};
 };

@@ -245,7 +245,7 @@ void DialogSuperMarket::OnUpgradeClick()
     BuildingBean* bean = buildingBean.get();
     if (!bean) return;
     if (eng::SaveFile::keyExists(bean->buildingTimeEndKey())) {
-        if (EconomyLinks::toast) EconomyLinks::toast(kUpgradeRunningText, EconomyLinks::kRed);
+        if (EconomyLinks::toast) EconomyLinks::toast(eng::Localization::current().textOr(WordIDs::UpgradeRunning, kUpgradeRunningText), EconomyLinks::kRed);
         return;
     }
     onClose();

@@ -35,6 +35,21 @@ void showPauseButton(bool shown)
         if (eng::GameObject* pause = hud->pauseButton.get()) pause->setActive(shown);
 }
 
+// The hand is drawn as a part of what it points at: just over its target when that is a piece
+// of the HUD, under the whole HUD when it is a site in the town. Whatever covers the target
+// then covers the hand too (a dialog the player opens during the step), and the hand shows
+// again once that closes.
+void drawWithTarget(eng::GameObject& hand, const eng::GameObject& target, const eng::GameObject& hudRoot)
+{
+    int at = 0;
+    for (const eng::Transform* t = &target.transform(); t; t = t->parent())
+        if (t->parent() == &hudRoot.transform()) {
+            at = t->siblingIndex() + 1;
+            break;
+        }
+    hand.transform().setSiblingIndex(at);
+}
+
 } // namespace
 
 void DialogTutorial::awake()
@@ -123,8 +138,22 @@ eng::Routine DialogTutorial::showStep(Tutorial::TutorialBean step)
     hand.reset();
     target = step.target.get();
     UIControl* hud = UIControl::instane.get();
-    if (step.hand && target && hud && handPrelab)
+    if (step.hand && target && hud && handPrelab) {
         hand = scene().instantiate(handPrelab, handPosition(*target), hud->gameObject());
+        if (eng::GameObject* made = hand.get()) {
+            drawWithTarget(*made, *target, *hud->gameObject());
+            // The hand hangs below its fingertip and to its right: a piece of the HUD in the
+            // screen's lower part is pointed at from above, one in its right part from the left,
+            // so that the hand stays on screen.
+            const bool hudTarget = made->transform().siblingIndex() > 0;
+            if (hudTarget) {
+                const eng::Vec3 at = target->transform().position();
+                const eng::Vec3 middle = hud->gameObject()->transform().position();
+                made->transform().setLocalScale(
+                    eng::Vec3{at.x > middle.x + 1.0f ? -1.0f : 1.0f, at.y < middle.y ? -1.0f : 1.0f, 1.0f});
+            }
+        }
+    }
     gameObject()->transform().setAsLastSibling();
     co_await eng::waitSeconds(0.5);
 

@@ -254,6 +254,7 @@ void DialogUpgrade::initSkill()
     const BuildingBean* bean = buildingBean.get();
     eng::Text* text = skilltxt.get();
     if (!bean || !text) return;
+    if (eng::Image* plate = skillPlate.get()) plate->setEnabled(bean->levelOfSkill != 0);
     if (bean->levelOfSkill == 0) {
         text->setText("");
         return;
@@ -281,7 +282,22 @@ void DialogUpgrade::fill(GI item, float amount, eng::GameObject* panel, float ch
     eng::GameObject* go = scene().instantiate(itemPrelab, panel);
     if (!go) return;
     DialogWidgets::setChildSprite(*go, "icon", DialogWidgets::itemSprite(item));
-    DialogWidgets::setChildText(*go, "txt", rowText(amount, change));
+    showRowText(*go, rowText(amount, change));
+}
+
+void DialogUpgrade::showRowText(eng::GameObject& row, const std::string& text)
+{
+    DialogWidgets::setChildText(row, "txt", text);
+    const bool red = text.find("#ff7464") != std::string::npos;
+    const bool green = text.find("green") != std::string::npos;
+    if (eng::GameObject* plate = row.find("plate"))
+        if (auto* image = plate->getComponent<eng::Image>()) {
+            image->setColor(red ? plateRed : plateGreen);
+            image->setEnabled(red || green);
+        }
+    if (red)
+        if (eng::GameObject* txt = row.find("txt"))
+            if (auto* label = txt->getComponent<eng::Text>()) label->setColor(inkOnPlate);
 }
 
 void DialogUpgrade::fillOutputs(const BuildingBean& bean)
@@ -334,7 +350,7 @@ void DialogUpgrade::fillCityHall()
         if (!go) continue;
         DialogWidgets::setChildSprite(*go, "icon", DialogWidgets::itemSprite(output.item));
         const std::string amount = std::to_string(output.number);
-        DialogWidgets::setChildText(*go, "txt", highest ? amount : "<color=green>+" + amount + "</color>");
+        showRowText(*go, highest ? amount : "<color=green>+" + amount + "</color>");
     }
 }
 

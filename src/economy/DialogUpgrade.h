@@ -29,8 +29,15 @@ public:
     eng::Ref<eng::GameObject> maxPanel;
     eng::Ref<eng::GameObject> automaticPanel;
     eng::Ref<ItemManager> itemManager;
-    // An output row with the children "icon" (image) and "txt" (text).
+    // An output row with the children "icon" (image) and "txt" (text), and optionally "plate"
+    // (image) behind the text.
     eng::Template itemPrelab;
+    // The plate a row shows while its change is red (a larger consumption), and the text's ink
+    // on it; and the light plate behind a green change. Either colour reads against its plate,
+    // neither against the cream panel.
+    eng::Color plateRed{0.23f, 0.16f, 0.12f, 1.0f};
+    eng::Color inkOnPlate{1.0f, 0.97f, 0.9f, 1.0f};
+    eng::Color plateGreen{1.0f, 1.0f, 1.0f, 1.0f};
     // A need/have cell.
     eng::Template itemUpgradePrelab;
     // The separator after the cycle-time row, and the spacer between two cost cells.
@@ -40,6 +47,9 @@ public:
     eng::Ref<eng::Text> title;
     eng::Ref<eng::Text> decription;
     eng::Ref<eng::Text> skilltxt;
+    // The light plate behind the skill line, so its green seconds read (they do not on cream);
+    // shown with the line.
+    eng::Ref<eng::Image> skillPlate;
     eng::Ref<eng::Text> techtxt;
     eng::Ref<eng::Text> outputTxt;
     eng::Ref<eng::Text> buttonTxt;
@@ -96,6 +106,8 @@ private:
     eng::Routine closeWhenAllowed();
     ClickResult upgradeClick();
     void fillOutputs(const BuildingBean& bean);
+    // An output row's text, with the plate and ink its colours read on.
+    void showRowText(eng::GameObject& row, const std::string& text);
     void showPriceArea(bool shown);
     BuildingUnlockControl* controlOf(const BuildingBean& bean) const;
     static float techValue(int row);

@@ -49,10 +49,13 @@ constexpr float kPriceSpacing = 6.0f;
 constexpr eng::Vec2 kCostCellSize{260.0f, 64.0f};
 constexpr float kCostSpaceWidth = 8.0f;
 constexpr float kCostTextSize = 32.0f;
+constexpr eng::Vec2 kOutputRowSize{392.0f, 52.0f};
+constexpr float kOutputSpacing = 8.0f;
 // The manager picker; on a wide screen its title, hint and six rows just fit the shorter
 // panel, at full size.
 constexpr eng::Vec2 kManagerSize{860.0f, 1300.0f};
 constexpr float kManagerWideHeight = 1040.0f;
+constexpr float kManagerWideRows = 6 * 130.0f + 5 * 12.0f;
 // The building list: narrow enough to leave the guided building in view beside it. On a tall
 // screen its top is 300 below the screen's top (below the strip with its second row and the
 // tutorial's talking panel), on a wide one 270.
@@ -118,12 +121,17 @@ eng::GameObject* row(eng::Scene& s, const std::string& name, eng::GameObject* pa
 }
 
 // An icon and a text side by side: the output rows and the need/have cells.
-// With `fitText` the text shrinks rather than run out of its place.
-eng::Template iconAndText(const std::string& name, eng::Vec2 size, float fontSize = 32, bool fitText = false)
+// With `fitText` the text shrinks rather than run out of its place; with `plate` it stands on a
+// plate of its own.
+eng::Template iconAndText(const std::string& name, eng::Vec2 size, float fontSize = 32, bool fitText = false,
+                          bool plate = false)
 {
-    return eng::Template(name, [name, size, fontSize, fitText](eng::Scene& s, eng::GameObject* parent) {
+    return eng::Template(name, [name, size, fontSize, fitText, plate](eng::Scene& s, eng::GameObject* parent) {
         eng::GameObject* go = uiBox(s, name, parent, {0, 0}, size);
         uiImage(s, "icon", go, {-size.x / 2 + size.y / 2, 0}, {size.y, size.y});
+        if (plate)
+            uiImage(s, "plate", go, {size.y / 2 - 2, 0}, {size.x - size.y + 4, size.y - 6})
+                ->setSprite(eng::ResourceImages::load("ui/status_pill"));
         eng::Text* txt = uiText(s, "txt", go, {size.y / 2, 0}, {size.x - size.y, size.y}, fontSize);
         txt->setAlignment(eng::TextAnchor::MiddleLeft);
         txt->setShrinkToFit(fitText);
@@ -179,14 +187,31 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
     dialog->icon = placed(uiImage(s, "icon", panel, {-300, 520}, {200, 200}), {-740, 330});
     dialog->title = placed(uiText(s, "title", panel, {100, 580}, {560, 80}, 44), {-340, 400});
     dialog->decription = placed(uiText(s, "decription", panel, {100, 480}, {560, 120}, 28), {-340, 300});
-    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {0, 380}, {800, 50}, 28), {-440, 210});
-    dialog->techtxt = placed(uiText(s, "techtxt", panel, {350, 380}, {100, 50}, 28), {-90, 210});
+    // The skill line shares its line with the count of tech levels bought for the kind, which
+    // is labelled with the tech screen's name and gear at the line's right end.
+    eng::Image* skillPlate = placed(uiImage(s, "skillPlate", panel, {-140, 380}, {530, 48}), {-560, 210});
+    skillPlate->setSprite(eng::ResourceImages::load("ui/status_pill"));
+    skillPlate->setColor(dialog->plateGreen);
+    skillPlate->setRaycastTarget(false);
+    dialog->skillPlate = skillPlate;
+    dialog->skilltxt = placed(uiText(s, "skilltxt", panel, {-140, 380}, {520, 50}, 28), {-560, 210});
+    dialog->techtxt = placed(uiText(s, "techtxt", panel, {365, 380}, {60, 50}, 28), {-45, 210});
+    dialog->techtxt->setAlignment(eng::TextAnchor::MiddleLeft);
+    uiImage(s, "techIcon", dialog->techtxt->gameObject(), {-58, 0}, {46, 46})
+        ->setSprite(eng::ResourceImages::load("ui/tech_gear"));
+    eng::Text* techLabel = TextLocalized::bind(uiText(s, "techLabel", dialog->techtxt->gameObject(), {-205, 0}, {230, 50}, 28),
+                                               WordIDs::TechTitle);
+    techLabel->setAlignment(eng::TextAnchor::MiddleRight);
+    techLabel->setShrinkToFit(true);
     dialog->timeUpgradeTxt = placed(uiText(s, "timeUpgradeTxt", panel, {100, 310}, {400, 50}, 34), {-340, 150});
     // The label goes with the time: the highest level shows neither.
     TextLocalized::bind(uiText(s, "timeLabel", dialog->timeUpgradeTxt->gameObject(), {-350, 0}, {300, 50}, 30),
                         WordIDs::BuildTime);
     dialog->outputTxt = placed(uiText(s, "outputTxt", panel, {0, 240}, {800, 50}, 32), {-440, 90});
-    dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, false, 8);
+    // Two rows a line: the longest list (two inputs, the cycle time, three outputs) stays above
+    // the manager row.
+    dialog->outputPanel = row(s, "outputPanel", panel, {0, 80}, {800, 260}, true, kOutputSpacing);
+    dialog->outputPanel->getComponent<eng::HorizontalLayoutGroup>()->setWrapRows(true);
     DeviceOrientationManager::placeOnWideScreens(dialog->outputPanel.get(), {-440, -80});
 
     dialog->itemManager = managerRow(s, uiBox(s, "itemManager", panel, {0, -150}, {760, 130}));
@@ -225,8 +250,14 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         pictureButton(s, "ButtonClose", panel, {400, 650}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     DeviceOrientationManager::placeOnWideScreens(close, {kUpgradeWideSize.x / 2 - 60, kUpgradeWideSize.y / 2 - 60});
 
-    dialog->itemPrelab = iconAndText("OutputRow", {760, 56});
-    const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true);
+    // The row's plate shows only behind a red change (the dialog shows it).
+    const eng::Template rowLayout = iconAndText("OutputRow", kOutputRowSize, 32, false, true);
+    dialog->itemPrelab = eng::Template("OutputRow", [rowLayout](eng::Scene& sc, eng::GameObject* parent) {
+        eng::GameObject* go = sc.instantiate(rowLayout, parent);
+        go->find("plate")->getComponent<eng::Image>()->setEnabled(false);
+        return go;
+    });
+    const eng::Template cellLayout = iconAndText("CostCell", kCostCellSize, kCostTextSize, true, true);
     dialog->itemUpgradePrelab = eng::Template("CostCell", [cellLayout](eng::Scene& sc, eng::GameObject* parent) {
         eng::GameObject* go = sc.instantiate(cellLayout, parent);
         auto* cell = go->addComponent<ItemCanReload>();
@@ -234,9 +265,11 @@ DialogUpgrade* buildUpgrade(eng::Scene& s, eng::GameObject* hud)
         cell->skipSubText = true;
         cell->icon = go->find("icon")->getComponent<eng::Image>();
         cell->txt = go->find("txt")->getComponent<eng::Text>();
+        cell->plate = go->find("plate")->getComponent<eng::Image>();
         return go;
     });
-    dialog->arrow = spacer("Arrow", {760, 12});
+    // The separator after the cycle time takes a line of its own.
+    dialog->arrow = spacer("Arrow", {800 - kOutputSpacing, 12});
     dialog->space = spacer("Space", {kCostSpaceWidth, kCostCellSize.y});
     root->setActive(false);
     return dialog;
@@ -259,9 +292,11 @@ DialogManager* buildManagerPicker(eng::Scene& s, eng::GameObject* hud)
         {0, wideTop - 45});
     DeviceOrientationManager::placeOnWideScreens(
         TextLocalized::bind(uiText(s, "Hint", panel, {0, 480}, {780, 70}, 28), WordIDs::ManagerHint)->gameObject(),
-        {0, wideTop - 122});
+        {0, wideTop - 130});
+    // On a wide screen the six rows start below the hint.
     dialog->grid = row(s, "grid", panel, {0, -100}, {800, 1030}, false, 12);
-    DeviceOrientationManager::placeOnWideScreens(dialog->grid.get(), {0, wideTop - 160 - 420});
+    DeviceOrientationManager::reshapeOnWideScreens(dialog->grid.get(), {0, kManagerWideRows},
+                                                   {0, wideTop - 180 - kManagerWideRows / 2});
     eng::GameObject* close =
         pictureButton(s, "ButtonClose", panel, {380, 600}, {90, 90}, "ui/close", [ref] { if (ref) ref->onClose(); });
     DeviceOrientationManager::placeOnWideScreens(close, {380, wideTop - 45});
@@ -335,7 +370,11 @@ DialogBuilding* buildBuildingList(eng::Scene& s, eng::GameObject* hud)
         go->getComponent<eng::Image>()->setSprite(eng::ResourceImages::load("ui/list_row"));
         go->addComponent<ShrinkButton>();
         uiImage(sc, "icon", go, {-w / 2 + 60, 0}, {96, 96});
-        // The kind's name over its built and open counts, and its short description below.
+        // The kind's name over its built and open counts, and its short description below; the
+        // list shows the plate behind a name whose line is red.
+        eng::Image* plate = uiImage(sc, "plate", go, {55, h / 2 - 44}, {w - 120, 80});
+        plate->setSprite(eng::ResourceImages::load("ui/status_pill"));
+        plate->setEnabled(false);
         eng::Text* name = uiText(sc, "name", go, {60, h / 2 - 44}, {w - 140, 76}, 30);
         name->setAlignment(eng::TextAnchor::MiddleLeft);
         name->setShrinkToFit(true);

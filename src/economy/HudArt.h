@@ -26,6 +26,13 @@ public:
     // An untinted image of the art.
     static eng::Image* picture(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
                                eng::Vec2 size, const eng::Sprite* art);
+    // Where the middle of a panel's header band lies, from the panel's centre, when the panel
+    // is drawn this high: its art draws the band `tallBand` high at the panel's tall-screen
+    // height, and a panel stretched to another height stretches its band with it.
+    static float headerMiddle(float height, float tallHeight, float tallBand = 150.0f)
+    {
+        return height / 2 - tallBand / 2 * height / tallHeight;
+    }
     // A label that shrinks to fit its box.
     static eng::Text* text(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec2 at,
                            eng::Vec2 size, float fontSize, eng::Color colour, std::string content = {},

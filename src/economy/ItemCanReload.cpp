@@ -53,13 +53,24 @@ void ItemCanReload::setupstatic(PlayerManager::GameItem gameItem, int amount)
     if (eng::Text* text = txt.get()) text->setText(std::to_string(amount));
     checkOk = false;
     canUpdate = false;
+    showState(false);
 }
 
 void ItemCanReload::setUpdateAble(bool can)
 {
     canUpdate = can;
-    if (!can)
+    if (!can) {
         if (eng::Text* text = txt.get()) text->setText(Funstion::ChangeNumber(static_cast<float>(num)));
+        showState(false);
+    }
+}
+
+void ItemCanReload::showState(bool shortStock)
+{
+    if (eng::Image* image = plate.get()) {
+        image->setColor(shortStock ? plateShort : plateCovered);
+        if (eng::Text* text = txt.get()) text->setColor(shortStock ? inkShort : inkCovered);
+    }
 }
 
 void ItemCanReload::refresh()
@@ -67,6 +78,7 @@ void ItemCanReload::refresh()
     const int have = PlayerManager::getItemValueById(item);
     checkOk = have >= num;
     if (eng::Text* text = txt.get()) text->setText(cellText(num, have, skipSubText));
+    showState(!checkOk);
 }
 
 void ItemCanReload::subResource(bool effect)

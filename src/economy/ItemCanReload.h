@@ -1,5 +1,7 @@
 // A need/have cell of a price: the amount needed against the stock, green when covered and
-// red when not, refreshed every second; it can pay its amount.
+// red when not, refreshed every second; it can pay its amount. Its plate behind the text turns
+// dark while the stock is short and light while it covers the need, so that either colour of
+// the stock reads clearly against it.
 #pragma once
 
 #include "economy/PlayerManager.h"
@@ -15,6 +17,12 @@ class ItemCanReload : public eng::Component {
 public:
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::Text> txt;
+    // Optional: the plate behind the text, and the colours of plate and text by the state.
+    eng::Ref<eng::Image> plate;
+    eng::Color plateShort{0.23f, 0.16f, 0.12f, 1.0f};
+    eng::Color plateCovered{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color inkShort{1.0f, 0.97f, 0.9f, 1.0f};
+    eng::Color inkCovered{0.22f, 0.16f, 0.1f, 1.0f};
     PlayerManager::GameItem item = PlayerManager::GameItem::coin;
     int num = 0;
     bool checkOk = false;
@@ -49,4 +57,6 @@ protected:
 
 private:
     void setIcon(PlayerManager::GameItem item);
+    // The plate and text colours of a short stock, or of a covered or plain amount.
+    void showState(bool shortStock);
 };

@@ -2,6 +2,9 @@
 
 #include "economy/DialogWidgets.h"
 #include "foundation/Funstion.h"
+#include "foundation/WordIDs.h"
+
+#include "platform/Localization.h"
 
 #include "platform/Scene.h"
 
@@ -18,7 +21,7 @@ void ItemManager::setup(const BuildingBean& bean, const PlayerManager::Manager* 
 
     if (mag) {
         if (eng::Text* text = nameTxt.get()) text->setText(mag->name);
-        if (eng::Text* text = levelTxt.get()) text->setText("Level " + std::to_string(mag->level));
+        if (eng::Text* text = levelTxt.get()) text->setText(eng::Localization::current().textOr(WordIDs::ManagerLevel, "Level") + " " + std::to_string(mag->level));
         if (eng::GameObject* mark = usingImg.get()) mark->setActive(mag->id == bean.managerID);
         if (portraitParent && mag->icon) scene().instantiate(mag->icon, portraitParent);
         if (placeholder) placeholder->setEnabled(false);
@@ -26,7 +29,7 @@ void ItemManager::setup(const BuildingBean& bean, const PlayerManager::Manager* 
         if (eng::Image* image = icon.get()) image->setSprite(DialogWidgets::itemSprite(mag->category));
     } else {
         if (eng::Text* text = nameTxt.get()) text->setText("");
-        if (eng::Text* text = levelTxt.get()) text->setText("click to add");
+        if (eng::Text* text = levelTxt.get()) text->setText(eng::Localization::current().textOr(WordIDs::ClickToAdd, "click to add"));
         if (placeholder) placeholder->setEnabled(true);
         if (iconHolder) iconHolder->setActive(false);
     }
@@ -39,6 +42,9 @@ void ItemManager::setupPanelAutomatic(const PlayerManager::Manager* mag, eng::Ga
     if (auto* image = panelAutomatic->getComponent<eng::Image>()) image->setColor(mag ? colorOn : colorOff);
     for (eng::Transform* child : panelAutomatic->transform().children()) {
         if (child->gameObject()->name() != "txt") continue;
-        if (auto* text = child->gameObject()->getComponent<eng::Text>()) text->setText(mag ? "Automatic On" : "Automatic Off");
+        if (auto* text = child->gameObject()->getComponent<eng::Text>()) {
+            const eng::Localization& texts = eng::Localization::current();
+            text->setText(mag ? texts.textOr(WordIDs::AutomaticOn, "Automatic On") : texts.textOr(WordIDs::AutomaticOff, "Automatic Off"));
+        }
     }
 }

@@ -46,6 +46,8 @@ constexpr eng::Vec2 kTechButtonAt{-100.0f, 120.0f};
 
 constexpr eng::Vec2 kTechPanelSize{1000.0f, 1560.0f};
 constexpr float kTechPanelWideHeight = 1000.0f;
+// The header band the panel's art draws at its tall height.
+constexpr float kTechHeaderBand = 152.0f;
 constexpr eng::Vec2 kRowSize{920.0f, DialogTechUpgrade::kRowHeight};
 
 const eng::Sprite* sprite(const std::string& path) { return HudArt::sprite(path); }
@@ -110,9 +112,10 @@ eng::GameObject* buildTechRow(eng::Scene& s, eng::GameObject* parent)
     item->icon = picture(s, "Icon", row, {-340, 4}, {140, 140}, itemSprite(Item::coin));
     eng::GameObject* badge = picture(s, "Badge", row, {-282, -52}, {76, 76}, sprite("ui/tech_badge"))->gameObject();
     item->icon2 = picture(s, "Icon2", badge, {0, 0}, {54, 54}, itemSprite(Item::coin));
-    item->nameTxt = text(s, "Name", row, {-20, 38}, {440, 60}, 32, kInk, {}, true);
+    // Room for a long title on two lines at the size the player reads.
+    item->nameTxt = text(s, "Name", row, {-20, 28}, {440, 100}, 32, kInk, {}, true);
     item->nameTxt->setAlignment(eng::TextAnchor::MiddleLeft);
-    item->levelTxt = text(s, "Level", row, {-20, -36}, {440, 50}, 30, item->greenColor);
+    item->levelTxt = text(s, "Level", row, {-20, -52}, {440, 46}, 30, item->greenColor);
     item->levelTxt->setAlignment(eng::TextAnchor::MiddleLeft);
 
     eng::GameObject* buy = picture(s, "ButtonBuy", row, {322, 0}, {236, 112}, sprite("ui/btn_green"))->gameObject();
@@ -144,14 +147,16 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
     panelImage->setPreserveAspect(false);
     eng::GameObject* panel = panelImage->gameObject();
     DeviceOrientationManager::reshapeOnWideScreens(panel, {0, kTechPanelWideHeight}, {0, 0});
+    // The art's header band stretches with the panel: on the shorter wide panel the title keeps
+    // to the band's middle and height, so no letter falls onto the light body below.
     const float header = kTechPanelSize.y / 2 - 75;
-    const float wideHeader = kTechPanelWideHeight / 2 - 75;
+    const float wideHeader = HudArt::headerMiddle(kTechPanelWideHeight, kTechPanelSize.y, kTechHeaderBand);
     DeviceOrientationManager::placeOnWideScreens(
         picture(s, "TitleIcon", panel, {-300, header}, {96, 96}, sprite("ui/tech_gear"))->gameObject(), {-300, wideHeader});
-    DeviceOrientationManager::placeOnWideScreens(
+    DeviceOrientationManager::reshapeOnWideScreens(
         TextLocalized::bind(text(s, "Title", panel, {0, header}, {480, 100}, 56, kWhite, {}, true), WordIDs::TechTitle)
             ->gameObject(),
-        {0, wideHeader});
+        {0, kTechHeaderBand * kTechPanelWideHeight / kTechPanelSize.y - 10}, {0, wideHeader});
     eng::GameObject* close = picture(s, "ButtonClose", panel, {kTechPanelSize.x / 2 - 58, header}, {96, 96},
                                      sprite("ui/btn_close"))->gameObject();
     DeviceOrientationManager::placeOnWideScreens(close, {kTechPanelSize.x / 2 - 58, wideHeader});
@@ -161,6 +166,8 @@ eng::GameObject* buildTechScreen(eng::Scene& s, eng::GameObject* parent)
 
     eng::GameObject* view = UiParts::box(s, "Scroll", panel, {0, -70}, {kRowSize.x + 20, kTechPanelSize.y - 220});
     DeviceOrientationManager::reshapeOnWideScreens(view, {0, kTechPanelWideHeight - 200}, {0, -60});
+    // The view itself takes the wheel and drags, so that the gaps between rows scroll too.
+    view->addComponent<eng::Image>()->setColor({1, 1, 1, 0});
     auto* scroll = view->addComponent<eng::ScrollRect>();
     scroll->setScrollSensitivity(120.0f);
     eng::GameObject* grid = s.createObject("Grid", view);

@@ -94,7 +94,8 @@ eng::GameObject* buildDialogOffline(eng::Scene& s, eng::GameObject* parent)
     bar->setFillRect(eng::RectTransform::of(fill));
     dialog->slider = bar;
     dialog->maxTimeTxt = label(s, "MaxTime", panel, {0, 125}, {780, 50}, 32, kHint, false);
-    TextLocalized::bind(label(s, "Earned", panel, {0, 62}, {780, 56}, 40, kInk, false), WordIDs::OfflineEarned);
+    // The panel's width and room for two lines, for a long language's heading.
+    TextLocalized::bind(label(s, "Earned", panel, {0, 58}, {850, 84}, 40, kInk, false), WordIDs::OfflineEarned);
 
     eng::GameObject* grid = UiParts::box(s, "grid", panel, {0, -225}, {790, 490});
     auto* cells = grid->addComponent<eng::GridLayoutGroup>();

@@ -5,6 +5,9 @@
 #include "foundation/EventManager.h"
 #include "foundation/EventNames.h"
 #include "foundation/UIControl.h"
+#include "foundation/WordIDs.h"
+
+#include "platform/Localization.h"
 
 #include <string>
 
@@ -18,7 +21,7 @@ void ResourcesShop::start()
 void ResourcesShop::onClick()
 {
     if (PlayerManager::getItemValueById(PlayerManager::GameItem::diamond) < diamond) {
-        if (EconomyLinks::toast) EconomyLinks::toast(kNotEnoughDiamond, EconomyLinks::kRed);
+        if (EconomyLinks::toast) EconomyLinks::toast(eng::Localization::current().textOr(WordIDs::NotEnoughDiamond, kNotEnoughDiamond), EconomyLinks::kRed);
         return;
     }
     if (EconomyLinks::effectAddItem) EconomyLinks::effectAddItem(nullptr, gameItem, value, UIControl::kDefaultIcons, false);

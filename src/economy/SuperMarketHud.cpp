@@ -5,6 +5,7 @@
 #include "economy/DialogSuperMarket.h"
 #include "economy/DialogSuperMarket_Item.h"
 #include "economy/EconomyLinks.h"
+#include "economy/HudArt.h"
 #include "economy/ItemCanReload.h"
 #include "foundation/ShrinkButton.h"
 #include "foundation/TextLocalized.h"
@@ -33,6 +34,8 @@ constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 // A column of the two orders on a tall screen; on a wide one they stand side by side.
 constexpr eng::Vec2 kPanelSize{980.0f, 1500.0f};
 constexpr eng::Vec2 kPanelWideSize{1880.0f, 900.0f};
+// The red band the panel's art draws at its tall height, above the awning's scallops.
+constexpr float kHeaderBand = 156.0f;
 constexpr eng::Vec2 kRowSize{920.0f, 460.0f};
 // Three ingredient cells fill the band along the top of a row, each price on one line at a
 // size the player reads.
@@ -89,6 +92,9 @@ eng::GameObject* buildCell(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* go = UiParts::box(s, "Cell", parent, {0, 0}, kCellSize);
     auto* cell = go->addComponent<ItemCanReload>();
     cell->icon = picture(s, "icon", go, {-kCellSize.x / 2 + kCellSize.y / 2, 0}, {kCellSize.y, kCellSize.y}, {});
+    // Dark behind a short stock, light behind a covered one (the cell sets its colour).
+    cell->plate = picture(s, "plate", go, {kCellSize.y / 2 - 2, 0}, {kCellSize.x - kCellSize.y + 4, kCellSize.y - 8},
+                          "ui/status_pill");
     eng::Text* txt = text(s, "txt", go, {kCellSize.y / 2, 0}, {kCellSize.x - kCellSize.y, kCellSize.y}, 30, kInk, true);
     txt->setAlignment(eng::TextAnchor::MiddleLeft);
     cell->txt = txt;
@@ -145,11 +151,14 @@ eng::GameObject* buildDialog(eng::Scene& s, eng::GameObject* parent)
 
     eng::GameObject* panel = picture(s, "Panel", root, {0, 0}, kPanelSize, "ui/market_panel")->gameObject();
     DeviceOrientationManager::reshapeOnWideScreens(panel, kPanelWideSize);
+    // The art's header band stretches with the panel: on the shorter wide panel the title keeps
+    // to the band's middle and height, clear of the awning's white scallops below it.
     const float header = kPanelSize.y / 2 - 78;
-    const float wideHeader = kPanelWideSize.y / 2 - 78;
-    DeviceOrientationManager::placeOnWideScreens(localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56, kWhite,
-                                 WordIDs::SuperMarket, true)->gameObject(),
-                       {0, wideHeader});
+    const float wideHeader = HudArt::headerMiddle(kPanelWideSize.y, kPanelSize.y, kHeaderBand);
+    DeviceOrientationManager::reshapeOnWideScreens(localized(s, "Title", panel, {0, header}, {kPanelSize.x - 300, 100}, 56,
+                                                             kWhite, WordIDs::SuperMarket, true)
+                                                       ->gameObject(),
+                                                   {0, kHeaderBand * kPanelWideSize.y / kPanelSize.y - 10}, {0, wideHeader});
     DeviceOrientationManager::placeOnWideScreens(button(s, "ButtonClose", panel, {kPanelSize.x / 2 - 70, header}, {96, 96}, "ui/btn_close",
                               [ref] { if (ref) ref->onClose(); }),
                        {kPanelWideSize.x / 2 - 70, wideHeader});

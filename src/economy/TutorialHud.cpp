@@ -35,6 +35,10 @@ constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 // upgrade dialog leaves room.
 constexpr eng::Vec2 kTalkPanelSize{1040.0f, 230.0f};
 constexpr float kTalkPanelTop = -20.0f;
+// The text wraps at a fixed size, 16 px on a 540 x 960 screen: the steps are worded to fit the
+// box in every language rather than drawn smaller.
+constexpr float kTalkTextSize = 32.0f;
+constexpr float kTalkTextHeight = 190.0f;
 
 const eng::Sprite* art(const std::string& name) { return eng::ResourceImages::load("tutorial/" + name); }
 
@@ -90,7 +94,7 @@ TalkPanel talkPanel(eng::Scene& s, eng::GameObject* root, const std::string& pan
     rect->setPivot({0.5f, 1.0f});
     rect->setAnchoredPosition({0.0f, kTalkPanelTop});
     talk.icon = picture(s, "Icon", talk.panel, {-405.0f, 0.0f}, {190.0f, 190.0f}, art("presenter_mayor"));
-    talk.text = UiParts::label(s, "Text", talk.panel, {textX, 0.0f}, {textWidth, 190.0f}, 36.0f, kInk);
+    talk.text = UiParts::label(s, "Text", talk.panel, {textX, 0.0f}, {textWidth, kTalkTextHeight}, kTalkTextSize, kInk);
     talk.text->setAlignment(eng::TextAnchor::MiddleLeft);
     talk.text->setWrap(true);
     return talk;
@@ -100,7 +104,8 @@ eng::GameObject* buildDialogTutorial(eng::Scene& s, eng::GameObject* parent)
 {
     eng::GameObject* root = screenRoot(s, "DialogTutorial", parent, false);
     auto* dialog = root->addComponent<DialogTutorial>();
-    const TalkPanel talk = talkPanel(s, root, "panel_tutorial", 520.0f, 10.0f);
+    // Between the presenter's edge and the continue button, a little clear of both.
+    const TalkPanel talk = talkPanel(s, root, "panel_tutorial", 540.0f, -5.0f);
     dialog->icon = talk.icon;
     dialog->txt = talk.text;
     const eng::Ref<DialogTutorial> ref = dialog;

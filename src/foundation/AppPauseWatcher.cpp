@@ -20,11 +20,16 @@ void AppPauseWatcher::update()
 {
     // Only a frame with a key going down has anything for it.
     idleUpdateUntilWoken();
+    // The back key resumes from the pause dialog the player sees, as a desktop game does.
+    if (eng::Input::backKeyDown() && DialogPause::isOnTop()) startRoutine(resumeAfterBackKey());
     if (!eng::Input::getKeyDown(eng::KeyCode::P) && !eng::Input::getKeyDown(eng::KeyCode::Pause)) return;
-    if (DialogPause::isOpen())
-        EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
-    else if (isPlaying())
+    // The key closes the pause dialog only where the player sees it: under the settings or the
+    // rank list it waits, and over them no second one opens.
+    if (DialogPause::isOpen()) {
+        if (DialogPause::isOnTop()) EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
+    } else if (isPlaying()) {
         DialogPause::Show();
+    }
 }
 
 void AppPauseWatcher::onApplicationFocus(bool focused)
@@ -42,6 +47,14 @@ void AppPauseWatcher::onApplicationPause(bool paused)
     if (!wasAway_) return;
     wasAway_ = false;
     startRoutine(openAfterReturn());
+}
+
+eng::Routine AppPauseWatcher::resumeAfterBackKey()
+{
+    // Closed in the key's own frame, the dialog would hand the modal flag back before the
+    // town's back-key handlers ran, and they would take the same key as an ask to exit.
+    co_await eng::nextFrame();
+    if (DialogPause::isOnTop()) EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, "", 0);
 }
 
 eng::Routine AppPauseWatcher::openAfterReturn()

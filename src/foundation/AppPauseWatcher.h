@@ -1,6 +1,7 @@
 // Pauses the town the way a desktop game does: the pause dialog opens when the window loses
 // the focus or comes back from being minimised while the town is played, and the P or Pause
-// key opens it (and closes it again).
+// key opens it (and closes it again while no dialog opened from it lies over it); the back key
+// closes it too while it is on top.
 #pragma once
 
 #include "platform/Component.h"
@@ -20,6 +21,8 @@ protected:
 private:
     // A frame after the return, when the resume's own dialogs (offline earnings) have shown.
     eng::Routine openAfterReturn();
+    // A frame after the back key went down, when no other handler can take it any more.
+    eng::Routine resumeAfterBackKey();
 
     bool wasAway_ = false;
 };

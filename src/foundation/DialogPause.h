@@ -16,6 +16,9 @@ public:
     static void Show();
     // A pause dialog is open (and not closing).
     static bool isOpen();
+    // The open pause dialog is the one the player meets: no dialog opened after it (the
+    // settings, the rank list, a question) lies over it and takes the taps.
+    static bool isOnTop();
 
     void onSettingClick();
     void onResumeClick();
@@ -31,5 +34,9 @@ protected:
     void onDisable() override;
 
 private:
+    static DialogPause* openDialog();
+
     bool closing_ = false;
+    // The modal flag was clear when this dialog opened: the flag is its own to clear.
+    bool setTheFlag_ = false;
 };

@@ -208,6 +208,7 @@ HudBuilder::Hud HudBuilder::buildHud(eng::Scene& scene, eng::GameObject* hud)
     if (!hud) hud = scene.find("HUD");
     if (!hud) hud = scene.createObject("HUD");
     if (!hud->getComponent<eng::Canvas>()) hud->addComponent<eng::Canvas>();
+    hud->getComponent<eng::Canvas>()->setMinTextSize(kReadableTextSize);
 
     Hud built;
     UIControl* control = hud->addComponent<UIControl>();

@@ -26,6 +26,9 @@ public:
     static constexpr std::string_view kMessageBubble = "Tolvane/MessageBubble";
     static constexpr std::string_view kFireWork = "Tolvane/FireWork";
     static constexpr std::string_view kTouchEffect = "Tolvane/TouchEffect";
+    // The least size, in HUD units, a text that shrinks to fit is drawn at: 14 pixels on a
+    // 540 x 960 screen and the same share of any screen's short side.
+    static constexpr float kReadableTextSize = 28.0f;
 
     // Registers every template above; call once before the City scene loads.
     static void registerFoundationTemplates();

@@ -153,6 +153,10 @@ eng::Routine MainMenuAds::loadPicture(eng::Ref<eng::GameObject> holder, std::str
     co_await eng::waitUntil(finished);
     if (!request.succeeded() || request.image().empty()) {
         eng::Log::info("App picture not loaded: " + request.error());
+        // The picture the tile holds until then is the bonus tiles' gift: an app tile showing
+        // it would promise a bonus and open a store page. Its picture stays hidden instead
+        // (the name is not shown yet).
+        if (eng::GameObject* image = holder ? holder->find("Image") : nullptr) image->setActive(false);
         co_return;
     }
     if (!holder) co_return;

@@ -260,11 +260,12 @@ eng::GameObject* buildAppRow(eng::Scene& s, eng::GameObject* parent)
     eng::GameObject* row = picture(s, "App", parent, {0, 0}, {760, 128}, art("app_row"))->gameObject();
     picture(s, "Image", row, {-310, 0}, {104, 104}, nullptr);
     // Large enough to read on a wide screen too, where the list is drawn smaller.
-    eng::Text* name = label(s, "Text", row, {-35, 0}, {410, 116}, 40);
+    eng::Text* name = label(s, "Text", row, {-45, 0}, {390, 116}, 40);
     name->setAlignment(eng::TextAnchor::MiddleLeft);
     name->setWrap(true);
-    eng::GameObject* open = button(s, "Button", row, {270, 0}, {190, 90}, art("button_open"), [] {});
-    localized(s, "Text", open, {0, 0}, {176, 80}, 40, WordIDs::OpenStore, kOnGreen)->setShrinkToFit(true);
+    // Wide enough for the longest language's word for "open".
+    eng::GameObject* open = button(s, "Button", row, {260, 0}, {220, 90}, art("button_open"), [] {});
+    localized(s, "Text", open, {0, 0}, {206, 80}, 40, WordIDs::OpenStore, kOnGreen)->setShrinkToFit(true);
     return row;
 }
 

@@ -115,6 +115,9 @@ eng::GameObject* buildRankRow(eng::Scene& s, eng::GameObject* parent)
     eng::Image* back = SideUi::picture(s, "RankRow", parent, {0.0f, 0.0f}, {800.0f, 84.0f}, "ui/rank_row");
     back->setColor(kRowPaper);
     eng::GameObject* row = back->gameObject();
+    // Hung by its top edge: the list scrolls a row's anchored height to the view's top, and so
+    // shows the whole row there, not half of it under the view's edge.
+    eng::RectTransform::of(row)->setPivot({0.5f, 1.0f});
     auto* item = row->addComponent<DialogRankList_Item>();
     item->panel = back;
     item->numberTxt = SideUi::text(s, "Number", row, {-340.0f, 0.0f}, {110.0f, 70.0f}, 38.0f);

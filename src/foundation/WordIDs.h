@@ -220,7 +220,21 @@ enum class WordIDs : int {
     SaveFailedReadOnly = 1001,
     SaveFailedPermission = 1002,
     SaveFailedOther = 1003,
+    // The same when only the preferences (settings, tutorial progress) cannot be written.
+    PrefsFailedDiskFull = 1140,
+    PrefsFailedReadOnly = 1141,
+    PrefsFailedPermission = 1142,
+    PrefsFailedOther = 1143,
     // What the promoted-app menu's bonus tiles show.
     BonusCoins = 1020,
     BonusDiamonds = 1021,
+    // The building list's word for a kind with no site open yet.
+    Locked = 1100,
+    // The manager picker's and the upgrade dialog's words, and two refusals.
+    ManagerLevel = 1180,
+    ClickToAdd = 1181,
+    AutomaticOn = 1182,
+    AutomaticOff = 1183,
+    NotEnoughDiamond = 1184,
+    UpgradeRunning = 1185,
 };

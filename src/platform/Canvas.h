@@ -36,6 +36,12 @@ public:
     // The camera followed; nullptr uses the main camera.
     Camera* camera() const;
     void setCamera(Camera* c) { detail::uiChangedAt(gameObject()); camera_ = c; }
+    // The least size, in this canvas's units, that a text shrinking to fit its box is drawn at,
+    // whatever scale its panel is drawn at: a text that would need less breaks into lines at
+    // a size from its own down to this one, where its box holds them without cutting a word;
+    // only where no such lines fit does it shrink further. 0: no floor.
+    float minTextSize() const { return minTextSize_; }
+    void setMinTextSize(float units) { detail::uiChangedAt(gameObject()); minTextSize_ = units > 0.0f ? units : 0.0f; }
     float planeDistance() const { return planeDistance_; }
     void setPlaneDistance(float d) { detail::uiChangedAt(gameObject()); planeDistance_ = d; }
 
@@ -67,6 +73,7 @@ private:
     int sortingOrder_ = 0;
     Camera* camera_ = nullptr;
     float planeDistance_ = 10.0f;
+    float minTextSize_ = 0.0f;
     friend void detail::layoutChangedAt(const GameObject* at);
     // The layout revision the last layout pass left: the same one now means nothing to lay out
     // unless a change was made inside this canvas since.

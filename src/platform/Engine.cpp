@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
@@ -16,6 +17,7 @@ namespace {
 Engine* g_current = nullptr;
 constexpr const char* kLatestMomentKey = "LatestMoment";
 constexpr double kWriteRetrySeconds = 5.0;
+constexpr std::int64_t kBehindWorthWarningMicros = 1000000;
 } // namespace
 
 Engine* Engine::currentPtr() { return g_current; }
@@ -68,13 +70,24 @@ std::int64_t Engine::wallMicros() {
         const KeyValueStore& p = prefs();
         if (p.has(kLatestMomentKey)) {
             const DateTime saved = p.getDateTime(kLatestMomentKey, DateTime(utc));
-            if (saved.micros() > utc)
-                Log::warning("The clock reads " + DateTime(utc).toIsoUtcString() + ", before the latest moment seen, " +
-                             saved.toIsoUtcString() + ": time stands still until it catches up");
+            // Under a second is no clock set back worth a word (a run's last moment and the
+            // next start's reading differ by that much).
+            const std::int64_t behind = subSaturated64(saved.micros(), utc);
+            if (behind >= kBehindWorthWarningMicros)
+                Log::warning("The clock reads " + DateTime(utc).toIsoUtcString() + ", " + std::to_string(behind / 1000000) +
+                             " s before the latest moment seen, " + saved.toIsoUtcString() +
+                             ": the game's time goes on from that moment as time passes, and follows the clock again "
+                             "once the clock is past it");
             latest_.seen(saved.micros());
         }
     }
     return addSaturated64(latest_.read(utc, clock_->monotonicSeconds()), offset);
+}
+
+std::optional<std::int64_t> Engine::savedLatestMoment() {
+    const KeyValueStore& p = prefs();
+    if (!p.has(kLatestMomentKey)) return std::nullopt;
+    return p.getDateTime(kLatestMomentKey, DateTime{}).micros();
 }
 
 void Engine::keepLatestMoment() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     // moment these save files have seen, kept across runs, so a clock set back counts as no
     // time rather than as time away; a change of time zone still moves it.
     std::int64_t wallMicros();
+    // The latest UTC moment an earlier run over this data folder saw, if one did.
+    std::optional<std::int64_t> savedLatestMoment();
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Scene* scene() { return scene_.get(); }

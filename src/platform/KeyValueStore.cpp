@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -90,9 +91,11 @@ bool fileExists(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The whole text of a regular file. Anything else (a pipe, a device, a folder) is refused
-// without waiting on it: opening without blocking, then looking at what was opened.
-bool readRegularFile(const std::string& path, std::string& out) {
+// The whole text of a regular file of at most maxBytes. Anything else (a pipe, a device, a
+// folder) is refused without waiting on it: opening without blocking, then looking at what was
+// opened. A larger file is refused before any of it is read; `size` then says how large.
+bool readRegularFile(const std::string& path, std::string& out, std::size_t maxBytes, std::uint64_t& size) {
+    size = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -100,12 +103,25 @@ bool readRegularFile(const std::string& path, std::string& out) {
         ::close(fd);
         return false;
     }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        size = static_cast<std::uint64_t>(st.st_size);
+        ::close(fd);
+        return false;
+    }
     out.clear();
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+            size = out.size() + static_cast<std::size_t>(n);
+            ::close(fd);
+            out.clear();
+            return false;
+        }
         out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -186,9 +202,20 @@ std::string KeyValueStore::WriteError::reason() const {
 }
 
 bool KeyValueStore::readFile(const std::string& file, std::map<std::string, Value>& out) const {
-    std::string text;
-    if (!readRegularFile(file, text) || text.empty()) return false;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc;
+    {
+        std::string text;
+        std::uint64_t size = 0;
+        if (!readRegularFile(file, text, kMaxFileBytes, size)) {
+            if (size > 0)
+                Log::warning(fileName(file) + " is " + std::to_string(size) +
+                             " bytes, far more than any the game writes: not read (" + file + ")");
+            return false;
+        }
+        if (text.empty()) return false;
+        // The text goes as soon as it is parsed: a large file is not held twice.
+        doc = nlohmann::json::parse(text, nullptr, false);
+    }
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc.contains("checksum")) return false;
     const auto& entries = doc["entries"];
     if (!entries.is_object() || !doc["checksum"].is_string()) return false;
@@ -232,14 +259,18 @@ KeyValueStore::LoadSource KeyValueStore::load() {
     const bool bakExists = fileExists(bak);
     if (!mainExists && !bakExists) return loadedFrom_ = LoadSource::None; // first run
     values_.clear();
+    // Each line names the file (the save file or the preferences) and what became of it.
+    const std::string name = fileName(path_);
+    const std::string kept = mainExists ? "; the damaged copy is kept as " + name + ".damaged" : std::string();
+    const std::string where = " (" + path_ + ")";
     if (bakExists && readFile(bak, values_)) {
-        Log::warning(std::string(mainExists ? "Save file damaged, loaded its backup: " : "Save file missing, loaded its backup: ") + path_);
+        Log::warning(name + (mainExists ? " damaged" : " missing") + ": loaded its backup, " + name + ".bak" + kept + where);
         dirty_ = true; // put a good main file back at the next write
         return loadedFrom_ = LoadSource::Backup;
     }
     values_.clear();
-    Log::warning("Save file damaged and no good backup, starting from defaults (the damaged file is kept as " +
-                 fileName(path_) + ".damaged): " + path_);
+    Log::warning(name + (mainExists ? " damaged and no good backup" : " missing and its backup damaged") +
+                 ": starting from defaults" + kept + where);
     return loadedFrom_ = LoadSource::Defaults;
 }
 
@@ -256,7 +287,7 @@ std::string KeyValueStore::serialize() const {
 bool KeyValueStore::fail(int code) {
     WriteError error{path_, code};
     if (writeError_ != error)
-        Log::error("Cannot write save file " + path_ + ": " + error.reason() + " (the last good copy stays)");
+        Log::error("Cannot write " + path_ + ": " + error.reason() + " (the last good copy stays)");
     writeError_ = std::move(error);
     return false;
 }
@@ -301,7 +332,7 @@ bool KeyValueStore::flush() {
     mainTrusted_ = true;
     keepDamaged_ = false;
     dirty_ = false;
-    if (writeError_) Log::info("Save file written again: " + path_);
+    if (writeError_) Log::info("Written again: " + path_);
     writeError_.reset();
     return true;
 }

@@ -36,12 +36,16 @@ public:
     // refused rather than kept and written back again and again.
     static constexpr std::size_t kMaxValueBytes = 64 * 1024;
     static constexpr std::size_t kMaxKeyBytes = 1024;
+    // A whole file: the game's own are a few kilobytes. A larger one is not read at all (it
+    // loads as a damaged file would: its backup, else defaults), so that a planted one costs
+    // no memory to refuse.
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
 
     // An empty path keeps the store in memory only.
     explicit KeyValueStore(std::string path = {});
 
-    // Reads the file, else its backup, else starts empty; says so in one log line when the
-    // file was damaged or missing with a backup present. Only a regular file is read (a pipe
+    // Reads the file, else its backup, else starts empty; says so in one log line naming the
+    // file when it was damaged or missing with a backup present. Only a regular file is read (a pipe
     // or a device in its place reads as damaged). A damaged file is kept beside the store as
     // "<file>.damaged" by the next write instead of being overwritten.
     LoadSource load();

@@ -36,6 +36,12 @@ public:
         return text(static_cast<int>(id));
     }
     bool has(int id) const;
+    // The text of an id, or the given words where no list holds it (a scene built without texts).
+    template <class E>
+        requires std::is_enum_v<E>
+    std::string textOr(E id, const std::string& otherwise) const {
+        return has(static_cast<int>(id)) ? text(static_cast<int>(id)) : otherwise;
+    }
 
     // The text with its placeholders filled ("{0}", "{1:00}").
     std::string format(int id, const std::vector<LocalizationArg>& args) const;

@@ -36,7 +36,7 @@ Presentation* Presentation::current() {
 Presentation::Presentation(Engine& engine, PresentationOptions options) : engine_(engine), options_(std::move(options)) {
     Input::reset();
     if (!options_.headless) {
-        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver);
+        window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver, options_.renderer);
         if (!window_) Log::info("No display available; running headless");
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -61,11 +61,31 @@ void Presentation::setScreenSize(int width, int height) {
 void Presentation::drawFrame(Renderer& r) {
     Canvas::forceUpdateCanvases();
     r.beginFrame();
+    if (r.wantsGathering()) gatherFrame(r);
     if (const Camera* cam = Camera::main()) drawWorld(r, *cam, cam->backgroundColor());
     else r.clear(Color::black());
     ui_.draw(r);
     // Developer labels sit above everything the player sees.
     DebugOverlay::current().draw(r);
+    r.endFrame();
+}
+
+namespace {
+
+bool drawnIn(const Renderer2D& w, const Bounds2D& view) { return w.gameObject() && w.shouldDraw() && view.overlaps(w.bounds()); }
+
+} // namespace
+
+void Presentation::gatherFrame(Renderer& r) {
+    r.beginGathering();
+    if (const Camera* cam = Camera::main()) {
+        const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
+        const Bounds2D view = cam->viewBounds();
+        for (Renderer2D* w : Registry<Renderer2D>::all())
+            if (drawnIn(*w, view)) w->draw(ctx);
+    }
+    ui_.draw(r);
+    r.endGathering();
 }
 
 namespace {
@@ -133,12 +153,10 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
     };
     std::vector<Item> visible;
     const Bounds2D view = cam.viewBounds();
-    for (Renderer2D* w : Registry<Renderer2D>::all()) {
-        if (!w->gameObject() || !w->shouldDraw()) continue;
-        if (view.overlaps(w->bounds()))
+    for (Renderer2D* w : Registry<Renderer2D>::all())
+        if (drawnIn(*w, view))
             visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
                                w->serial(), w, {}, false, {}});
-    }
     std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -294,7 +312,7 @@ void Presentation::waitForWindowEvents(int timeoutMs) {
 void Presentation::render() {
     if (!window_) return;
     drawFrame(window_->renderer());
-    window_->renderer().present();
+    window_->present();
 }
 
 void Presentation::onObjectDestroyed(GameObject* object) { tweens_.objectDestroyed(object); }

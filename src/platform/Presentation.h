@@ -22,6 +22,13 @@ class Engine;
 class Renderer;
 class SdlWindow;
 
+// How a window draws: SDL's accelerated renderer (the GPU), or software frames as screenshots
+// are drawn, shown through the window system's own image of the window. Automatic takes the
+// software one where the machine has no GPU (no render device under /dev/dri), since SDL's
+// accelerated renderer there is a GL driver rasterizing on the CPU, far heavier in memory and
+// start-up; SDL's SDL_RENDER_DRIVER setting, when given, is left to choose.
+enum class WindowRenderer { Automatic, Software, Accelerated };
+
 struct PresentationOptions {
     // Headless: no window; frames are drawn only when a screenshot asks.
     bool headless = true;
@@ -30,6 +37,7 @@ struct PresentationOptions {
     std::string title = "Hallstead";
     // Opens the window also on SDL's dummy video driver (tests of the window's run loop).
     bool acceptDummyDriver = false;
+    WindowRenderer renderer = WindowRenderer::Automatic;
 };
 
 class Presentation : public EngineModule {
@@ -80,6 +88,9 @@ private:
     // Draws the world renderers the camera sees: those that rest and can be drawn first
     // without changing the picture come from a cached layer, the others are drawn over it.
     void drawWorld(Renderer& renderer, const Camera& camera, Color background);
+    // Goes through what the frame will draw, without drawing or touching the world layer, so
+    // that the renderer decodes the pictures it meets at new sizes side by side.
+    void gatherFrame(Renderer& renderer);
     // A world renderer as it was drawn: which one, its place and its look.
     struct StaticEntry {
         const void* renderer = nullptr;

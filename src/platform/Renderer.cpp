@@ -1,6 +1,7 @@
 #include "platform/Renderer.h"
 
 #include "platform/Font.h"
+#include "platform/JobBatch.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -45,14 +47,24 @@ std::uint32_t tintBytes(SDL_Color c) {
     return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-// Multiplies every pixel of the RGBA32 surface by the tint as SDL's colour and alpha
-// modulation does when it blits, so the copy draws as the tinted original would.
+// A colour byte times a tint byte, as SDL's colour and alpha modulation multiplies them.
+Uint8 times(unsigned c, unsigned m) { return static_cast<Uint8>(c * m / 255u); }
+
+// An RGBA colour (bytes R, G, B, A) with the tint multiplied in.
+std::uint32_t tinted(std::uint32_t c, std::uint32_t tint) {
+    std::uint32_t out = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) out |= std::uint32_t{times((c >> shift) & 0xffu, (tint >> shift) & 0xffu)} << shift;
+    return out;
+}
+
+// Multiplies every pixel of the RGBA32 surface by the tint, so the copy draws as the tinted
+// original would.
 void modulate(SDL_Surface* s, std::uint32_t tint) {
     const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(row[x] * mod[x & 3] / 255u);
+        for (int x = 0; x < s->w * 4; ++x) row[x] = times(row[x], mod[x & 3]);
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
@@ -75,6 +87,28 @@ void mirror(SDL_Surface* s, int flip) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// A copy of the whole picture at that size, untinted and unflipped, is the picture itself.
+bool asDecoded(int w, int h, std::uint32_t tint, int flip, int wholeW, int wholeH) {
+    return tint == kUntinted && flip == 0 && w == wholeW && h == wholeH;
+}
+
+// A copy of `at` of the RGBA32 surface `from`, w x h (at most `at`'s size), with the tint
+// multiplied in and mirrored by `flip`; nullptr when no surface can be made. It reads only
+// `from`, so it may run beside other work.
+SDL_Surface* cutCopy(SDL_Surface* from, SDL_Rect at, int w, int h, std::uint32_t tint, int flip) {
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!to) return nullptr;
+    const int cw = std::min({w, at.w, from->w - at.x});
+    const int ch = std::min({h, at.h, from->h - at.y});
+    for (int y = 0; y < ch; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + y) * from->pitch + at.x * 4,
+                    static_cast<std::size_t>(std::max(0, cw)) * 4);
+    if (tint != kUntinted) modulate(to, tint);
+    mirror(to, flip);
+    return to;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -93,11 +127,14 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
     }
     auto out = std::make_unique<Renderer>(r);
     out->surface_ = surface;
+    out->screenPixels_ = surface->pixels;
     out->owned_ = true;
+    out->software_ = true;
     return out;
 }
 
 Renderer::~Renderer() {
+    endFrame();
     dropLayers();
     dropScaled();
     dropGlyphs();
@@ -123,6 +160,7 @@ int Renderer::height() const {
 bool Renderer::resize(int width, int height) {
     if (!owned_) return false;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
+    endFrame();
     // Uploaded textures belong to the old renderer.
     dropLayers();
     dropScaled();
@@ -132,13 +170,17 @@ bool Renderer::resize(int width, int height) {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    screenPixels_ = surface_ ? surface_->pixels : nullptr;
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return renderer_ != nullptr;
 }
 
 void Renderer::beginFrame() {
+    endFrame();
     Texture::frameDrawn();
+    newSizesLastFrame_ = newSizes_;
+    newSizes_ = 0;
     if (++frames_ % kScaledKeepFrames == 0) dropUnusedScaled();
     // A tinted copy not drawn again in the frame after it was made was a step of a fade.
     const auto dropFaded = [this](auto& fresh, auto& copies) {
@@ -146,7 +188,8 @@ void Renderer::beginFrame() {
             if (made.second + 2 > frames_) return false;
             auto it = copies.find(made.first);
             if (it != copies.end() && it->second.lastUsed == made.second) {
-                SDL_DestroyTexture(it->second.texture);
+                // Glyph copies are textures; sprite copies free themselves.
+                if constexpr (requires { it->second.texture; }) SDL_DestroyTexture(it->second.texture);
                 copies.erase(it);
             }
             return true;
@@ -156,28 +199,104 @@ void Renderer::beginFrame() {
     dropFaded(freshGlyphs_, tintedGlyphs_);
 }
 
+// A frame with at least this many copies of vector pictures at sizes not made yet decodes them
+// side by side; fewer are decoded as they come.
+constexpr std::size_t kGatherAfterNewSizes = 8;
+
+bool Renderer::wantsGathering() const { return gatheringOn_ && (frames_ == 1 || newSizesLastFrame_ >= kGatherAfterNewSizes); }
+
+void Renderer::beginGathering() {
+    endFrame();
+    gathering_ = true;
+}
+
+void Renderer::endGathering() {
+    gathering_ = false;
+    if (groups_.empty()) return;
+    for (CopyGroup& g : groups_) {
+        g.held = g.texture->heldAt(g.wholeW, g.wholeH);
+        if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
+    }
+    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, JobBatch::defaultThreads());
+}
+
+void Renderer::endFrame() {
+    if (batch_) batch_->finish();
+    for (CopyGroup& g : groups_) keepGroup(g);
+    batch_.reset();
+    groups_.clear();
+    pending_.clear();
+    pendingUploads_.clear();
+}
+
 void Renderer::clear(Color c) {
+    if (gathering_) return;
     const SDL_Color s = sdlColor(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* Renderer::upload(const Texture& texture) {
+SDL_Texture* Renderer::upload(const Texture& texture) { return upload(texture, {texture.width(), texture.height()}); }
+
+SDL_Texture* Renderer::upload(const Texture& texture, std::pair<int, int> size) {
+    const bool own = size.first == texture.width() && size.second == texture.height();
+    const UploadKey key{texture.id(), size.first, size.second};
     // An upload stands for the pixels: they need not be in memory to draw it again.
-    auto found = uploads_.find(texture.id());
-    if (found != uploads_.end() && found->second.texture && found->second.version == texture.version())
+    auto found = uploads_.find(key);
+    if (found != uploads_.end() && found->second.texture && found->second.version == texture.version()) {
+        found->second.lastUsed = frames_;
         return found->second.texture;
-    SDL_Surface* pixels = texture.surface();
+    }
+    if (const auto p = pendingUploads_.find(key); p != pendingUploads_.end()) {
+        batch_->waitFor(p->second);
+        keepGroup(groups_[p->second]);
+        pendingUploads_.erase(p);
+    } else if (!own) {
+        ++newSizes_;
+    }
+    SDL_Surface* pixels = own ? texture.surface() : texture.surfaceAt(size.first, size.second);
     if (!pixels) return nullptr;
-    Upload& u = uploads_[texture.id()];
+    Upload& u = uploads_[key];
     if (u.texture) SDL_DestroyTexture(u.texture);
     u.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     u.version = texture.version();
     u.opaque = opaqueIn(pixels, nullptr);
+    u.lastUsed = frames_;
     if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    // A window draws every size from the upload (software frames make copies from the pixels).
-    if (u.texture && !owned_) texture.releasePixels();
+    // A window draws from its uploads (software frames make copies from the pixels).
+    if (u.texture && !software_) texture.releasePixels();
     return u.texture;
+}
+
+std::size_t Renderer::uploadedPixels() const {
+    std::size_t n = 0;
+    for (const auto& [key, u] : uploads_)
+        if (u.texture) n += static_cast<std::size_t>(std::get<1>(key)) * static_cast<std::size_t>(std::get<2>(key));
+    return n;
+}
+
+std::pair<int, int> Renderer::uploadSize(const Texture& texture, PixelRect src, float w, float h) {
+    const int fw = texture.width();
+    const int fh = texture.height();
+    const float scale = std::max(std::fabs(w) / static_cast<float>(std::max(1, src.w)), std::fabs(h) / static_cast<float>(std::max(1, src.h)));
+    // Never past the largest texture a GPU surely takes.
+    const float most = 4096.0f / static_cast<float>(std::max({fw, fh, 1}));
+    const float step = std::clamp(std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 2.0f) / 2.0f), 1.0f / 64.0f, std::max(1.0f, most));
+    if (step == 1.0f) return {fw, fh};
+    return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(fw) * step))), std::max(1, static_cast<int>(std::ceil(static_cast<float>(fh) * step)))};
+}
+
+Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, int w, int h) {
+    const double kx = static_cast<double>(w) / std::max(1, src.w);
+    const double ky = static_cast<double>(h) / std::max(1, src.h);
+    WholeAtScale out;
+    out.w = std::max(1, static_cast<int>(std::lround(texture.width() * kx)));
+    out.h = std::max(1, static_cast<int>(std::lround(texture.height() * ky)));
+    const int cw = std::min(w, out.w);
+    const int ch = std::min(h, out.h);
+    out.at = {std::clamp(static_cast<int>(std::lround(src.x * kx)), 0, out.w - cw),
+              std::clamp(static_cast<int>(std::lround(src.y * ky)), 0, out.h - ch), cw, ch};
+    return out;
 }
 
 const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
@@ -185,52 +304,136 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     // The copy stands for the pixels: only a new copy needs them in memory.
-    if (s.texture && s.version == texture.version()) return &s;
+    if (s.copy && s.version == texture.version()) return &s;
+    if (tint != kUntinted && !s.copy) fresh_.push_back({key, frames_});
+    s.copy.reset();
+    s.version = texture.version();
+    // Made on a worker thread for a gathered frame: taken when done.
+    if (const auto p = pending_.find(key); p != pending_.end()) {
+        const auto [group, index] = p->second;
+        pending_.erase(p);
+        batch_->waitFor(group);
+        CopyGroup& g = groups_[group];
+        keepGroup(g);
+        if ((s.copy = std::move(g.copies[index].copy))) return &s;
+    }
+    // Vector art is drawn from its file at the scale shown (the whole picture, cut to the part
+    // shown); other pictures are scaled from their pixels.
+    if (texture.scalable()) {
+        const WholeAtScale whole = wholeAtScale(texture, src, w, h);
+        if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
+            ++newSizes_;
+            if (asDecoded(w, h, tint, flip, whole.w, whole.h)) s.copy = SpriteCopy::share(from);
+            else s.copy = SpriteCopy::adopt(cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip));
+            return s.copy ? &s : nullptr;
+        }
+    }
     SDL_Surface* from = texture.surface();
     if (!from) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
         scaled_.erase(key);
         return nullptr;
     }
-    if (tint != kUntinted && !s.texture) fresh_.push_back({key, frames_});
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s.texture = nullptr;
-    s.version = texture.version();
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!to) return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(from, &mode);
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_Rect sr{src.x, src.y, src.w, src.h};
-    SDL_Rect dr{0, 0, w, h};
-    const bool ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
-    SDL_SetSurfaceBlendMode(from, mode);
-    if (ok) {
-        if (tint != kUntinted) modulate(to, tint);
-        mirror(to, flip);
-        s.opaque = opaqueIn(to, nullptr);
-        s.texture = SDL_CreateTextureFromSurface(renderer_, to);
+    bool ok = true;
+    if (src.w == 1 && src.h == 1) {
+        // One pixel stretched (a plain colour): every pixel of the copy is that pixel tinted.
+        const std::uint32_t p = tinted(texture.pixel(src.x, src.y), tint);
+        SDL_FillRect(to, nullptr, SDL_MapRGBA(to->format, p >> 24, (p >> 16) & 0xffu, (p >> 8) & 0xffu, p & 0xffu));
+    } else {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(from, &mode);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect sr{src.x, src.y, src.w, src.h};
+        SDL_Rect dr{0, 0, w, h};
+        ok = SDL_BlitScaled(from, &sr, to, &dr) == 0;
+        SDL_SetSurfaceBlendMode(from, mode);
+        if (ok && tint != kUntinted) modulate(to, tint);
+        if (ok) mirror(to, flip);
     }
-    SDL_FreeSurface(to);
-    return s.texture ? &s : nullptr;
+    if (!ok) {
+        SDL_FreeSurface(to);
+        return nullptr;
+    }
+    s.copy = SpriteCopy::adopt(to);
+    return s.copy ? &s : nullptr;
+}
+
+void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
+    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+    if (pending_.contains(key)) return;
+    if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.copy && found->second.version == texture.version())
+        return;
+    const WholeAtScale whole = wholeAtScale(texture, src, w, h);
+    // Groups in the order the frame first draws from them, which is the order workers take them.
+    auto g = std::find_if(groups_.begin(), groups_.end(), [&](const CopyGroup& c) {
+        return c.texture == &texture && c.wholeW == whole.w && c.wholeH == whole.h;
+    });
+    if (g == groups_.end()) {
+        groups_.push_back({});
+        g = groups_.end() - 1;
+        g->texture = &texture;
+        g->wholeW = whole.w;
+        g->wholeH = whole.h;
+    }
+    pending_[key] = {static_cast<std::size_t>(g - groups_.begin()), g->copies.size()};
+    g->copies.push_back({key, whole.at, w, h, tint, flip, nullptr});
+}
+
+void Renderer::gatherUpload(const Texture& texture, std::pair<int, int> size) {
+    const UploadKey key{texture.id(), size.first, size.second};
+    if (size.first == texture.width() && size.second == texture.height()) return;
+    if (pendingUploads_.contains(key)) return;
+    if (const auto found = uploads_.find(key); found != uploads_.end() && found->second.texture && found->second.version == texture.version())
+        return;
+    groups_.push_back({});
+    groups_.back().texture = &texture;
+    groups_.back().wholeW = size.first;
+    groups_.back().wholeH = size.second;
+    pendingUploads_[key] = groups_.size() - 1;
+}
+
+void Renderer::makeGroup(std::size_t i) {
+    CopyGroup& g = groups_[i];
+    SDL_Surface* whole = g.held;
+    if (!whole && g.decode) {
+        g.made = g.decode->run();
+        if (g.made) g.content = g.decode->contentIn(g.made);
+        whole = g.made;
+    }
+    if (!whole) return;
+    for (CopyJob& job : g.copies) {
+        // The picture this job decoded, drawn as it is, is shared with its texture, not copied.
+        if (g.made && asDecoded(job.w, job.h, job.tint, job.flip, g.wholeW, g.wholeH)) job.copy = SpriteCopy::share(g.made);
+        else job.copy = SpriteCopy::adopt(cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip));
+    }
+}
+
+void Renderer::keepGroup(CopyGroup& g) {
+    if (g.kept) return;
+    g.kept = true;
+    if (g.made) g.texture->keepAt(g.wholeW, g.wholeH, g.made, g.content);
+    g.made = nullptr;
 }
 
 void Renderer::dropScaled() {
-    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     scaled_.clear();
     fresh_.clear();
 }
 
 void Renderer::dropUnusedScaled() {
-    const auto dropUnused = [this](auto& copies) {
-        std::erase_if(copies, [this](const auto& entry) {
-            if (frames_ - entry.second.lastUsed < kScaledKeepFrames) return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
-    };
-    dropUnused(scaled_);
-    dropUnused(tintedGlyphs_);
+    const auto unused = [this](const auto& entry) { return frames_ - entry.second.lastUsed >= kScaledKeepFrames; };
+    std::erase_if(scaled_, unused);
+    std::erase_if(uploads_, [&](const auto& entry) {
+        if (!unused(entry)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(tintedGlyphs_, [&](const auto& entry) {
+        if (!unused(entry)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void Renderer::dropGlyphs() {
@@ -251,48 +454,55 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
     const SDL_FRect d{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
     const SDL_FPoint center{q.center.x, q.center.y};
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (owned_ && q.angleClockwise == 0.0f) {
+    if (software_ && q.angleClockwise == 0.0f) {
         // Software: pixel edges rounded from the quad's edges, so quads that meet leave no
-        // seam; a copy at that size, tint and flip drawn 1:1, and without blending when nothing
-        // shows through.
+        // seam; a copy at that size, tint and flip drawn 1:1 onto the frame (see SpriteCopy).
         const int x0 = static_cast<int>(std::lround(q.dst.x));
         const int y0 = static_cast<int>(std::lround(q.dst.y));
         const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
         const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
         if (x1 <= x0 || y1 <= y0) return;
-        const int w = x1 - x0;
-        const int h = y1 - y0;
-        const SDL_Rect at{x0, y0, w, h};
-        const bool sameSize = w == src.w && h == src.h;
         const std::uint32_t tint = tintBytes(c);
-        const bool asIs = sameSize && tint == kUntinted && flip == 0;
-        // Only what is drawn is uploaded: the copy, or the texture drawn as it is.
-        const Scaled* copy = asIs ? nullptr : scaledCopy(texture, src, w, h, tint, flip);
-        SDL_Texture* drawn = copy ? copy->texture : (asIs ? upload(texture) : nullptr);
-        if (drawn) {
-            const bool opaque = copy ? copy->opaque : uploads_[texture.id()].opaque;
-            SDL_SetTextureColorMod(drawn, 255, 255, 255);
-            SDL_SetTextureAlphaMod(drawn, 255);
-            SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, drawn, copy ? nullptr : &s, &at);
+        if (gathering_) {
+            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, tint, flip);
             return;
         }
+        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, tint, flip)) {
+            // What the SDL renderer was given before is drawn first.
+            SDL_RenderFlush(renderer_);
+            const PixelRect clip = clipRect();
+            copy->copy->drawOnto(surface_, x0, y0, SDL_Rect{clip.x, clip.y, clip.w, clip.h});
+        }
+        return;
     }
-    SDL_Texture* t = upload(texture);
+    // Vector art goes up at about the size it is drawn at, the rest at its own.
+    const std::pair<int, int> size =
+        texture.scalable() && !software_ ? uploadSize(texture, src, q.dst.w, q.dst.h) : std::pair<int, int>{texture.width(), texture.height()};
+    if (gathering_) {
+        if (texture.scalable() && !software_) gatherUpload(texture, size);
+        return;
+    }
+    SDL_Texture* t = upload(texture, size);
     if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // The source rectangle in the upload's pixels.
+    const float kx = static_cast<float>(size.first) / static_cast<float>(std::max(1, texture.width()));
+    const float ky = static_cast<float>(size.second) / static_cast<float>(std::max(1, texture.height()));
+    const SDL_Rect su{static_cast<int>(std::lround(static_cast<float>(s.x) * kx)), static_cast<int>(std::lround(static_cast<float>(s.y) * ky)),
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(s.w) * kx))),
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(s.h) * ky)))};
     if (q.angleClockwise == 0.0f && flip == 0)
-        SDL_RenderCopyF(renderer_, t, &s, &d);
+        SDL_RenderCopyF(renderer_, t, &su, &d);
     else
-        SDL_RenderCopyExF(renderer_, t, &s, &d, q.angleClockwise, &center, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, t, &su, &d, q.angleClockwise, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const QuadDraw& quad) {
     // A window lets the pixels go once uploaded: what the world layer reads of them (the clear
     // margins) is found first.
-    if (!owned_) sprite.contentRect();
+    if (!software_) sprite.contentRect();
     if (sprite.texture()) drawTexture(*sprite.texture(), sprite.rect(), quad);
     if (sprite.isPlaceholder()) drawPlaceholderLabel(sprite, quad);
 }
@@ -311,6 +521,7 @@ void Renderer::drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& q) {
 }
 
 void Renderer::fillRect(ScreenRect r, Color color) {
+    if (gathering_) return;
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect d{r.x, r.y, r.w, r.h};
@@ -318,6 +529,7 @@ void Renderer::fillRect(ScreenRect r, Color color) {
 }
 
 void Renderer::outlineRect(ScreenRect r, Color color) {
+    if (gathering_) return;
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect d{r.x, r.y, r.w, r.h};
@@ -325,7 +537,7 @@ void Renderer::outlineRect(ScreenRect r, Color color) {
 }
 
 void Renderer::drawPolyline(const std::vector<Vec2>& pts, float width, Color color) {
-    if (pts.size() < 2 || color.a <= 0.0f) return;
+    if (gathering_ || pts.size() < 2 || color.a <= 0.0f) return;
     const SDL_Color c = sdlColor(color);
     if (width <= 1.0f) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -351,7 +563,7 @@ void Renderer::drawPolyline(const std::vector<Vec2>& pts, float width, Color col
 }
 
 void Renderer::fillCircle(Vec2 center, float radius, Color color) {
-    if (radius <= 0.0f || color.a <= 0.0f) return;
+    if (gathering_ || radius <= 0.0f || color.a <= 0.0f) return;
     const SDL_Color c = sdlColor(color);
     const int segments = std::clamp(static_cast<int>(radius), 8, 48);
     std::vector<SDL_Vertex> v;
@@ -377,7 +589,7 @@ const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.w = s->w;
         g.h = s->h;
-        if (owned_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (software_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
@@ -402,6 +614,7 @@ SDL_Texture* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std:
 }
 
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
+    if (gathering_) return;
     for (const LaidGlyph& lg : text.glyphs) {
         const Glyph* g = glyph(lg.font, lg.codepoint);
         if (!g) continue;
@@ -421,7 +634,9 @@ void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) 
 }
 
 void Renderer::setClip(std::optional<ScreenRect> clip) {
+    if (gathering_) return;
     if (!clip) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -430,29 +645,50 @@ void Renderer::setClip(std::optional<ScreenRect> clip) {
     const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
     const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
     // An empty clip must hide everything, but SDL reads a 0-size rect as "no clip".
-    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, x1 > x0 && y1 > y0 ? &r : nullptr);
     if (x1 <= x0 || y1 <= y0) {
+        clip_ = PixelRect{0, 0, 0, 0};
         const SDL_Rect off{-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer_, &off);
+        return;
     }
+    clip_ = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PixelRect Renderer::clipRect() const {
+    if (clip_) return *clip_;
+    return PixelRect{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 bool Renderer::beginLayer(int slot, Color background) {
-    if (drawingLayer_ >= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (gathering_ || drawingLayer_ >= 0) return false;
     Layer& l = layers_[slot];
-    if (!l.texture || l.w != w || l.h != h) {
-        if (l.texture) SDL_DestroyTexture(l.texture);
-        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        l.w = w;
-        l.h = h;
-        if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+    if (software_) {
+        // Drawn on the frame's own surface with the layer's pixels in place of the screen's, so
+        // that every way of drawing reaches it.
+        if (!surface_ || !screenPixels_) return false;
+        const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+        if (l.pixels.size() != bytes) l.pixels.assign(bytes, 0);
+        l.w = surface_->w;
+        l.h = surface_->h;
+        SDL_RenderFlush(renderer_);
+        surface_->pixels = l.pixels.data();
+    } else {
+        if (!SDL_RenderTargetSupported(renderer_)) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (!l.texture || l.w != w || l.h != h) {
+            if (l.texture) SDL_DestroyTexture(l.texture);
+            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+            l.w = w;
+            l.h = h;
+            if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        }
+        if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     }
-    if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     drawingLayer_ = slot;
     clear(background);
     return true;
@@ -460,19 +696,40 @@ bool Renderer::beginLayer(int slot, Color background) {
 
 void Renderer::endLayer() {
     if (drawingLayer_ < 0) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (software_) {
+        SDL_RenderFlush(renderer_);
+        surface_->pixels = screenPixels_;
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     drawingLayer_ = -1;
 }
 
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
-    if (it == layers_.end() || !it->second.texture) return false;
-    SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+    if (gathering_ || it == layers_.end()) return false;
+    const Layer& l = it->second;
+    if (!software_) {
+        if (!l.texture) return false;
+        SDL_RenderCopy(renderer_, l.texture, nullptr, nullptr);
+        return true;
+    }
+    if (l.pixels.empty() || !surface_ || l.w != surface_->w || l.h != surface_->h) return false;
+    // Put over the screen as it is, inside the clip.
+    SDL_RenderFlush(renderer_);
+    const PixelRect c = clipRect();
+    const int x0 = std::max(0, c.x);
+    const int x1 = std::min(surface_->w, c.x + c.w);
+    if (x1 <= x0) return true;
+    for (int y = std::max(0, c.y); y < std::min(surface_->h, c.y + c.h); ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch) + static_cast<std::size_t>(x0) * 4;
+        std::memcpy(static_cast<std::uint8_t*>(surface_->pixels) + at, l.pixels.data() + at, static_cast<std::size_t>(x1 - x0) * 4);
+    }
     return true;
 }
 
 void Renderer::dropLayers() {
-    if (drawingLayer_ >= 0) SDL_SetRenderTarget(renderer_, nullptr);
+    if (drawingLayer_ >= 0) endLayer();
     drawingLayer_ = -1;
     for (auto& [slot, l] : layers_) SDL_DestroyTexture(l.texture);
     layers_.clear();
@@ -494,6 +751,17 @@ std::uint32_t Renderer::readPixel(int x, int y) const {
     const SDL_Rect r{x, y, 1, 1};
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return 0;
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Renderer::copyTo(SDL_Surface* target) const {
+    if (!software_ || !surface_ || !target || drawingLayer_ >= 0) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    const bool ok = SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(surface_, mode);
+    return ok;
 }
 
 bool Renderer::savePng(const std::string& path) const {

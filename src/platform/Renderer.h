@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/SpriteCopy.h"
 #include "platform/Sprite.h"
 #include "platform/TextLayout.h"
 
@@ -19,6 +20,9 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
+
+class JobBatch;
+class SpriteCopy;
 
 struct ScreenRect {
     float x = 0.0f;
@@ -55,6 +59,20 @@ public:
 
     // A new frame: scaled copies left unused for a while are dropped.
     void beginFrame();
+    // Gathering, not drawing (software renderers): between beginGathering and endGathering,
+    // draw calls draw nothing and only note the copies of vector pictures they would make;
+    // endGathering starts making those side by side on worker threads (decoding each picture
+    // once at its drawn scale), and the frame then drawn takes each copy as it comes to it,
+    // while the workers go on with the next. endFrame waits for what is left. Worth it where a
+    // frame meets many new sizes: a software renderer's first frame, or one after a frame that
+    // made many (a zoom, a new screen).
+    bool wantsGathering() const;
+    // Off, no frame gathers: each copy is made as it is drawn (the picture gathering must give).
+    void setGathering(bool on) { gatheringOn_ = on; }
+    void beginGathering();
+    void endGathering();
+    // The end of a frame's drawing: copies still being made are waited for.
+    void endFrame();
     void clear(Color color);
     void drawSprite(const Sprite& sprite, const QuadDraw& quad);
     void drawTexture(const Texture& texture, PixelRect src, const QuadDraw& quad);
@@ -82,8 +100,13 @@ public:
     std::vector<std::uint8_t> readPixels() const;
     std::uint32_t readPixel(int x, int y) const;
     bool savePng(const std::string& path) const;
+    // Software renderers: the drawn frame onto a surface of the same size in any format (a
+    // window's); false for others or when it cannot be copied.
+    bool copyTo(SDL_Surface* target) const;
 
     std::size_t cachedTextureCount() const { return uploads_.size(); }
+    // Pixels of every upload together.
+    std::size_t uploadedPixels() const;
     // Software renderers: copies of textures kept at the size they were last drawn at.
     std::size_t cachedScaledCount() const { return scaled_.size(); }
     std::size_t cachedGlyphCount() const { return glyphs_.size(); }
@@ -93,17 +116,32 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false; // every pixel's alpha is 255: drawn without blending
+        std::uint64_t lastUsed = 0;
     };
+    // Texture id and the size it is uploaded at.
+    using UploadKey = std::tuple<std::uint64_t, int, int>;
+    // Window renderers: the size a vector picture drawn from `src` at w x h pixels (turned or
+    // not) is uploaded at: the next of the steps of a half octave from its own size at or above
+    // the drawn scale, so that the GPU shrinks it by less than 1.42 and a zoom uploads again only
+    // now and then.
+    static std::pair<int, int> uploadSize(const Texture& texture, PixelRect src, float w, float h);
     // A texture's source rectangle scaled once to a drawn size, its tint multiplied in and its
     // flips done (software renderers scale and blend pixel by pixel, blend a tinted texture
     // many times slower than a plain one and flip through a scratch copy each time, so such a
     // copy is made and drawn faster than the original).
     struct Scaled {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<SpriteCopy> copy;
         std::uint64_t version = 0;
-        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
+    // Where a vector picture drawn from `src` at w x h is cut from: the whole picture at that
+    // scale (size) and the part drawn (at).
+    struct WholeAtScale {
+        int w = 0;
+        int h = 0;
+        PixelRect at;
+    };
+    static WholeAtScale wholeAtScale(const Texture& texture, PixelRect src, int w, int h);
     // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
@@ -119,7 +157,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using TintedGlyphKey = std::tuple<const Font*, char32_t, std::uint32_t>;
+    // The texture at its own size, or at `size`, uploaded when first drawn.
     SDL_Texture* upload(const Texture& texture);
+    SDL_Texture* upload(const Texture& texture, std::pair<int, int> size);
     // The copy at that size with that tint multiplied in and mirrored by `flip` (SDL flip
     // flags), made when first asked for.
     const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint, int flip);
@@ -130,8 +170,12 @@ private:
     void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
+    // Software: the frame's drawing surface with the pixels of the screen or of the layer being
+    // drawn, and the clip drawing keeps to there.
+    PixelRect clipRect() const;
     struct Layer {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // window renderers
+        std::vector<std::uint8_t> pixels; // software renderers: rows as the surface's
         int w = 0;
         int h = 0;
     };
@@ -140,13 +184,57 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // software target, owned
+    void* screenPixels_ = nullptr;     // surface_'s own pixels, while a layer's are in their place
     bool owned_ = false;
-    std::map<std::uint64_t, Upload> uploads_;
+    // Draws pictures from copies at their drawn size straight onto surface_ (a software frame).
+    bool software_ = false;
+    // The clip set, in pixels (empty: draws nothing); nullopt draws everywhere.
+    std::optional<PixelRect> clip_;
+    std::map<UploadKey, Upload> uploads_;
     std::map<ScaledKey, Scaled> scaled_;
     // Tinted copies made lately, with the frame they were made in: those not drawn again in
     // the next frame go, so a fade does not leave one copy per step behind.
     std::vector<std::pair<ScaledKey, std::uint64_t>> fresh_;
     std::uint64_t frames_ = 0;
+    // Copies of vector pictures made one by one in this frame and the last.
+    std::size_t newSizes_ = 0;
+    std::size_t newSizesLastFrame_ = 0;
+    // A copy a gathered frame needs, made on a worker thread.
+    struct CopyJob {
+        ScaledKey key;
+        PixelRect at; // the part of the whole picture drawn
+        int w = 0;
+        int h = 0;
+        std::uint32_t tint = 0;
+        int flip = 0;
+        std::unique_ptr<SpriteCopy> copy;
+    };
+    // The copies cut from one picture at one scale, with that picture decoded first when it is
+    // not held.
+    struct CopyGroup {
+        const Texture* texture = nullptr;
+        int wholeW = 0;
+        int wholeH = 0;
+        SDL_Surface* held = nullptr;
+        std::optional<Texture::Decode> decode;
+        SDL_Surface* made = nullptr;
+        PixelRect content;
+        bool kept = false;
+        std::vector<CopyJob> copies;
+    };
+    void gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip);
+    void gatherUpload(const Texture& texture, std::pair<int, int> size);
+    // Makes group i's picture and copies (on a worker thread).
+    void makeGroup(std::size_t i);
+    // Hands a group's decoded picture to its texture (once).
+    void keepGroup(CopyGroup& group);
+    bool gathering_ = false;
+    bool gatheringOn_ = true;
+    std::vector<CopyGroup> groups_;
+    std::map<ScaledKey, std::pair<std::size_t, std::size_t>> pending_;
+    // Window renderers: the groups decoding a picture at an upload size.
+    std::map<UploadKey, std::size_t> pendingUploads_;
+    std::unique_ptr<JobBatch> batch_;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
     std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;
     // Tinted glyphs made lately, dropped like fresh_ when not drawn again the next frame.

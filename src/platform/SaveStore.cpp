@@ -34,16 +34,36 @@ KeyValueStore* SaveStore::file(const std::string& name) {
 KeyValueStore& SaveStore::prefs() { return open(kPrefsFile); }
 
 bool SaveStore::flushAll() {
-    std::optional<KeyValueStore::WriteError> failed;
+    // Save files before the preferences: what a player loses most by comes first.
+    std::vector<KeyValueStore::WriteError> failed;
+    std::optional<KeyValueStore::WriteError> prefsFailed;
     for (auto& [n, f] : files_) {
         if (f->flush()) continue;
         // A crash hook's stop is no error to report.
-        if (f->writeError()) failed = f->writeError();
-        else return false;
+        if (!f->writeError()) return false;
+        if (n == kPrefsFile) prefsFailed = f->writeError();
+        else failed.push_back(*f->writeError());
     }
-    if (failed && !writeError_) ++writeFailures_;
-    writeError_ = failed;
-    return !failed;
+    if (prefsFailed) failed.push_back(*prefsFailed);
+    if (!failed.empty() && writeErrors_.empty()) ++writeFailures_;
+    writeErrors_ = std::move(failed);
+    return writeErrors_.empty();
+}
+
+std::optional<KeyValueStore::WriteError> SaveStore::writeError() const {
+    if (writeErrors_.empty()) return std::nullopt;
+    return writeErrors_.front();
+}
+
+bool SaveStore::isPrefsPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, kPrefsFile) == 0;
+}
+
+bool SaveStore::saveFileFailed() const {
+    for (const KeyValueStore::WriteError& error : writeErrors_)
+        if (!isPrefsPath(error.file)) return true;
+    return false;
 }
 
 bool SaveStore::anyDirty() const {

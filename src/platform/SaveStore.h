@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -24,8 +25,16 @@ public:
     // Writes every changed file; false when one of them could not be written.
     bool flushAll();
     bool anyDirty() const;
-    // The failure of the last write that failed, none once every file was written again.
-    const std::optional<KeyValueStore::WriteError>& writeError() const { return writeError_; }
+    // The files whose last write failed, each with its reason, the save file first; empty once
+    // every file was written again.
+    const std::vector<KeyValueStore::WriteError>& writeErrors() const { return writeErrors_; }
+    // The first of them: the save file's when it failed, else another file's; none when all
+    // were written.
+    std::optional<KeyValueStore::WriteError> writeError() const;
+    // A save file (not the preferences) could not be written at its last try: the play is not kept.
+    bool saveFileFailed() const;
+    // The file of the store at that path is the preferences.
+    static bool isPrefsPath(const std::string& path);
     // How many times writing went from working to failing: a notice shows once for each.
     int writeFailures() const { return writeFailures_; }
 
@@ -36,7 +45,7 @@ private:
 
     std::string dataDir_;
     std::map<std::string, std::unique_ptr<KeyValueStore>> files_;
-    std::optional<KeyValueStore::WriteError> writeError_;
+    std::vector<KeyValueStore::WriteError> writeErrors_;
     int writeFailures_ = 0;
 };
 

@@ -24,6 +24,17 @@ Vec2 Sprite::size() const {
 PixelRect Sprite::contentRect() const {
     // Known once, it needs the pixels no more.
     if (texture_ && contentKnown_ && contentVersion_ == texture_->version()) return content_;
+    // Vector art is not decoded at its full size for this: its margins are known once it has
+    // been drawn at some size, and until then the whole rectangle stands.
+    if (texture_ && texture_->scalable() && rect_.x == 0 && rect_.y == 0 && rect_.w == texture_->width() &&
+        rect_.h == texture_->height()) {
+        const std::optional<PixelRect> box = texture_->contentBox();
+        if (!box) return rect_;
+        content_ = box->w > 0 && box->h > 0 ? *box : PixelRect{rect_.x, rect_.y, 0, 0};
+        contentVersion_ = texture_->version();
+        contentKnown_ = true;
+        return content_;
+    }
     SDL_Surface* surface = texture_ ? texture_->surface() : nullptr;
     if (!surface || surface->format->BytesPerPixel != 4) return rect_;
     const int x0 = std::max(0, rect_.x);

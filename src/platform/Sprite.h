@@ -9,13 +9,6 @@
 
 namespace eng {
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
-
 class Sprite {
 public:
     Sprite() = default;

@@ -32,7 +32,8 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s) { detail::uiChangedAt(gameObject()); lineSpacing_ = s; }
     // Shrink to fit: the text keeps its own line breaks (no wrapping) and is drawn at the
-    // largest size up to fontSize() at which it fits its rectangle.
+    // largest size up to fontSize() at which it fits its rectangle; below its canvas's least
+    // text size it breaks into lines instead, where they fit (Canvas::minTextSize).
     bool shrinkToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool on) {
         detail::uiChangedAt(gameObject());
@@ -47,6 +48,9 @@ public:
     float preferredHeight() const;
     // The text without tags, as a reader sees it.
     std::string visibleText() const;
+    // The screen box its letters are drawn in through the main camera (their line cells);
+    // empty without text.
+    RectF inkScreenRect() const;
 
     void drawUi(const UiDrawContext& context) override;
 
@@ -54,6 +58,8 @@ private:
     TextLayoutParams params(float scale, float boxWidth, float boxHeight) const;
     // Params for drawing in a box of that many pixels: shrunk to fit when asked.
     TextLayoutParams fitted(TextLayoutParams p) const;
+    // The canvas's least text size in the text's own units (0 without one), at most its own.
+    float floorFontSize() const;
 
     std::string text_;
     float fontSize_ = 28.0f;

@@ -19,6 +19,13 @@ struct Char {
 
 using Line = std::vector<Char>;
 
+// The width the line's next glyph starts at: spaces at the end included, since it is drawn after them.
+float penWidth(const Line& line) {
+    float w = 0.0f;
+    for (const Char& c : line) w += c.advance;
+    return w;
+}
+
 float lineWidth(const Line& line) {
     float w = 0.0f;
     for (const Char& c : line) w += c.advance;
@@ -54,7 +61,7 @@ TextLayoutResult TextLayout::layout(const TextLayoutParams& p) {
             }
             Char c{cp, font, color, static_cast<float>(font->advance(cp))};
             Line& line = lines.back();
-            if (p.wrap && p.boxWidth > 0.0f && cp != U' ' && !line.empty() && lineWidth(line) + c.advance > p.boxWidth + 0.5f) {
+            if (p.wrap && p.boxWidth > 0.0f && cp != U' ' && !line.empty() && penWidth(line) + c.advance > p.boxWidth + 0.5f) {
                 // Break after the last space of the line; a single long word breaks anywhere.
                 auto space = std::find_if(line.rbegin(), line.rend(), [](const Char& k) { return k.cp == U' '; });
                 Line next;

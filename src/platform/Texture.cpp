@@ -12,13 +12,17 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace eng {
 
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
+
+std::atomic<std::uint64_t> g_decodes{0};
 
 // Frames drawn so far; file pixels are kept while a frame lately asked for them.
 std::uint64_t g_frame = 1;
@@ -46,6 +50,7 @@ SDL_Surface* toRgba(SDL_Surface* loaded) {
 struct Size {
     int w = 0;
     int h = 0;
+    bool vector = false; // SVG: drawn from the file at any size
 };
 
 std::uint32_t be32(const unsigned char* p) {
@@ -62,37 +67,124 @@ std::optional<int> wholePixels(std::string_view v) {
     return n;
 }
 
-// The width and height attributes of an SVG's root element, as the decoder sizes the picture
-// by them.
-std::optional<Size> svgSize(std::string_view text) {
+// The attributes of an SVG's root element as they stand in the text.
+struct RootAttribute {
+    std::string_view name;
+    std::string_view value;
+    std::size_t begin = 0; // the attribute's first character in the text
+    std::size_t end = 0;   // past its closing quote
+};
+
+// Where the root element's attributes start (after "<svg"), and its attributes up to the
+// first one that cannot be read; nullopt when the text has no root element.
+std::optional<std::size_t> svgRootAttributes(std::string_view text, std::vector<RootAttribute>& out) {
     const std::size_t open = text.find("<svg");
     if (open == std::string_view::npos) return std::nullopt;
     const std::size_t close = text.find('>', open);
     if (close == std::string_view::npos) return std::nullopt;
-    std::string_view tag = text.substr(open + 4, close - open - 4);
-    std::optional<int> w, h;
-    while (!tag.empty()) {
-        std::size_t i = 0;
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    const std::size_t start = open + 4;
+    std::size_t i = start;
+    const auto space = [&](std::size_t k) { return std::isspace(static_cast<unsigned char>(text[k])) != 0; };
+    while (i < close) {
+        while (i < close && space(i)) ++i;
         const std::size_t nameStart = i;
-        while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        const std::string_view name = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        if (i >= tag.size() || tag[i] != '=') break;
+        while (i < close && text[i] != '=' && !space(i)) ++i;
+        const std::string_view name = text.substr(nameStart, i - nameStart);
+        while (i < close && space(i)) ++i;
+        if (i >= close || text[i] != '=') break;
         ++i;
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) break;
-        const char quote = tag[i++];
-        const std::size_t valueEnd = tag.find(quote, i);
-        if (valueEnd == std::string_view::npos) break;
-        const std::string_view value = tag.substr(i, valueEnd - i);
-        if (name == "width") w = wholePixels(value);
-        else if (name == "height") h = wholePixels(value);
-        tag.remove_prefix(valueEnd + 1);
+        while (i < close && space(i)) ++i;
+        if (i >= close || (text[i] != '"' && text[i] != '\'')) break;
+        const char quote = text[i++];
+        const std::size_t valueEnd = text.find(quote, i);
+        if (valueEnd == std::string_view::npos || valueEnd > close) break;
+        out.push_back({name, text.substr(i, valueEnd - i), nameStart, valueEnd + 1});
+        i = valueEnd + 1;
+    }
+    return start;
+}
+
+// The width and height attributes of an SVG's root element, as the decoder sizes the picture
+// by them.
+std::optional<Size> svgSize(std::string_view text) {
+    std::vector<RootAttribute> attributes;
+    if (!svgRootAttributes(text, attributes)) return std::nullopt;
+    std::optional<int> w, h;
+    for (const RootAttribute& a : attributes) {
+        if (a.name == "width") w = wholePixels(a.value);
+        else if (a.name == "height") h = wholePixels(a.value);
     }
     if (!w || !h) return std::nullopt;
     return Size{*w, *h};
 }
+
+// The SVG text with its root sized w x h and its view box stretched over all of it, so the
+// decoder draws the picture as it shows at that size: anti-aliased at the drawn size rather
+// than sampled from the full-size pixels. `native` is the size the header gives.
+std::optional<std::string> svgSizedTo(std::string_view text, int w, int h, Size native) {
+    std::vector<RootAttribute> attributes;
+    const std::optional<std::size_t> start = svgRootAttributes(text, attributes);
+    if (!start) return std::nullopt;
+    std::string out(text.substr(0, *start));
+    out += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
+    const bool viewBox = std::any_of(attributes.begin(), attributes.end(), [](const RootAttribute& a) { return a.name == "viewBox"; });
+    if (!viewBox) out += " viewBox=\"0 0 " + std::to_string(native.w) + " " + std::to_string(native.h) + "\"";
+    std::size_t at = *start;
+    for (const RootAttribute& a : attributes) {
+        if (a.name != "width" && a.name != "height" && a.name != "preserveAspectRatio") continue;
+        out += text.substr(at, a.begin - at);
+        at = a.end;
+    }
+    out += text.substr(at);
+    return out;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A decoded surface of another size than promised, scaled to the promise.
+SDL_Surface* fitTo(SDL_Surface* s, int w, int h) {
+    if (!s || (s->w == w && s->h == h)) return s;
+    SDL_Surface* fitted = makeSurface(w, h);
+    if (fitted) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(s, nullptr, fitted, nullptr);
+    }
+    SDL_FreeSurface(s);
+    return fitted;
+}
+
+// The SVG file drawn at w x h; nullptr when it cannot be read or decoded.
+SDL_Surface* decodeSvgAt(const std::string& path, int w, int h, Size native) {
+    ++g_decodes;
+    const std::optional<std::string> text = readFile(path);
+    if (!text) return nullptr;
+    const std::optional<std::string> sized = svgSizedTo(*text, w, h, native);
+    if (!sized) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(sized->data(), static_cast<int>(sized->size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) loaded = toRgba(loaded);
+    return fitTo(loaded, w, h);
+}
+
+// The file decoded at its own size, kept to the size its header promised (which sprites were
+// cut from; what a decoder gives at another size is scaled to it, and `refitted` says so);
+// nullptr when it cannot be decoded.
+SDL_Surface* decodeWhole(const std::string& path, int w, int h, bool* refitted = nullptr) {
+    ++g_decodes;
+    SDL_Surface* s = toRgba(IMG_Load(path.c_str()));
+    if (s && (s->w != w || s->h != h)) {
+        if (refitted) *refitted = true;
+        s = fitTo(s, w, h);
+    }
+    return s;
+}
+
+std::size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0; }
 
 // The size a file decodes to, read from its header without decoding it.
 std::optional<Size> headerSize(const std::string& path) {
@@ -108,7 +200,8 @@ std::optional<Size> headerSize(const std::string& path) {
         if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
         return Size{static_cast<int>(w), static_cast<int>(h)};
     }
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) return svgSize(std::string_view(buf, n));
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0)
+        if (std::optional<Size> size = svgSize(std::string_view(buf, n))) return Size{size->w, size->h, true};
     return std::nullopt;
 }
 
@@ -126,8 +219,9 @@ Texture::Texture(SDL_Surface* adopted) : id_(g_nextId++), surface_(adopted) {
 }
 
 Texture::~Texture() {
-    if (!path_.empty() && surface_) std::erase(decodedFiles(), this);
+    unlistDecoded();
     if (surface_) SDL_FreeSurface(surface_);
+    for (const Drawn& d : drawn_) SDL_FreeSurface(d.surface);
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
@@ -136,52 +230,183 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
         t->width_ = size->w;
         t->height_ = size->h;
         t->path_ = path;
+        t->scalable_ = size->vector;
         return t;
     }
+    ++g_decodes;
     SDL_Surface* s = toRgba(IMG_Load(path.c_str()));
     if (!s) return nullptr;
     std::shared_ptr<Texture> t(new Texture(s));
     t->path_ = path;
     t->lastUse_ = g_frame;
-    decodedFiles().push_back(t.get());
+    t->listDecoded();
+    t->findContent(s);
     return t;
+}
+
+void Texture::listDecoded() const {
+    if (listed_) return;
+    decodedFiles().push_back(this);
+    listed_ = true;
+}
+
+void Texture::unlistDecoded() const {
+    if (!listed_) return;
+    std::erase(decodedFiles(), this);
+    listed_ = false;
 }
 
 SDL_Surface* Texture::surface() const {
     lastUse_ = g_frame;
     if (surface_ || path_.empty()) return surface_;
-    SDL_Surface* s = toRgba(IMG_Load(path_.c_str()));
-    if (s && (s->w != width_ || s->h != height_)) {
-        // The header promised another size than the decoder gives: keep to the promise, which
-        // sprites were cut from.
-        SDL_Surface* fitted = makeSurface(width_, height_);
-        if (fitted) {
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(s, nullptr, fitted, nullptr);
-        }
-        Log::warning("Image " + path_ + " decodes at another size than its header gives");
-        SDL_FreeSurface(s);
-        s = fitted;
-    }
+    bool refitted = false;
+    SDL_Surface* s = decodeWhole(path_, width_, height_, &refitted);
+    if (refitted) Log::warning("Image " + path_ + " decodes at another size than its header gives");
     if (!s) {
         Log::error("Image " + path_ + " could not be decoded");
         const_cast<Texture*>(this)->path_.clear();
         return nullptr;
     }
     surface_ = s;
-    decodedFiles().push_back(this);
+    listDecoded();
+    findContent(s);
     return surface_;
 }
+
+SDL_Surface* Texture::surfaceAt(int w, int h) const {
+    if (!scalable() || w <= 0 || h <= 0) return nullptr;
+    if (w == width_ && h == height_) return surface();
+    for (Drawn& d : drawn_)
+        if (d.w == w && d.h == h) {
+            d.lastUse = g_frame;
+            return d.surface;
+        }
+    SDL_Surface* s = decodeSvgAt(path_, w, h, Size{width_, height_, true});
+    // The caller scales the full-size pixels instead (whose decode says what is wrong).
+    if (!s) return nullptr;
+    drawn_.push_back({w, h, s, g_frame});
+    listDecoded();
+    if (!content_) findContent(s);
+    return s;
+}
+
+std::optional<PixelRect> Texture::contentBox() const { return content_; }
+
+namespace {
+
+// The part of `pixels` that is not fully clear, in the pixels of a picture `full` in size:
+// exact when they are that size; else widened by one of their pixels on each side and rounded
+// outwards, since an edge drawn at another size may show a pixel further out. Nothing clear
+// at another size is taken as the whole picture.
+PixelRect contentOf(SDL_Surface* pixels, Size full) {
+    int left = pixels->w, right = 0, top = pixels->h, bottom = 0;
+    if (SDL_MUSTLOCK(pixels)) SDL_LockSurface(pixels);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
+    if (pixels->w == full.w && pixels->h == full.h)
+        return left < right ? PixelRect{left, top, right - left, bottom - top} : PixelRect{0, 0, 0, 0};
+    if (left >= right) return PixelRect{0, 0, full.w, full.h};
+    const double sx = static_cast<double>(full.w) / pixels->w;
+    const double sy = static_cast<double>(full.h) / pixels->h;
+    const int x0 = std::max(0, static_cast<int>(std::floor((left - 1) * sx)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((top - 1) * sy)));
+    const int x1 = std::min(full.w, static_cast<int>(std::ceil((right + 1) * sx)));
+    const int y1 = std::min(full.h, static_cast<int>(std::ceil((bottom + 1) * sy)));
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+void Texture::findContent(SDL_Surface* pixels) const {
+    if (contentExact_ || !pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32) return;
+    content_ = contentOf(pixels, Size{width_, height_});
+    contentExact_ = pixels->w == width_ && pixels->h == height_;
+}
+
+SDL_Surface* Texture::heldAt(int w, int h) const {
+    if (w == width_ && h == height_) return surface_;
+    for (const Drawn& d : drawn_)
+        if (d.w == w && d.h == h) return d.surface;
+    return nullptr;
+}
+
+SDL_Surface* Texture::keepAt(int w, int h, SDL_Surface* pixels, std::optional<PixelRect> content) const {
+    if (!pixels) return heldAt(w, h);
+    if (w == width_ && h == height_) {
+        // Its own size: its own pixels, as surface() decodes them.
+        if (surface_ || path_.empty()) {
+            SDL_FreeSurface(pixels);
+            return surface_;
+        }
+        surface_ = pixels;
+        lastUse_ = g_frame;
+        listDecoded();
+        findContent(pixels);
+        return pixels;
+    }
+    for (Drawn& d : drawn_)
+        if (d.w == w && d.h == h) {
+            SDL_FreeSurface(pixels);
+            d.lastUse = g_frame;
+            return d.surface;
+        }
+    drawn_.push_back({w, h, pixels, g_frame});
+    listDecoded();
+    if (!content_ && content) content_ = content;
+    return pixels;
+}
+
+std::optional<Texture::Decode> Texture::decodeAt(int w, int h) const {
+    if (!scalable()) return std::nullopt;
+    Decode d;
+    d.path_ = path_;
+    d.w_ = w;
+    d.h_ = h;
+    d.fullW_ = width_;
+    d.fullH_ = height_;
+    return d;
+}
+
+SDL_Surface* Texture::Decode::run() const {
+    if (w_ <= 0 || h_ <= 0) return nullptr;
+    if (w_ == fullW_ && h_ == fullH_) {
+        // As surface() decodes it, straight through SDL_image's SVG reader (which, unlike the
+        // readers it loads on demand, touches nothing shared).
+        ++g_decodes;
+        SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
+        SDL_Surface* loaded = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        return fitTo(toRgba(loaded), w_, h_);
+    }
+    return decodeSvgAt(path_, w_, h_, Size{fullW_, fullH_, true});
+}
+
+PixelRect Texture::Decode::contentIn(SDL_Surface* pixels) const { return contentOf(pixels, Size{fullW_, fullH_, true}); }
 
 void Texture::release() const {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
 }
 
+void Texture::releaseDrawn() const {
+    for (const Drawn& d : drawn_) SDL_FreeSurface(d.surface);
+    drawn_.clear();
+}
+
 bool Texture::releasePixels() const {
-    if (path_.empty() || !surface_) return false;
-    std::erase(decodedFiles(), this);
+    if (path_.empty() || (!surface_ && drawn_.empty())) return false;
+    unlistDecoded();
     release();
+    releaseDrawn();
     return true;
 }
 
@@ -223,8 +448,12 @@ void Texture::setPixel(int x, int y, std::uint32_t rgba) {
     SDL_Surface* s = surface();
     if (!s) return;
     if (!path_.empty()) {
-        std::erase(decodedFiles(), this);
+        // Changed pixels are the picture now: no file stands for them.
+        unlistDecoded();
+        releaseDrawn();
         path_.clear();
+        content_.reset();
+        contentExact_ = false;
     }
     auto* p = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
     p[0] = static_cast<std::uint8_t>(rgba >> 24);
@@ -239,13 +468,30 @@ void Texture::frameDrawn() {
 }
 
 void Texture::releaseIdle(std::uint64_t frames) {
-    std::erase_if(decodedFiles(), [frames](const Texture* t) {
-        if (g_frame - t->lastUse_ < frames) return false;
-        t->release();
-        return true;
+    const auto idle = [frames](std::uint64_t lastUse) { return g_frame - lastUse >= frames; };
+    std::erase_if(decodedFiles(), [&](const Texture* t) {
+        if (t->surface_ && idle(t->lastUse_)) t->release();
+        std::erase_if(t->drawn_, [&](const Drawn& d) {
+            if (!idle(d.lastUse)) return false;
+            SDL_FreeSurface(d.surface);
+            return true;
+        });
+        t->listed_ = t->surface_ || !t->drawn_.empty();
+        return !t->listed_;
     });
 }
 
 std::size_t Texture::decodedFileCount() { return decodedFiles().size(); }
+
+std::uint64_t Texture::fileDecodes() { return g_decodes.load(); }
+
+std::size_t Texture::decodedFileBytes() {
+    std::size_t bytes = 0;
+    for (const Texture* t : decodedFiles()) {
+        bytes += bytesOf(t->surface_);
+        for (const Drawn& d : t->drawn_) bytes += bytesOf(d.surface);
+    }
+    return bytes;
+}
 
 } // namespace eng

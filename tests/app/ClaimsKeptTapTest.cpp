@@ -20,18 +20,22 @@
 
 #include "platform/DateTime.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Prefs.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveStore.h"
 #include "platform/headless/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -325,6 +329,33 @@ TEST_F(ClaimsKeptTapTest, ASaveThatCannotBeWrittenIsToldOnceAsTheTownPlaysOn)
         for (eng::Text* text : t->getComponentsInChildren<eng::Text>())
             told = told || text->text() == "The game cannot be saved: the data folder is read-only";
     EXPECT_TRUE(told);
+}
+
+// Only the preferences cannot be written (the game is): the player is told that the settings,
+// not the game, are not kept.
+TEST_F(ClaimsKeptTapTest, OnlyThePreferencesFailingSaysTheSettingsAreNotSaved)
+{
+    eng::TestHost host;
+    Player p{host};
+    p.start();
+    host.engine().addModule(std::make_unique<SaveErrorNotice>(host.engine()));
+    host.advance(1.0);
+    // A folder where the preferences' temp file goes: only that write fails.
+    std::filesystem::create_directory(host.dataDir() + "/" + eng::SaveStore::kPrefsFile + ".tmp");
+    eng::Prefs::setInt("SoundOn", 0);
+    PM::coin += 5;
+    PM::instane->save();
+    host.advance(0.5);
+    ASSERT_TRUE(host.engine().saves().writeError());
+    EXPECT_FALSE(host.engine().saves().saveFileFailed());
+    EXPECT_EQ(p.disk().getInt("coin", -1), PM::coin) << "the game itself is written";
+    std::vector<std::string> said;
+    for (eng::GameObject* t : host.scene().findGameObjectsWithTag("Toast"))
+        for (eng::Text* text : t->getComponentsInChildren<eng::Text>()) said.push_back(text->text());
+    EXPECT_NE(std::find(said.begin(), said.end(), std::string("Your settings cannot be saved: ") +
+                                                      eng::KeyValueStore::WriteError{"", EISDIR}.reason()),
+              said.end());
+    for (const std::string& t : said) EXPECT_EQ(t.find("The game cannot be saved"), std::string::npos) << t;
 }
 
 } // namespace

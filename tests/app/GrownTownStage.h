@@ -15,18 +15,37 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace grownstage {
 
 struct Screen {
     int width;
     int height;
+    // The language the game speaks from its start.
+    const char* language = "en";
 };
 
 inline std::string screenName(const ::testing::TestParamInfo<Screen>& info)
 {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    const std::string shape = std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    return std::string(info.param.language) == "en" ? shape : shape + "_" + info.param.language;
+}
+
+inline void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height << " " << s.language; }
+
+// The screens of `shapes`, each in every language of the game.
+inline std::vector<Screen> inEveryLanguage(const std::vector<Screen>& shapes)
+{
+    std::vector<Screen> all;
+    for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru"})
+        for (Screen s : shapes) {
+            s.language = code;
+            all.push_back(s);
+        }
+    return all;
 }
 
 class GrownTownTest : public ::testing::TestWithParam<Screen> {
@@ -34,6 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(apptest::prepareGame(buildingstest::resetStatics));
+        ASSERT_TRUE(eng::Localization::current().setLanguage(GetParam().language)) << GetParam().language;
         // A returning player's town: the first-run tutorial is behind them.
         apptest::markTutorialSeen();
         load();
@@ -45,7 +65,11 @@ protected:
         host.restart();
         load();
     }
-    void TearDown() override { buildingstest::resetStatics(); }
+    void TearDown() override
+    {
+        eng::Localization::current().setLanguage("en");
+        buildingstest::resetStatics();
+    }
     // What a test adds to the save and preferences before the town loads again.
     virtual void prepareSave() {}
     void load()

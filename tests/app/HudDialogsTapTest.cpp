@@ -46,6 +46,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,12 +104,20 @@ void findButtonsOffScreen(eng::GameObject* go, std::vector<std::string>& out)
 }
 
 // Texts that are read, not decided by: a table of other players, the pictures of the map list,
-// what a hall level brought, headings over the figures, the free spin's timing hint, and what
-// only the developer's test panel opens.
+// what a hall level brought, the offline earnings' limit, and what only the developer's test
+// panel opens.
 constexpr const char* kReadOnly[] = {
     "DialogRankList/", "DialogMap/", "DialogLevelUp/Panel/grid/", "DialogOffline/Frame/Panel/MaxTime",
-    "FreeShop/Hint",   "TestPanel/", "DialogFarm/",
+    "TestPanel/",      "DialogFarm/",
 };
+
+// The first words of a text, for messages: at most 32 bytes, never half a letter.
+std::string opening(const std::string& text)
+{
+    std::size_t end = std::min<std::size_t>(text.size(), 32);
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
 
 // Every text a player reads to decide by, shown in the dialog, that is drawn smaller than the
 // screen's readable height (14 pixels on a 540 x 960 screen).
@@ -122,8 +132,71 @@ std::vector<std::string> smallTexts(eng::GameObject& dialog)
         const float height = apptest::drawnTextHeight(*t);
         // A hundredth of a pixel for the float arithmetic of the scales.
         if (!readOnly && height + 0.01f < apptest::readableHeight())
-            out.push_back(path + " (\"" + t->visibleText().substr(0, 24) + "\") is drawn " + std::to_string(height) +
+            out.push_back(path + " (\"" + opening(t->visibleText()) + "\") is drawn " + std::to_string(height) +
                           " px high, below " + std::to_string(apptest::readableHeight()));
+    }
+    return out;
+}
+
+// The scrolling list a piece of a dialog is a row of, if any.
+const eng::ScrollRect* listOf(const eng::GameObject* go)
+{
+    for (const eng::Transform* t = go->transform().parent(); t; t = t->parent())
+        if (const auto* list = t->gameObject()->getComponent<eng::ScrollRect>()) return list;
+    return nullptr;
+}
+
+eng::RectF overlap(const eng::RectF& a, const eng::RectF& b)
+{
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const float r = std::min(a.x + a.w, b.x + b.w), d = std::min(a.y + a.h, b.y + b.h);
+    return {x, y, std::max(0.0f, r - x), std::max(0.0f, d - y)};
+}
+
+// Every text of the dialog whose letters something drawn after it covers: a picture or another
+// text. A list's row counts only against the rows of its own list (the list's header covers
+// the rows that scroll under it on purpose), and only where its view shows it.
+std::vector<std::string> coveredTexts(eng::GameObject& dialog)
+{
+    std::vector<eng::GameObject*> drawn;
+    const std::function<void(eng::GameObject*)> walk = [&](eng::GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        drawn.push_back(go);
+        for (int i = 0; i < go->childCount(); ++i) walk(go->child(i));
+    };
+    walk(&dialog);
+    const auto box = [](eng::GameObject* go) -> std::optional<eng::RectF> {
+        if (const auto* t = go->getComponent<eng::Text>(); t && t->enabled() && !t->visibleText().empty())
+            return t->inkScreenRect();
+        if (const auto* i = go->getComponent<eng::Image>(); i && i->enabled() && i->color().a > 0.0f)
+            return eng::RectTransform::of(go)->screenRect();
+        return std::nullopt;
+    };
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto* text = drawn[i]->getComponent<eng::Text>();
+        if (!text || !text->enabled() || text->visibleText().empty()) continue;
+        eng::RectF ink = text->inkScreenRect();
+        const eng::ScrollRect* list = listOf(drawn[i]);
+        if (list) {
+            const eng::RectF view = eng::RectTransform::of(list->gameObject())->screenRect();
+            if (overlap(ink, view).w < ink.w - 0.5f || overlap(ink, view).h < ink.h - 0.5f) continue;
+        }
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (apptest::isSelfOrBelow(drawn[j], drawn[i]) || (list && listOf(drawn[j]) != list)) continue;
+            std::optional<eng::RectF> over = box(drawn[j]);
+            if (!over) continue;
+            // A list's view clips its rows.
+            if (const eng::ScrollRect* rows = listOf(drawn[j]))
+                over = overlap(*over, eng::RectTransform::of(rows->gameObject())->screenRect());
+            const eng::RectF both = overlap(ink, *over);
+            // Two pixels of a line cell's edge are no cover.
+            if (both.w > 2.0f && both.h > 2.0f) {
+                out.push_back(apptest::pathOf(drawn[i]) + " (\"" + opening(text->visibleText()) + "\") lies under " +
+                              apptest::pathOf(drawn[j]));
+                break;
+            }
+        }
     }
     return out;
 }
@@ -153,6 +226,28 @@ public:
         host.advance(1.5);
         apptest::tapUncovered(host, go, id);
         host.advance(1.0);
+    }
+
+    // Every list of the dialog scrolled by wheel steps from its top to its end, the way the
+    // player reads it, its rows measured at each step; then back to its top.
+    void scrollThroughLists(eng::GameObject& dialog)
+    {
+        for (eng::ScrollRect* list : dialog.getComponentsInChildren<eng::ScrollRect>()) {
+            if (!list->gameObject()->activeInHierarchy()) continue;
+            const eng::Vec2 at = eng::RectTransform::of(list->gameObject())->screenRect().center();
+            std::set<std::string> faults;
+            for (int step = 0; step < 80 && list->verticalNormalizedPosition() > 0.001f; ++step) {
+                eng::Input::injectPointerMove(at);
+                eng::Input::injectWheel(-1.0f);
+                host.frame();
+                host.advance(0.2);
+                for (const std::string& fault : smallTexts(dialog)) faults.insert(fault + ", scrolled into view");
+            }
+            for (const std::string& fault : faults) ADD_FAILURE() << fault;
+            EXPECT_LE(list->verticalNormalizedPosition(), 0.001f) << apptest::pathOf(list->gameObject()) << " never ends";
+            list->setVerticalNormalizedPosition(1.0f);
+            host.advance(0.2);
+        }
     }
 
 protected:
@@ -185,6 +280,9 @@ protected:
         for (const std::string& name : faults) ADD_FAILURE() << name << " in " << c.dialog << " is a plain rectangle";
 
         for (const std::string& fault : smallTexts(*dialog)) ADD_FAILURE() << fault;
+        for (const std::string& fault : coveredTexts(*dialog)) ADD_FAILURE() << fault;
+        // A list's rows further down are read as the player scrolls to them.
+        ASSERT_NO_FATAL_FAILURE(scrollThroughLists(*dialog));
         const auto shown = [this, &c] {
             eng::GameObject* go = hud(c.dialog);
             return go && go->activeInHierarchy();
@@ -232,6 +330,12 @@ std::vector<DialogCase> hudCases()
         {"shop", taps({"BtnShop"}), "DialogShop", "Panel", "Panel/ButtonClose"},
         {"wheel", taps({"BtnShop", "DialogShop/Panel/FreeShop/ButtonSpin"}), "DialogRandomItem", "Panel",
          "Panel/ButtonClose", {"DialogShop/Panel/ButtonClose"}},
+        // Once the wheel settles, its claim buttons show; skipping keeps the spin.
+        {"wheel's claim", [](Fix& f) {
+             ASSERT_NO_FATAL_FAILURE(taps({"BtnShop", "DialogShop/Panel/FreeShop/ButtonSpin"})(f));
+             f.game().advance(6.0);
+         },
+         "DialogRandomItem", "Panel", "Panel/Panel2/ButtonClose2", {"DialogShop/Panel/ButtonClose"}},
         {"rank list", taps({"BtnRank"}), "DialogRankList", "Panel", "Panel/ButtonClose"},
         {"settings", taps({"BtnPause"}), "DialogSetting", "Frame/Panel", "Frame/Panel/ButtonClose"},
         {"more apps", taps({"BtnPause", "DialogSetting/Frame/Panel/ButtonMoreApps"}), "DialogApps2", "Frame/Panel",
@@ -339,7 +443,35 @@ TEST_P(HudDialogsTapTest, EachDialogOfTheTownOpensOnScreenClosesAndLeavesTapsWor
     for (const DialogCase& c : townCases()) play(c);
 }
 
-TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
+// The count of tech levels on an upgrade dialog says what it counts: beside it on its line
+// stands the title the tech screen shows (a bare "0" stood there).
+TEST_P(HudDialogsTapTest, TheTechCountIsLabelledWithTheTechScreensTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(tap("BtnDialogTech"));
+    eng::GameObject* techTitle = hud("DialogTechUpgrade/Panel/Title");
+    ASSERT_NE(techTitle, nullptr);
+    const std::string title = techTitle->getComponent<eng::Text>()->visibleText();
+    ASSERT_FALSE(title.empty());
+    ASSERT_NO_FATAL_FAILURE(tap("DialogTechUpgrade/Panel/ButtonClose"));
+
+    ASSERT_NO_FATAL_FAILURE(tapSite("Bank1"));
+    eng::GameObject* count = hud("DialogUpgrade/Panel/techtxt");
+    ASSERT_NE(count, nullptr);
+    const eng::RectF number = count->getComponent<eng::Text>()->inkScreenRect();
+    const eng::Text* label = nullptr;
+    for (eng::Text* t : hud("DialogUpgrade/Panel")->getComponentsInChildren<eng::Text>())
+        if (t->gameObject()->activeInHierarchy() && t->visibleText() == title) label = t;
+    ASSERT_NE(label, nullptr) << "no \"" << title << "\" beside the count";
+    const eng::RectF ink = label->inkScreenRect();
+    // On the count's line, just before it.
+    EXPECT_LT(std::abs(ink.center().y - number.center().y), number.h / 2);
+    EXPECT_LE(ink.x + ink.w, number.x);
+    EXPECT_LT(number.x - (ink.x + ink.w), 0.1f * apptest::screenSize().x);
+}
+
+class HudToastTapTest : public HudDialogsTapTest {};
+
+TEST_P(HudToastTapTest, AToastOverABuildingLetsItsTapThrough)
 {
     // The hall in the middle of the screen, where toasts show.
     CameraManager::targetPan->transform().setPosition({0.0f, 0.0f, -10.0f});
@@ -359,9 +491,11 @@ TEST_P(HudDialogsTapTest, AToastOverABuildingLetsItsTapThrough)
     EXPECT_TRUE(PlayerManager::instane->dialogUpgrade->gameObject()->activeSelf()) << "the toast took the tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest,
-                         ::testing::Values(grownstage::Screen{540, 960}, grownstage::Screen{720, 1280},
-                                           grownstage::Screen{1280, 720}),
+const std::vector<grownstage::Screen> kShapes = {{540, 960}, {720, 1280}, {1280, 720}};
+
+// Each language's words take their own room: every dialog is played in all seven.
+INSTANTIATE_TEST_SUITE_P(Screens, HudDialogsTapTest, ::testing::ValuesIn(grownstage::inEveryLanguage(kShapes)),
                          grownstage::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, HudToastTapTest, ::testing::ValuesIn(kShapes), grownstage::screenName);
 
 } // namespace

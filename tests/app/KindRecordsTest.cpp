@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,34 @@ TEST_F(KindRecordsTest, EveryKindHasTextsOfItsOwnInEveryLanguage)
         EXPECT_EQ(byTag.at(tag)->descriptionSkillID, WordIDs::CarTimeOnRoad) << tag;
     for (const char* tag : {"SailboatFactory", "TrawlerFactory", "CruiseShipFactory", "CargoShipFactory"})
         EXPECT_EQ(byTag.at(tag)->descriptionSkillID, WordIDs::ShipTimeAtSea) << tag;
+}
+
+// The building list's short text says what a kind gives: the kinds that pay coin alone read
+// as coin (the coffee shop, which serves coffee for coin, read "Happiness"), and no kind, none
+// of which makes happiness, is described as making it.
+TEST_F(KindRecordsTest, TheListSaysWhatAKindPaysInEveryLanguage)
+{
+    apptest::startCity(host);
+    host.frames(2);
+    std::map<std::string, BuildingBean*> byTag;
+    for (BuildingBean* bean : records()) byTag.emplace(bean->gameObject()->tag(), bean);
+    const std::vector<std::string> coinOnly = {"Coffee", "Hotel", "Park", "Wonder"};
+    for (const std::string& tag : coinOnly) {
+        ASSERT_TRUE(byTag.count(tag)) << tag;
+        ASSERT_FALSE(byTag.at(tag)->listUnlock.empty()) << tag;
+        for (const BuildingBean::Items& out : byTag.at(tag)->listUnlock.back().listOutput)
+            EXPECT_EQ(out.item, GameItem::coin) << tag << " pays more than coin";
+    }
+    for (const eng::Language& language : eng::Localization::current().languages()) {
+        ASSERT_TRUE(eng::Localization::current().setLanguage(language.code));
+        const eng::Localization& words = eng::Localization::current();
+        for (const std::string& tag : coinOnly)
+            EXPECT_EQ(words.text(byTag.at(tag)->descriptionShortID), words.text(WordIDs::ShortCoin))
+                << language.code << " " << tag;
+        for (const auto& [tag, bean] : byTag)
+            EXPECT_EQ(words.text(bean->descriptionShortID).find(words.text(WordIDs::ShortHappy)), std::string::npos)
+                << language.code << " " << tag;
+    }
 }
 
 TEST_F(KindRecordsTest, EveryKindAtItsHighestLevelShowsItsLastLevel)

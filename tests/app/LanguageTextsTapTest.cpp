@@ -35,9 +35,8 @@ namespace {
 
 const std::string kLangDir = HALLSTEAD_DATA_DIR "/lang";
 
-// Texts the game keeps in English in every language.
-const std::vector<std::string> kFixedTexts = {"Not enough diamond", "Building upgrade in progress", "Level ",
-                                              "click to add", "Automatic On", "Automatic Off"};
+// Texts the game keeps in English in every language (none today; the list stays for proper names).
+const std::vector<std::string> kFixedTexts = {};
 
 // The words of a text, lower case, without rich-text tags; letters of the Latin alphabet only.
 std::vector<std::string> latinWords(std::string text)

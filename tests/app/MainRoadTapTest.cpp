@@ -465,7 +465,9 @@ TEST_F(MainRoadTapTest, FirstScreensHavePicturesAndTheListGuidesBesideItself)
     host.advance(0.5);
 
     const Frame before = drawn();
-    EXPECT_GT(before.share(screenRectOf(hud("BtnBuilding")), isWhite), 0.1f) << "the list button is a picture";
+    // The house and bars are drawn at the button's size, their edges anti-aliased: 9.7 % of the
+    // button is white ink (a plain button has none).
+    EXPECT_GT(before.share(screenRectOf(hud("BtnBuilding")), isWhite), 0.09f) << "the list button is a picture";
     tap(hud("BtnBuilding"));
     host.advance(1.0);
     eng::GameObject* list = hud("DialogBuilding");

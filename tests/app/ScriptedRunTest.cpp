@@ -2,6 +2,8 @@
 #include "Options.h"
 #include "ReturningPlayer.h"
 #include "city/CityMap.h"
+#include "economy/DialogOffline.h"
+#include "economy/OfflineManager.h"
 #include "foundation/LoadListAds.h"
 
 #include "platform/BoxCollider2D.h"
@@ -304,6 +306,31 @@ TEST_F(ScriptedRunTest, AMinimisedWindowRunsNoFramesAndWaitsForItsEvents) {
     EXPECT_LT(eng::Time::timeAsDouble() - gameAtPause, 1e-6) << "the hour away is no game time";
 }
 
+// A headless run over a folder an earlier run used goes on from the latest moment that run saw:
+// its simulated clock does not start behind it, so a scripted absence is offered as one.
+TEST_F(ScriptedRunTest, AScriptedAbsenceOverAUsedFolderIsOfferedAsTimeAway) {
+    Options o = options(write("ahead.txt", "at 1 advance-wall 7200\n"));
+    o.scene = "City";
+    o.seconds = 2.0;
+    {
+        eng::TestHost host(o.dataDir);
+        apptest::markTutorialSeen();
+        eng::Prefs::save();
+        host.shutdown();
+    }
+    ASSERT_EQ(runGame(o), 0); // the first run ends two hours past where the next one's clock starts
+    o.script = write("away.txt", "at 2 pause\nat 2 advance-wall 3600\nat 2 resume\n");
+    o.seconds = 8.0;
+    double offered = 0.0;
+    const FrameWatch watch = [&offered](eng::Engine& engine) {
+        eng::GameObject* go = engine.scene()->find(std::string("HUD/") + OfflineManager::kDialogName);
+        if (const DialogOffline* d = go && go->activeInHierarchy() ? go->getComponent<DialogOffline>() : nullptr)
+            offered = std::max(offered, d->travelTime_Second);
+    };
+    ASSERT_EQ(runGame(o, watch), 0);
+    EXPECT_NEAR(offered, 3600.0, 5.0) << "the hour away is offered";
+}
+
 // A folder or a missing file in place of the script: refused before the first frame.
 TEST_F(ScriptedRunTest, AScriptThatCannotBeReadIsRefused) {
     fs::create_directories(dir / "folder");
@@ -384,33 +411,54 @@ TEST_F(ScriptedRunTest, ThePromotedAppsOptionSaysWhereTheListIsFetched) {
     EXPECT_FALSE(parseOptions({"--promoted-apps"}, error));
 }
 
-// A data folder where the save cannot be written (a folder stands where its temp file goes): the
-// run ends with one line naming the save file and why, exits 3 rather than 0, and the last good
-// save stays as it was.
-TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysSoAndExitsWithAnError) {
-    const fs::path data = dir / "stuck";
-    {
-        // A player past the first-run tutorial: each run notes its moment of leaving.
-        eng::TestHost host(data.string());
-        apptest::markTutorialSeen();
-        eng::Prefs::save();
-        host.shutdown();
+// A data folder where the save file, the preferences or both cannot be written (a folder stands
+// where a temp file goes): the run ends with one line for each file that failed, naming it and
+// why; "the game was not saved" only when the save file was not; the exit status says which
+// (3 the save file, 4 only the preferences); the last good copy of a failed file stays as it was.
+TEST_F(ScriptedRunTest, ARunWhoseLastSaveFailedSaysWhichFileAndExitsWithAnError) {
+    struct Case {
+        const char* name;
+        bool saveFails, prefsFail;
+        int status;
+    };
+    const Case cases[] = {
+        {"save", true, false, 3},
+        {"prefs", false, true, 4},
+        {"both", true, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / c.name;
+        {
+            // A player past the first-run tutorial: each run notes its moment of leaving.
+            eng::TestHost host(data.string());
+            apptest::markTutorialSeen();
+            eng::Prefs::save();
+            host.shutdown();
+        }
+        ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
+        const fs::path save = data / "SaveFile.es3";
+        const fs::path prefs = data / "prefs.json";
+        const std::string goodSave = readFile(save);
+        const std::string goodPrefs = readFile(prefs);
+        ASSERT_FALSE(goodSave.empty());
+        if (c.saveFails) fs::create_directory(data / "SaveFile.es3.tmp");
+        if (c.prefsFail) fs::create_directory(data / "prefs.json.tmp");
+        const fs::path out = dir / "out.txt";
+        const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " +
+                                data.string() + " >" + out.string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string said = readFile(out);
+        const std::string gameLine = "hallstead: the game was not saved: cannot write " + save.string() + ": ";
+        const std::string prefsLine = "hallstead: the preferences were not saved: cannot write " + prefs.string() + ": ";
+        EXPECT_EQ(said.find(gameLine) != std::string::npos, c.saveFails) << said;
+        EXPECT_EQ(said.find(prefsLine) != std::string::npos, c.prefsFail) << said;
+        EXPECT_EQ(said.find("the game was not saved: cannot write " + prefs.string()), std::string::npos) << said;
+        EXPECT_EQ(readFile(save) == goodSave, c.saveFails);
+        EXPECT_EQ(readFile(prefs) == goodPrefs, c.prefsFail);
     }
-    ASSERT_EQ(runProgram("--headless --seconds 2 --seed 3 --data-dir " + data.string()), 0);
-    const std::string good = readFile(data / "SaveFile.es3");
-    ASSERT_FALSE(good.empty());
-    fs::create_directory(data / "SaveFile.es3.tmp");
-    const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string(HALLSTEAD_EXE) + " --headless --seconds 3 --seed 3 --data-dir " + data.string() +
-                            " >" + out.string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
-    const std::string said = readFile(out);
-    EXPECT_NE(said.find("hallstead: the game was not saved: cannot write " + (data / "SaveFile.es3").string() + ": "),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(readFile(data / "SaveFile.es3"), good);
 }
 
 TEST(ProgramOptionsTest, BadFlagsExitWithUsage) {

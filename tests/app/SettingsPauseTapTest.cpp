@@ -3,7 +3,7 @@
 // stops, the camera stays put when a building is done) and is still off after a restart; the
 // store and privacy links open (recorded); the pause dialog, opened as a desktop player pauses
 // (leaving the window, back from minimised, the pause key), leads to the settings and the rank
-// list, resumes and exits.
+// list, resumes and exits; the pause key leaves it alone while one of those lies over it.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "ReturningPlayer.h"
@@ -88,6 +88,14 @@ protected:
     eng::GameObject* hud(const std::string& path) { return apptest::hudObject(host, path); }
     void tap(eng::GameObject* go) { apptest::tapOnScreen(host, go, go ? go->name() : std::string(), 0.0f); }
     void tapHud(const std::string& path) { tap(hud(path)); }
+    // A key pressed and let go, a frame each.
+    void press(eng::KeyCode key)
+    {
+        eng::Input::injectKey(key, true);
+        host.frame();
+        eng::Input::injectKey(key, false);
+        host.frame();
+    }
     bool isOn(const std::string& row)
     {
         eng::GameObject* go = hud(kPanel + row + "/Toggle");
@@ -241,12 +249,6 @@ TEST_F(SettingsPauseTapTest, ThePauseDialogLeadsToTheSettingsAndTheRankListAndRe
 // the way out of the game from it, without the exit question.
 TEST_F(SettingsPauseTapTest, MinimisedAndBackOrThePauseKeyPausesAndExitQuits)
 {
-    const auto press = [this](eng::KeyCode key) {
-        eng::Input::injectKey(key, true);
-        host.frame();
-        eng::Input::injectKey(key, false);
-        host.frame();
-    };
     host.pause(true);
     host.pause(false);
     host.advance(0.5);
@@ -264,6 +266,86 @@ TEST_F(SettingsPauseTapTest, MinimisedAndBackOrThePauseKeyPausesAndExitQuits)
     tapHud("DialogPause/Frame/Panel/ButtonExit");
     EXPECT_EQ(services().quitCount(), 1);
     EXPECT_EQ(hud("DialogConfirm"), nullptr);
+}
+
+// The pause key closes the pause dialog only when the player sees it on top: under the settings
+// or the rank list it neither closes it from below (which would hand the back key and the town
+// back while the settings still show) nor opens a second one over them.
+TEST_F(SettingsPauseTapTest, ThePauseKeyLeavesTheDialogsOpenedFromThePauseDialogAlone)
+{
+    const auto pauseDialogs = [this] {
+        eng::GameObject* root = host.scene().find("HUD");
+        int n = 0;
+        for (int i = 0; i < root->childCount(); ++i) n += root->child(i)->name() == DialogPause::kName;
+        return n;
+    };
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+
+    tapHud("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(hud("DialogSetting"), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        press(i == 1 ? eng::KeyCode::Pause : eng::KeyCode::P);
+        host.advance(0.5);
+        EXPECT_EQ(pauseDialogs(), 1);
+        EXPECT_NE(hud("DialogSetting"), nullptr);
+        EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
+    }
+    press(eng::KeyCode::Escape);
+    EXPECT_EQ(hud("DialogConfirm"), nullptr) << "the back key asked to exit over the settings";
+    EXPECT_EQ(hallTitle(), "(no dialog)");
+    tapHud(kPanel + "ButtonClose");
+    ASSERT_EQ(hud("DialogSetting"), nullptr);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+
+    tapHud("DialogPause/Frame/Panel/ButtonRank");
+    host.advance(0.5);
+    ASSERT_NE(hud(DialogRankList::kName), nullptr);
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialogs(), 1);
+    EXPECT_NE(hud(DialogRankList::kName), nullptr);
+    tapHud(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
+    host.advance(0.5);
+
+    // On top again, the key closes it and the town is the player's.
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    EXPECT_EQ(hud("DialogPause"), nullptr);
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1");
+}
+
+// The back key resumes from the pause dialog on top, as a desktop player expects, without
+// taking the same press as an ask to leave; under the settings it leaves both open; back in
+// the town the key asks to exit as before.
+TEST_F(SettingsPauseTapTest, TheBackKeyResumesFromThePauseDialogOnTop)
+{
+    press(eng::KeyCode::P);
+    host.advance(0.5);
+    ASSERT_NE(hud("DialogPause"), nullptr);
+    tapHud("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(hud("DialogSetting"), nullptr);
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_NE(hud("DialogPause"), nullptr) << "closed from under the settings";
+    EXPECT_NE(hud("DialogSetting"), nullptr);
+    tapHud(kPanel + "ButtonClose");
+    ASSERT_EQ(hud("DialogSetting"), nullptr);
+
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_EQ(hud("DialogPause"), nullptr);
+    EXPECT_EQ(hud("DialogConfirm"), nullptr) << "the press that resumed also asked to exit";
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_EQ(hallTitle(), "City Hall Lv. 1") << "the town takes taps again";
+    press(eng::KeyCode::Escape);
+    host.advance(0.5);
+    EXPECT_NE(hud("DialogConfirm"), nullptr) << "in the town the back key asks to exit";
 }
 
 } // namespace

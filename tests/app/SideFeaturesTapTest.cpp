@@ -96,11 +96,13 @@ TEST_F(SideFeaturesTapTest, RankListTestPanelSheepFarmAndRaceByTaps)
     auto* rank = hud(DialogRankList::kName)->getComponent<DialogRankList>();
     EXPECT_EQ(rank->yourRankTxt->text(), "Your rank 42 with 150 levels");
     EXPECT_EQ(rank->grid->childCount(), 39);
-    // Scrolled so that the player's row (the 22nd) has its middle at the view's top.
+    // Scrolled so that the player's row (the 22nd) stands whole at the view's top.
     eng::GameObject* you = rank->grid->child(21);
     EXPECT_EQ(textOf(you->find("Name")), "You");
-    EXPECT_NEAR(eng::RectTransform::of(you)->screenRect().center().y,
-                eng::RectTransform::of(rank->content->parent())->screenRect().y, 2.0f);
+    const eng::RectF row = eng::RectTransform::of(you)->screenRect();
+    const eng::RectF view = eng::RectTransform::of(rank->content->parent())->screenRect();
+    EXPECT_NEAR(row.y, view.y, 2.0f);
+    EXPECT_LE(row.y + row.h, view.y + view.h);
     tap(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
     host.advance(0.5);
     EXPECT_EQ(hud(DialogRankList::kName), nullptr);

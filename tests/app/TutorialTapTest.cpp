@@ -1,9 +1,11 @@
 // The first-run tutorial played by taps in the real City scene from a fresh save, at two
 // portrait screens and a landscape one, step by step to its end with nothing granted: each
 // step's text asks for what the town can do at that moment, every tap lands where the player
-// sees the thing with nothing of the HUD over it, and a tap the step does not ask for changes
-// nothing. Then the road goes on by the missions' own guidance to the hall's next level, its
-// level-up dialog and the tour of that level's buildings, and the town open to taps.
+// sees the thing with nothing of the HUD over it, a dialog the player opens lies over the
+// step's hand, and a tap the step does not ask for changes nothing. Then the road goes on by
+// the missions' own guidance to the hall's next level, its level-up dialog and the tour of
+// that level's buildings, and the town open to taps. Apart from the road, every step's text
+// fits its panel in every language.
 #include "CityScene.h"
 #include "CityTapStage.h"
 #include "ScreenTaps.h"
@@ -20,11 +22,16 @@
 #include "economy/TutorialHud.h"
 #include "foundation/SettingLoad.h"
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
+#include "platform/Presentation.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
+#include "platform/UiSystem.h"
 #include "platform/headless/TapHelper.h"
 #include "platform/headless/TestHost.h"
 
@@ -32,6 +39,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,8 +96,59 @@ protected:
         const eng::Vec2 at = eng::TapHelper::screenPointOf(*target);
         EXPECT_LT(std::abs(hand.x - at.x), 80.0f) << label;
         EXPECT_LT(std::abs(hand.y - at.y), 80.0f) << label;
+        // The whole hand is on screen, wherever its bobbing takes it.
+        const eng::Vec2 screen = apptest::screenSize();
+        for (int i = 0; i < 4; ++i) {
+            const eng::RectF drawn = eng::RectTransform::of(tutorial()->hand->find("Hand"))->screenRect();
+            EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.w <= screen.x && drawn.y + drawn.h <= screen.y)
+                << label << ": the hand lies at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+            host.advance(0.15);
+        }
     }
-    // The pointed site is tapped, and its construction paid in the dialog it opens.
+    // Where the graphics of an object and its children fall in the UI's draw order: the first
+    // and the last, or -1 for both when none is drawn.
+    static std::pair<int, int> drawSpan(const eng::GameObject* root)
+    {
+        const std::vector<eng::UiSystem::Node> nodes = eng::Presentation::current()->ui().collect();
+        std::pair<int, int> span{-1, -1};
+        for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+            const eng::UiSystem::Node& node = nodes[static_cast<std::size_t>(i)];
+            if (node.alpha <= 0.0f || !apptest::isSelfOrBelow(node.graphic->gameObject(), root)) continue;
+            if (span.first < 0) span.first = i;
+            span.second = i;
+        }
+        return span;
+    }
+    // The open dialog lies over the step's hand: nothing of the hand is drawn after it.
+    void expectHandUnder(const std::string& dialog)
+    {
+        ASSERT_TRUE(tutorial()->hand) << dialog;
+        const std::pair<int, int> open = drawSpan(hud(dialog));
+        ASSERT_GE(open.first, 0) << dialog << " is not drawn";
+        EXPECT_LT(drawSpan(tutorial()->hand.get()).second, open.first) << "the hand is drawn over " << dialog;
+    }
+    // Once the dialog is closed, the hand is drawn again where it pointed.
+    void expectHandBackOn(const eng::GameObject* target, const std::string& label)
+    {
+        expectHandOn(target, label);
+        EXPECT_GE(drawSpan(tutorial()->hand.get()).first, 0) << "no hand drawn on " << label;
+    }
+    // A HUD button of the step opens its dialog over the hand; the dialog's close button
+    // closes it, and the step still waits with its hand.
+    void openAndCloseOverHand(const std::string& button, const std::string& dialog, const std::string& close,
+                              const eng::GameObject* pointed)
+    {
+        tap(hud(button), button);
+        host.advance(1.0);
+        ASSERT_TRUE(hud(dialog) && hud(dialog)->activeInHierarchy()) << dialog << " did not open";
+        expectHandUnder(dialog);
+        tap(hud(dialog + "/" + close), dialog + " close");
+        host.advance(1.0);
+        EXPECT_FALSE(hud(dialog) && hud(dialog)->activeInHierarchy()) << dialog << " stays open";
+        expectHandBackOn(pointed, button);
+    }
+    // The pointed site is tapped, and its construction paid in the dialog it opens, which
+    // lies over the hand.
     void buildPointedAt(const std::string& path)
     {
         expectHandOn(site(path), path);
@@ -96,6 +156,7 @@ protected:
         host.advance(0.5);
         ASSERT_TRUE(upgrade().gameObject()->activeSelf()) << path;
         ASSERT_EQ(upgrade().buildingBean->gameObject(), site(path));
+        expectHandUnder("DialogUpgrade");
         // The tutorial's talk panel leaves the dialog's buttons free.
         ASSERT_TRUE(apptest::tapProblem(hud("DialogUpgrade/Panel/ButtonClose")).empty())
             << apptest::tapProblem(hud("DialogUpgrade/Panel/ButtonClose"));
@@ -163,12 +224,23 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
 
     expectStep(3, WordIDs::TutBuildLumber);
     EXPECT_TRUE(tapElsewhereOpensNothing("1/Lumber1")) << "the hall stands beside the lumber camp";
+    // A player who closes the camp's dialog unpaid finds the hand back on the site.
+    tap(site("1/Lumber1"), "lumber camp");
+    host.advance(0.5);
+    ASSERT_TRUE(upgrade().gameObject()->activeSelf());
+    expectHandUnder("DialogUpgrade");
+    tap(hud("DialogUpgrade/Panel/ButtonClose"), "upgrade close");
+    host.advance(1.0);
+    ASSERT_FALSE(upgrade().gameObject()->activeSelf());
+    ASSERT_EQ(tutorial()->index, 3);
+    expectHandBackOn(site("1/Lumber1"), "lumber camp");
     buildPointedAt("1/Lumber1");
     expectStep(4, WordIDs::TutClaimWood, 7.0);
     EXPECT_EQ(lumber.level, 1);
     claimPointed(PM::GameItem::wood, 1000);
 
-    // From here the missions lead; a tap on the panel now is no claim and opens nothing.
+    // From here the missions lead; a tap on the panel now is no claim and opens nothing, and
+    // the step's text promises no more than that.
     expectStep(5, WordIDs::TutFollowMissions);
     expectHandOn(hud("MissonPanel"), "missions");
     tap(hud("MissonPanel"), "missions");
@@ -176,17 +248,17 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     EXPECT_FALSE(upgrade().gameObject()->activeSelf());
     pressContinue();
 
+    // The tech screen the hand points at opens over the hand.
     expectStep(6, WordIDs::Tut7);
     expectHandOn(hud("BtnDialogTech"), "tech");
+    openAndCloseOverHand("BtnDialogTech", "DialogTechUpgrade", "Panel/ButtonClose", hud("BtnDialogTech"));
     pressContinue();
+    // The list it points at opens over the hand, and its close button is not under the
+    // talking panel; so does the tech screen, opened once before this step's hand was made.
     expectStep(7, WordIDs::TutBuildingList);
     expectHandOn(hud("BtnBuilding"), "building list");
-    // The list it points at opens, and its close button is not under the talking panel.
-    tap(hud("BtnBuilding"), "building list");
-    host.advance(1.0);
-    tap(hud("DialogBuilding/ButtonClose"), "building list close");
-    host.advance(1.0);
-    EXPECT_FALSE(hud("DialogBuilding")->activeSelf()) << "the list stays open";
+    openAndCloseOverHand("BtnBuilding", "DialogBuilding", "ButtonClose", hud("BtnBuilding"));
+    openAndCloseOverHand("BtnDialogTech", "DialogTechUpgrade", "Panel/ButtonClose", hud("BtnBuilding"));
     pressContinue();
     expectStep(8, WordIDs::Tut8);
     pressContinue();
@@ -275,6 +347,58 @@ TEST_P(TutorialTapTest, AFreshTownPlaysTheTutorialThenTheLevelUpAndItsTour)
     tap(site("2/House1"), "house");
     host.advance(0.5);
     EXPECT_TRUE(upgrade().gameObject()->activeSelf());
+}
+
+// Every step's text, in every language, wraps inside the talk panel's text box, which lies
+// inside the panel's frame, and is drawn at a size the player reads.
+TEST_P(TutorialTapTest, EveryStepsTextFitsTheTalkPanelInEveryLanguage)
+{
+    host.advance(4.0, kWaitFrame);
+    ASSERT_NE(tutorial(), nullptr);
+    eng::Text& text = *tutorial()->txt;
+    const eng::RectF box = eng::RectTransform::of(text.gameObject())->screenRect();
+    const eng::RectF panel = eng::RectTransform::of(hud("DialogTutorial/Panel"))->screenRect();
+    const float scale = std::abs(text.transform().lossyScale().y) * eng::Camera::main()->pixelsPerUnit();
+    // The panel art's frame: 10 of its units on each side.
+    const float frame = 10.0f * scale;
+    EXPECT_GE(box.y, panel.y + frame);
+    EXPECT_LE(box.y + box.h, panel.y + panel.h - frame);
+    EXPECT_GE(box.x, panel.x + frame);
+    EXPECT_LE(box.x + box.w, panel.x + panel.w - frame);
+    // A line may end a glyph past its box (the wrap lets a mark after a space through), so
+    // the room a line has is up to the continue button.
+    const eng::RectF button = eng::RectTransform::of(tutorial()->btn.get())->screenRect();
+    const float room = button.x - box.x;
+    EXPECT_GT(room, box.w) << "the text box runs under the continue button";
+
+    const std::vector<Tutorial::TutorialBean> steps = tutorial()->listTutorial;
+    ASSERT_EQ(static_cast<int>(steps.size()), TutorialHud::kStepCount);
+    eng::Localization& words = eng::Localization::current();
+    const std::vector<eng::Language> languages = words.languages();
+    ASSERT_EQ(languages.size(), 7u);
+    for (const auto& language : languages) {
+        ASSERT_TRUE(words.setLanguage(language.code));
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(language.code + " step " + std::to_string(i));
+            text.setText(words.text(steps[i].txtID));
+            ASSERT_FALSE(text.text().empty());
+            EXPECT_GE(apptest::drawnTextHeight(text), apptest::readableHeight());
+            eng::TextLayoutParams laid;
+            laid.text = text.text();
+            laid.richText = text.richText();
+            laid.fontSize = text.fittedFontSize();
+            laid.scale = scale;
+            laid.boxWidth = box.w;
+            laid.boxHeight = box.h;
+            laid.alignment = text.alignment();
+            laid.wrap = text.wrap();
+            laid.lineSpacing = text.lineSpacing();
+            laid.bold = text.bold();
+            const eng::TextLayoutResult result = eng::TextLayout::layout(laid);
+            EXPECT_LE(result.height, box.h + 0.5f) << result.lines << " lines: " << laid.text;
+            EXPECT_LE(result.width, room) << laid.text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialTapTest,

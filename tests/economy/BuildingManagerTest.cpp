@@ -4,6 +4,7 @@
 
 #include "economy/BuildingManager.h"
 #include "economy/DialogBuilding.h"
+#include "foundation/WordIDs.h"
 
 #include "platform/Localization.h"
 #include "platform/headless/TestHost.h"
@@ -124,6 +125,21 @@ TEST(DialogBuildingNameText, CountsInRedWhenAllOpenAreBuiltGreenOtherwiseAndLock
         group.numberBuildingUnlocked_Builded = c.built;
         EXPECT_EQ(DialogBuilding::nameText(group), c.text);
     }
+}
+
+TEST(DialogBuildingNameText, TheLockedWordSpeaksThePlayersLanguage)
+{
+    eng::Localization& texts = eng::Localization::current();
+    ASSERT_TRUE(texts.load(HALLSTEAD_DATA_DIR "/lang"));
+    BuildingManager::BuildingTagsBean group;
+    group.totalBuildings = 5;
+    for (const char* code : {"de", "es", "fr", "it", "pt", "ru"}) {
+        ASSERT_TRUE(texts.setLanguage(code));
+        const std::string text = DialogBuilding::nameText(group);
+        EXPECT_EQ(text, " <<color=#ff7464>" + texts.text(WordIDs::Locked) + "</color>>") << code;
+        EXPECT_EQ(text.find("locked"), std::string::npos) << code << ": " << text;
+    }
+    texts.setLanguage("en");
 }
 
 } // namespace

@@ -264,6 +264,8 @@ TEST_F(PromotedAppsTest, TilesFillFromTheServedListAndOpenStorePagesThroughTheLi
     for (int i = 0; i < 3; ++i) {
         const bool broken = names[static_cast<std::size_t>(i)] == "Broken";
         EXPECT_EQ(hasPicture(tile(i)), !broken) << names[static_cast<std::size_t>(i)];
+        // A picture that cannot be had leaves the tile's picture hidden, not the bonus's gift.
+        EXPECT_EQ(showsNothing(tile(i)), broken) << names[static_cast<std::size_t>(i)];
         // The 300 x 300 picture is kept at the pixels the tile draws it with, no more.
         if (const eng::TexturePtr& t = tile(i)->find("Image")->getComponent<eng::RawImage>()->texture(); t && !broken) {
             const eng::RectF drawn = eng::RectTransform::of(tile(i)->find("Image"))->screenRect();
@@ -274,13 +276,14 @@ TEST_F(PromotedAppsTest, TilesFillFromTheServedListAndOpenStorePagesThroughTheLi
         EXPECT_EQ(textOf(tile(i)->find("Text")), names[static_cast<std::size_t>(i)]);
     }
 
-    // Each tap opens the store page half a second later, every time.
-    const std::string package = tile(0)->getComponent<appaditem>()->getApp()->Package();
-    eng::TapHelper::tap(stage.host, *tile(0));
+    // Each tap on a tile with its picture opens the store page half a second later, every time.
+    const int shown = names[0] == "Broken" ? 1 : 0;
+    const std::string package = tile(shown)->getComponent<appaditem>()->getApp()->Package();
+    eng::TapHelper::tap(stage.host, *tile(shown));
     stage.host.advance(0.3);
     EXPECT_TRUE(opener->openedUrls().empty());
     stage.host.advance(0.4);
-    eng::TapHelper::tap(stage.host, *tile(0));
+    eng::TapHelper::tap(stage.host, *tile(shown));
     stage.host.advance(0.7);
     EXPECT_EQ(opener->openedUrls(),
               std::vector<std::string>(2, Sevice::GetAppLink(package, true)));

@@ -138,11 +138,14 @@ TEST_F(RankListTest, OpensOnceSnapsThePlayersRowToTheTopAndClosesWithAFade)
     ASSERT_NE(you, nullptr);
     eng::Canvas::forceUpdateCanvases();
     const eng::RectTransform* view = eng::RectTransform::of(d->content->parent());
-    // The content stands at minus the row's anchored height: the row's middle (where it pulses
-    // around) at the view's top.
+    // The content stands at minus the row's anchored height, and the row hangs by its top: the
+    // whole row stands at the view's top, none of it hidden above.
     EXPECT_EQ(eng::RectTransform::of(d->content.get())->anchoredPosition().y,
               -eng::RectTransform::of(you)->anchoredPosition().y);
-    EXPECT_NEAR(eng::RectTransform::of(you)->screenRect().center().y, view->screenRect().y, 2.0f);
+    const eng::RectF row = eng::RectTransform::of(you)->screenRect();
+    const eng::RectF shown = view->screenRect();
+    EXPECT_NEAR(row.y, shown.y, 2.0f);
+    EXPECT_LE(row.y + row.h, shown.y + shown.h);
 
     stage.tap(std::string(DialogRankList::kName) + "/Panel/ButtonClose");
     stage.host.advance(0.5);

@@ -289,8 +289,15 @@ TEST_F(SettingsDialogsTest, ThePauseDialogMutesTheMusicAndHoldsTheBackKeyUntilIt
     host.frame();
     EXPECT_TRUE(SettingLoad::isShowingDialogConfirm);
     EXPECT_TRUE(mixer().playlistsMuted());
+    // The back key resumes from it, and the same press asks nothing more.
     pressBack();
     EXPECT_EQ(find(DialogConfirm::kName), nullptr) << "the back key asked to exit over the pause dialog";
+    EXPECT_FALSE(SettingLoad::isModalShowing());
+    EXPECT_FALSE(mixer().playlistsMuted());
+    host.advance(0.5);
+    ASSERT_EQ(pauseDialog(), nullptr);
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
 
     // Settings open over it; it stays.
     tap("DialogPause/Frame/Panel/ButtonSetting");
@@ -314,6 +321,37 @@ TEST_F(SettingsDialogsTest, ThePauseDialogMutesTheMusicAndHoldsTheBackKeyUntilIt
     EXPECT_EQ(pauseDialog(), nullptr);
     pressBack();
     EXPECT_NE(find(DialogConfirm::kName), nullptr);
+}
+
+// The pause dialog clears the modal flag at its close only when the flag is its own: not while
+// a dialog opened over it (the settings) holds it, nor when another dialog held it first.
+TEST_F(SettingsDialogsTest, ThePauseDialogClearsTheModalFlagOnlyWhenItHoldsIt)
+{
+    loadHud();
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
+    tap("DialogPause/Frame/Panel/ButtonSetting");
+    ASSERT_NE(settings(), nullptr);
+    EventManager::TriggerEvent(EventNames::DialogPause_Destroy, nullptr, {}, 0);
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialog(), nullptr);
+    EXPECT_FALSE(mixer().playlistsMuted());
+    EXPECT_TRUE(SettingLoad::isShowingDialogConfirm) << "the settings still show";
+    pressBack();
+    EXPECT_EQ(find(DialogConfirm::kName), nullptr);
+    tap("DialogSetting/Frame/Panel/ButtonClose");
+    EXPECT_FALSE(SettingLoad::isShowingDialogConfirm);
+
+    // Opened while the exit question held the flag: its resume leaves the question's flag.
+    ASSERT_NE(DialogConfirm::show("T", std::nullopt, false, [] {}, [] {}), nullptr);
+    host.frame();
+    ASSERT_TRUE(SettingLoad::isShowingDialogConfirm);
+    ASSERT_NE(DialogHost::open(DialogPause::kName, DialogPause::kTemplatePath), nullptr);
+    host.frame();
+    tap("DialogPause/Frame/Panel/ButtonResume");
+    host.advance(0.5);
+    EXPECT_EQ(pauseDialog(), nullptr);
+    EXPECT_TRUE(SettingLoad::isShowingDialogConfirm) << "the question still shows";
 }
 
 TEST_F(SettingsDialogsTest, ExitFromThePauseDialogQuitsWithoutAsking)

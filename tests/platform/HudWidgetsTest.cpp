@@ -11,7 +11,9 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Font.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 #include "platform/Toggle.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "platform/headless/TapHelper.h"
@@ -386,3 +388,25 @@ TEST(HudWidgets, CanvasGroupFadesAndBlocksItsSubtree) {
 }
 
 } // namespace
+
+TEST(HudWidgets, AWrappedLineNeverRunsPastItsBox) {
+    // A mark after a space (French " :", " !") is drawn after that space, so the space counts
+    // when the line decides whether the mark still fits.
+    Stage stage(400, 200);
+    const char* texts[] = {"Temps de collecte des impôts : -0.5s", "Bien joué ! Continue ainsi ; bravo ?",
+                           "one two three four five six seven eight"};
+    for (const char* t : texts) {
+        for (float box = 60.0f; box <= 320.0f; box += 3.0f) {
+            eng::TextLayoutParams p;
+            p.text = t;
+            p.fontSize = 22.0f;
+            p.boxWidth = box;
+            p.boxHeight = 400.0f;
+            const eng::TextLayoutResult r = eng::TextLayout::layout(p);
+            for (const eng::LaidGlyph& g : r.glyphs)
+                EXPECT_LE(g.x + static_cast<float>(g.font->advance(g.codepoint)), box + 1.0f)
+                    << "'" << t << "' in a box of " << box << " px: '" << static_cast<char>(g.codepoint)
+                    << "' ends past it";
+        }
+    }
+}

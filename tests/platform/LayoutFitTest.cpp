@@ -1,5 +1,6 @@
-// Fitting UI into its rectangle: a shrink-to-fit text stays inside its box on one line, and a
-// wrapping row layout moves the children that would pass its width to the rows below.
+// Fitting UI into its rectangle: a shrink-to-fit text stays inside its box on one line, or on
+// lines at its canvas's least text size rather than smaller, and a wrapping row layout moves
+// the children that would pass its width to the rows below.
 #include "PresentationFixture.h"
 
 #include "platform/Canvas.h"
@@ -8,6 +9,9 @@
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace presentation_test;
 using eng::GameObject;
@@ -82,6 +86,64 @@ TEST(LayoutFit, ShrinkToFitTextStaysInItsBoxOnOneLineAndKeepsItsSizeWhenItFits) 
     const Ink shortInk = inkOf(stage, 300, 100);
     EXPECT_GE(shortInk.left, 100);
     EXPECT_LE(shortInk.right, 220);
+}
+
+TEST(LayoutFit, ShrinkToFitTextBreaksIntoLinesRatherThanGoBelowItsCanvassLeastSize) {
+    Stage stage(400, 200);
+    eng::Canvas* canvas = nullptr;
+    eng::Text* text = nullptr;
+    GameObject* panel = nullptr;
+    stage.load([&](eng::Scene& s) {
+        canvas = addCanvas(s, {400, 200});
+        canvas->setMinTextSize(20);
+        panel = addElement(s, canvas->gameObject(), "panel", {400, 200});
+        // The box spans x 80..320 and y 60..140 on screen: room for two lines at 20, not for three.
+        text = addElement(s, panel, "label", {240, 80})->addComponent<eng::Text>("Wood board production time -0.1s");
+        text->setFontSize(32);
+        text->setShrinkToFit(true);
+        text->setColor({1, 1, 1, 1});
+    });
+    ASSERT_GT(text->preferredWidth() * 20.0f / 32.0f, 240.0f) << "at the floor it needs more than one line";
+
+    struct Case {
+        const char* label;
+        float panelScale;
+        std::string words;
+        bool lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two lines at the floor or above", 1.0f, "Wood board production time -0.1s", true},
+             // A panel drawn smaller: the floor holds on screen, so the text's own size is larger.
+             {"a panel drawn smaller keeps the floor on screen", 0.8f, "Wood board time -0.1s", true},
+             // Three lines at the floor would not fit: smaller, on one line, inside the box.
+             {"no room for the lines", 1.0f, "Wood board production time of the largest sawmill in the whole town -0.1s", false},
+             // A word wider than the box is never cut.
+             {"one long word", 1.0f, "Holzbretterproduktionszeitverkuerzung", false},
+         }) {
+        SCOPED_TRACE(c.label);
+        panel->transform().setLocalScale(c.panelScale);
+        text->setText(c.words);
+        const float onScreen = text->fittedFontSize() * c.panelScale;
+        const Ink ink = inkOf(stage, 400, 200);
+        const float boxLeft = 200 - 120 * c.panelScale, boxTop = 100 - 40 * c.panelScale;
+        EXPECT_GE(ink.left, boxLeft - 1);
+        EXPECT_LE(ink.right, 400 - boxLeft + 1);
+        EXPECT_GE(ink.top, boxTop - 1);
+        EXPECT_LE(ink.bottom, 200 - boxTop + 1);
+        if (c.lines) {
+            EXPECT_GE(onScreen, 20.0f * 0.999f);
+            EXPECT_GT(ink.bottom - ink.top, onScreen * 1.5f) << "more than one line";
+        } else {
+            EXPECT_LT(onScreen, 20.0f);
+            EXPECT_LT(ink.bottom - ink.top, onScreen * 1.5f) << "one line";
+        }
+    }
+
+    // A text whose own size is below the floor keeps it: the floor only stops shrinking.
+    panel->transform().setLocalScale(1.0f);
+    text->setText("-0.1s");
+    text->setFontSize(14);
+    EXPECT_EQ(text->fittedFontSize(), 14.0f);
 }
 
 TEST(LayoutFit, WrappingRowMovesWhatPassesTheWidthToTheNextRow) {

@@ -172,7 +172,8 @@ TEST_F(SaveFileTest, DamagedFilesLoadWhatCanBeTrusted) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(SaveFile::load("coin", 0), c.expectCoin);
-        EXPECT_EQ(eng::Log::contains("Save file"), c.expectLogLine);
+        EXPECT_EQ(eng::Log::contains("SaveFile.es3 damaged") || eng::Log::contains("SaveFile.es3 missing"),
+                  c.expectLogLine);
         // The next write never turns the bad file into the backup.
         SaveFile::save("touched", 1);
         host.frame();
@@ -232,7 +233,7 @@ TEST_F(SaveFileTest, AnOddValueCostsNoOtherData) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(SaveFile::store()->loadedFrom(), KeyValueStore::LoadSource::Main);
-        EXPECT_FALSE(eng::Log::contains("Save file"));
+        EXPECT_FALSE(eng::Log::contains("SaveFile.es3 damaged"));
         EXPECT_EQ(SaveFile::load("coin", 0), coin);
         EXPECT_EQ(SaveFile::load("odd", 1.5f), 1.5f); // no usable number: the default
         SaveFile::deleteKey("odd");
@@ -329,6 +330,30 @@ TEST_F(SaveFileTest, AValueLargerThanAnyTheGameWritesIsRefused) {
     EXPECT_TRUE(SaveFile::keyExists("note")) << "the largest allowed is kept";
 }
 
+// A save file far larger than any the game writes is not read at all (no memory goes on it):
+// one line says why, and it loads as a damaged file does, from its backup, kept aside itself.
+TEST_F(SaveFileTest, AFileFarLargerThanAnyTheGameWritesIsNotRead) {
+    SaveFile::save("coin", 4);
+    host.frame();
+    SaveFile::save("coin", 5);
+    host.frame(); // the backup holds 4
+    host.shutdown();
+    const std::uintmax_t size = KeyValueStore::kMaxFileBytes + 1;
+    std::filesystem::resize_file(mainPath(), size);
+    eng::Log::clearCaptured();
+    host.restart();
+    host.load([](eng::Scene&) {});
+    EXPECT_EQ(SaveFile::load("coin", 0), 4);
+    EXPECT_TRUE(eng::Log::contains("SaveFile.es3 is " + std::to_string(size) +
+                                   " bytes, far more than any the game writes: not read"));
+    EXPECT_TRUE(eng::Log::contains("SaveFile.es3 damaged: loaded its backup"));
+    SaveFile::save("coin", 6);
+    host.frame();
+    EXPECT_EQ(std::filesystem::file_size(mainPath() + ".damaged"), size) << "kept aside, not overwritten";
+    host.restart();
+    EXPECT_EQ(SaveFile::load("coin", 0), 6);
+}
+
 // In place of the save file, something that is no regular file: the start neither waits on it
 // nor trusts it, and the first write keeps it aside.
 TEST_F(SaveFileTest, OnlyARegularFileIsReadAsASave) {
@@ -404,7 +429,13 @@ TEST_F(SaveFileTest, ADamagedFileLoadsItsBackupOrIsKeptBesideTheNewOne) {
         host.restart();
         host.load([](eng::Scene&) {});
         EXPECT_EQ(coin(), c.expect);
-        EXPECT_TRUE(eng::Log::contains(path));
+        // One line naming the damaged file, what was loaded and where the damaged copy goes.
+        const std::string name(c.file);
+        const std::string line = name + (c.backup ? " damaged: loaded its backup, " + name + ".bak"
+                                                  : " damaged and no good backup: starting from defaults") +
+                                 "; the damaged copy is kept as " + name + ".damaged (" + path + ")";
+        EXPECT_TRUE(eng::Log::contains(line)) << line;
+        EXPECT_FALSE(eng::Log::contains("Save file"));
         setCoin(7);
         host.frame();
         EXPECT_EQ(readAll(path + ".damaged"), damaged);
@@ -451,7 +482,7 @@ TEST_F(SaveFileTest, AWriteThatFailsSaysWhyOnceAndKeepsTheLastGoodFile) {
         ASSERT_TRUE(saves.writeError());
         EXPECT_EQ(saves.writeError()->file, mainPath());
         EXPECT_EQ(saves.writeError()->reason(), c.reason);
-        EXPECT_TRUE(eng::Log::contains("Cannot write save file " + mainPath() + ": " + c.reason));
+        EXPECT_TRUE(eng::Log::contains("Cannot write " + mainPath() + ": " + c.reason));
         EXPECT_EQ(saves.writeFailures(), failuresBefore + 1);
         if (c.code != 0) {
             host.advance(12.0);
@@ -463,7 +494,7 @@ TEST_F(SaveFileTest, AWriteThatFailsSaysWhyOnceAndKeepsTheLastGoodFile) {
         host.advance(6.0);
         EXPECT_EQ(onDisk(), "2") << "written once it can be";
         EXPECT_FALSE(saves.writeError());
-        EXPECT_TRUE(eng::Log::contains("Save file written again"));
+        EXPECT_TRUE(eng::Log::contains("Written again: " + mainPath()));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "platform/Input.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
+#include "platform/Renderer.h"
 #include "platform/headless/TestHost.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -31,11 +33,14 @@ void pushWindowEvent(Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+bool hasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return std::getenv("DISPLAY") && !(driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0));
+}
+
 // Needs a real display (a desktop session or xvfb-run); the test suite's dummy driver skips it.
 TEST(SdlWindow, WindowEventsBecomeAppEventsAndInput) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!std::getenv("DISPLAY") || (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)))
-        GTEST_SKIP() << "no display";
+    if (!hasDisplay()) GTEST_SKIP() << "no display";
     eng::TestHost host;
     eng::Presentation& p = eng::Presentation::install(host.engine(), {false, 320, 240, "test"});
     if (p.headless()) GTEST_SKIP() << "display could not be opened";
@@ -72,6 +77,33 @@ TEST(SdlWindow, WindowEventsBecomeAppEventsAndInput) {
     SDL_PushEvent(&quit);
     host.frame();
     EXPECT_TRUE(host.engine().quitRequested());
+}
+
+// A software window shows the frame it drew in memory, whatever the window's pixel format; a
+// GPU window draws through SDL's renderer.
+TEST(SdlWindow, ASoftwareWindowShowsTheFrameItDrew) {
+    if (!hasDisplay()) GTEST_SKIP() << "no display";
+    for (const eng::WindowRenderer choice : {eng::WindowRenderer::Software, eng::WindowRenderer::Accelerated}) {
+        const auto window = eng::SdlWindow::open("test", 64, 48, false, choice);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->software(), choice == eng::WindowRenderer::Software);
+        eng::Renderer& r = window->renderer();
+        r.clear(eng::Color{1, 0, 0, 1});
+        r.fillRect({10, 10, 20, 20}, eng::Color{0, 0, 1, 1});
+        window->present();
+        if (!window->software()) continue;
+        SDL_Surface* shown = SDL_GetWindowSurface(window->sdl());
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->format->BytesPerPixel, 4);
+        EXPECT_EQ(window->size().x, static_cast<float>(shown->w));
+        const auto rgb = [&](int x, int y) {
+            Uint8 cr = 0, cg = 0, cb = 0;
+            SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[static_cast<std::ptrdiff_t>(y) * shown->pitch / 4 + x], shown->format, &cr, &cg, &cb);
+            return (std::uint32_t{cr} << 16) | (std::uint32_t{cg} << 8) | cb;
+        };
+        EXPECT_EQ(rgb(2, 2), 0xff0000u);
+        EXPECT_EQ(rgb(15, 15), 0x0000ffu);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Pictures read from files are decoded when their pixels are first needed, at the size their
-// header gives, and their pixels go again when no frame asks for them; a frame uploads only the
-// copies it draws.
+// header gives, and their pixels go again when no frame asks for them; vector art is drawn from
+// its file at each size it is shown at; a frame keeps copies of what it draws, a window uploads
+// vector art at about the size it draws it.
 #include "PresentationFixture.h"
 
 #include "platform/SpriteRenderer.h"
+#include "platform/Transform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,6 +46,26 @@ std::string svg(const std::string& rootAttributes) {
     return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" " + rootAttributes +
            ">\n<rect x=\"0\" y=\"0\" width=\"1000\" height=\"1000\" fill=\"#ff0000\"/>\n</svg>\n";
 }
+
+std::uint8_t red(std::uint32_t rgba) { return static_cast<std::uint8_t>(rgba >> 24); }
+std::uint8_t alpha(std::uint32_t rgba) { return static_cast<std::uint8_t>(rgba); }
+
+std::uint32_t at(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Black columns one pixel wide on white: drawn at half size each pixel holds half of each.
+std::string stripes() {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"20\" viewBox=\"0 0 100 20\">"
+                      "<rect width=\"100\" height=\"20\" fill=\"#ffffff\"/>";
+    for (int x = 0; x < 100; x += 2) svg += "<rect x=\"" + std::to_string(x) + "\" width=\"1\" height=\"20\" fill=\"#000000\"/>";
+    return svg + "</svg>";
+}
+
+// A disc touching all four sides of its square.
+const char* kDisc = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\">"
+                    "<circle cx=\"20\" cy=\"20\" r=\"20\" fill=\"#ff0000\"/></svg>";
 
 TEST_F(PictureFolder, SizeComesFromTheHeaderAndPixelsOnlyWhenAskedFor) {
     struct Case {
@@ -91,7 +113,7 @@ TEST_F(PictureFolder, IdlePixelsGoAndComeBackTheSameWhileChangedOnesStay) {
 
 // A 20 x 20 picture drawn at its own size (2 units at 10 pixels a unit) and a 100 x 100 one
 // drawn at a fifth of it.
-TEST_F(PictureFolder, AFrameUploadsWhatItDrawsAndKeepsNoIdlePixels) {
+TEST_F(PictureFolder, AFrameKeepsCopiesOfWhatItDrawsAndNoIdlePixels) {
     const eng::Sprite asIs("asIs", eng::Texture::fromFile(writePng("as-is.png", 20, 20)), {0.5f, 0.5f}, 10.0f);
     const eng::Sprite scaled("scaled", eng::Texture::fromFile(writePng("scaled.png", 100, 100)), {0.5f, 0.5f}, 50.0f);
     Stage stage;
@@ -103,8 +125,8 @@ TEST_F(PictureFolder, AFrameUploadsWhatItDrawsAndKeepsNoIdlePixels) {
     });
     eng::Presentation& p = *stage.presentation;
     const std::vector<std::uint8_t> first = p.renderOffscreen().readPixels();
-    EXPECT_EQ(p.renderOffscreen().cachedTextureCount(), 1u) << "the picture drawn as it is";
-    EXPECT_EQ(p.renderOffscreen().cachedScaledCount(), 1u) << "the other's copy at its drawn size, not the picture";
+    EXPECT_EQ(p.renderOffscreen().cachedTextureCount(), 0u) << "a software frame draws copies, it uploads nothing";
+    EXPECT_EQ(p.renderOffscreen().cachedScaledCount(), 2u) << "one copy of each at its drawn size";
     EXPECT_TRUE(scaled.texture()->decoded());
     // Drawn on from the upload and the copy, with the pixels gone.
     for (int i = 0; i < 200; ++i) {
@@ -136,6 +158,176 @@ TEST_F(PictureFolder, AWindowKeepsItsUploadsAndNotThePixels) {
         EXPECT_EQ(content.w, 16);
         EXPECT_FALSE(picture.texture()->decoded()) << "the margins were found before the pixels went";
         EXPECT_EQ(window.readPixel(20, 12), 0x0ac81effu);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+// Drawn smaller than its own size, vector art is drawn from the file at the size shown, never
+// decoded at its own: fine stripes blend to grey (sampling the full-size pixels keeps only
+// black or white columns), and a picture stretched to another shape fills it edge to edge.
+TEST_F(PictureFolder, VectorArtIsDrawnFromItsFileAtTheSizeShown) {
+    const eng::Sprite striped("stripes", eng::Texture::fromFile(write("stripes.svg", stripes())), {0.5f, 0.5f}, 100.0f);
+    Stage stage;
+    stage.load([&](eng::Scene& s) {
+        // A unit of 100 pixels shown at 10 pixels: 50 x 10 on screen, at (75, 45).
+        s.createObject("stripes")->addComponent<eng::SpriteRenderer>(&striped)->transform().setLocalScale({5, 5, 1});
+    });
+    for (int x = 80; x < 120; x += 3) {
+        const std::uint8_t r = red(stage.pixel(x, 50));
+        EXPECT_GT(r, 90) << x;
+        EXPECT_LT(r, 165) << x;
+    }
+    EXPECT_FALSE(striped.texture()->decoded()) << "the full-size pixels were never needed";
+    EXPECT_EQ(striped.texture()->sizesHeld(), 1u);
+
+    const eng::TexturePtr disc = eng::Texture::fromFile(write("disc.svg", kDisc));
+    SDL_Surface* wide = disc->surfaceAt(40, 10);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->w, 40);
+    EXPECT_EQ(wide->h, 10);
+    EXPECT_EQ(alpha(at(wide, 20, 5)), 255u);
+    EXPECT_GT(alpha(at(wide, 1, 5)), 0u) << "the disc reaches the left edge, stretched";
+    EXPECT_GT(alpha(at(wide, 38, 5)), 0u) << "and the right";
+    EXPECT_EQ(disc->surfaceAt(40, 10), wide) << "held, not decoded again";
+    EXPECT_EQ(disc->surfaceAt(40, 40), disc->surface()) << "its own size is its own pixels";
+    EXPECT_EQ(eng::Texture::fromFile(writePng("p.png", 8, 8))->surfaceAt(4, 4), nullptr) << "a PNG is scaled, not redrawn";
+}
+
+// One decode per size drawn, whatever flips and tints its copies take; a size no frame draws
+// goes, and drawn again it is decoded from the file anew.
+TEST_F(PictureFolder, EachDrawnSizeIsDecodedOnceAndGoesWhenUnused) {
+    const eng::Sprite disc("disc", eng::Texture::fromFile(write("disc.svg", kDisc)), {0.5f, 0.5f}, 10.0f);
+    const eng::Texture& t = *disc.texture();
+    eng::GameObject* big = nullptr;
+    Stage stage;
+    const std::uint64_t before = eng::Texture::fileDecodes();
+    stage.load([&](eng::Scene& s) {
+        // 4 units at 10 pixels a unit: 40 x 40 on screen, then halved.
+        const auto half = [&](const char* name, eng::Vec3 where) {
+            eng::SpriteRenderer* r = s.createObject(name)->addComponent<eng::SpriteRenderer>(&disc);
+            r->transform().setPosition(where);
+            r->transform().setLocalScale({0.5f, 0.5f, 1});
+            return r;
+        };
+        half("plain", {-7, 0, 0});
+        half("flipped", {-4, 0, 0})->setFlipX(true);
+        half("tinted", {-1, 0, 0})->setColor(eng::Color{0.2f, 0.9f, 0.3f, 0.8f});
+        big = s.createObject("big");
+        big->addComponent<eng::SpriteRenderer>(&disc);
+        big->transform().setPosition({5, 0, 0});
+    });
+    eng::Presentation& p = *stage.presentation;
+    // Every frame draws each sprite from its copy (no cached layer stands for them).
+    p.setWorldLayer(false);
+    p.renderOffscreen();
+    EXPECT_EQ(eng::Texture::fileDecodes() - before, 2u) << "20 x 20 for three copies, and 40 x 40";
+    EXPECT_EQ(t.sizesHeld(), 1u) << "beside its own size";
+    EXPECT_TRUE(t.decoded());
+    big->setActive(false);
+    for (int i = 0; i < 260; ++i) {
+        stage.host.frame();
+        p.renderOffscreen();
+    }
+    // The copies drawn on stand for their size; the size no frame draws has gone with its copy.
+    EXPECT_FALSE(t.decoded());
+    EXPECT_EQ(t.sizesHeld(), 0u);
+    EXPECT_EQ(p.renderOffscreen().cachedScaledCount(), 3u);
+    EXPECT_EQ(eng::Texture::fileDecodes() - before, 2u);
+    big->setActive(true);
+    stage.host.frame();
+    p.renderOffscreen();
+    EXPECT_EQ(eng::Texture::fileDecodes() - before, 3u) << "drawn again, read from the file again";
+    EXPECT_EQ(red(stage.pixel(150, 50)), 255u);
+}
+
+// The first frame decodes the pictures it meets side by side on worker threads: the picture
+// is the one drawn decoding each as it comes, whole sprites, flipped, tinted and cut alike.
+TEST_F(PictureFolder, AFrameDecodedSideBySideIsTheFrameDecodedOneByOne) {
+    std::vector<eng::Sprite> sprites;
+    sprites.reserve(12);
+    for (int i = 0; i < 12; ++i) {
+        const eng::TexturePtr t = eng::Texture::fromFile(write("art" + std::to_string(i) + ".svg", i % 2 ? kDisc : stripes()));
+        if (i % 4 == 3) sprites.emplace_back("cut", t, eng::PixelRect{0, 5, t->width() / 2, t->height() - 5}, eng::Vec2{0.5f, 0.5f}, 20.0f);
+        else sprites.emplace_back("whole", t, eng::Vec2{0.5f, 0.5f}, 20.0f + static_cast<float>(i));
+    }
+    Stage stage(320, 160);
+    stage.load([&](eng::Scene& s) {
+        for (int i = 0; i < 12; ++i) {
+            eng::SpriteRenderer* r = s.createObject("art")->addComponent<eng::SpriteRenderer>(&sprites[static_cast<std::size_t>(i)]);
+            // 16 pixels a unit: the screen is 20 x 10 units.
+            r->transform().setPosition({-8.0f + static_cast<float>(i % 6) * 3.2f, i < 6 ? 2.5f : -2.5f, 0});
+            r->setFlipX(i % 3 == 1);
+            if (i % 5 == 2) r->setColor(eng::Color{1.0f, 0.5f, 0.25f, 0.7f});
+        }
+    });
+    eng::Presentation& p = *stage.presentation;
+    const std::uint64_t before = eng::Texture::fileDecodes();
+    const std::vector<std::uint8_t> sideBySide = p.renderOffscreen().readPixels();
+    const std::uint64_t decodes = eng::Texture::fileDecodes() - before;
+    EXPECT_GE(decodes, 12u);
+
+    eng::Texture::releaseIdle(0);
+    const auto oneByOne = eng::Renderer::createSoftware(320, 160);
+    oneByOne->setGathering(false);
+    p.setWorldLayer(false);
+    p.drawFrame(*oneByOne);
+    EXPECT_EQ(eng::Texture::fileDecodes() - before, 2 * decodes);
+    EXPECT_EQ(oneByOne->readPixels(), sideBySide);
+}
+
+// Margins found in a picture drawn small hold everything its full size shows, so the world
+// layer never lets something drawn later slip under its edges, and still leave the clear
+// parts out.
+TEST_F(PictureFolder, MarginsFoundAtADrawnSizeHoldWhatTheFullSizeShows) {
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\" viewBox=\"0 0 100 80\">"
+                            "<ellipse cx=\"41.5\" cy=\"50\" rx=\"18.3\" ry=\"21\" fill=\"#224466\"/></svg>";
+    const std::string path = write("ellipse.svg", svg);
+    const eng::TexturePtr exact = eng::Texture::fromFile(path);
+    ASSERT_NE(exact->surface(), nullptr);
+    const eng::PixelRect full = *exact->contentBox();
+    for (const int size : {13, 29, 57}) {
+        const eng::TexturePtr small = eng::Texture::fromFile(path);
+        EXPECT_FALSE(small->contentBox()) << "nothing is known before it is drawn";
+        ASSERT_NE(small->surfaceAt(size, size * 4 / 5), nullptr);
+        const eng::PixelRect found = *small->contentBox();
+        EXPECT_LE(found.x, full.x) << size;
+        EXPECT_LE(found.y, full.y) << size;
+        EXPECT_GE(found.x + found.w, full.x + full.w) << size;
+        EXPECT_GE(found.y + found.h, full.y + full.h) << size;
+        EXPECT_GT(found.x, 5) << size;
+        EXPECT_LT(found.x + found.w, 95) << size;
+    }
+}
+
+// A window uploads vector art at the next half octave at or above the size it draws it (its
+// own size when drawn at that), other pictures at their own size, and keeps no pixels.
+TEST_F(PictureFolder, AWindowUploadsVectorArtAtAboutTheSizeItDrawsIt) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        eng::Renderer window(sdl);
+        const eng::Sprite disc("disc", eng::Texture::fromFile(write("disc.svg", kDisc)));
+        struct Case {
+            float side;              // drawn, in pixels
+            std::size_t uploadSide;  // uploaded
+        };
+        // 40 x 40 drawn at 12: a quarter is too small, 0.354 of it (15) the next step up.
+        const Case cases[] = {{12, 15}, {20, 20}, {25, 29}, {40, 40}, {70, 80}};
+        for (const Case& c : cases) {
+            window.beginFrame();
+            eng::QuadDraw q;
+            q.dst = {10, 10, c.side, c.side};
+            q.tint = eng::Color{1, 1, 1, 1};
+            const std::size_t before = window.uploadedPixels();
+            window.drawSprite(disc, q);
+            EXPECT_EQ(window.uploadedPixels() - before, c.uploadSide * c.uploadSide) << c.side;
+            EXPECT_EQ(red(window.readPixel(10 + static_cast<int>(c.side / 2), 10 + static_cast<int>(c.side / 2))), 255u) << c.side;
+            EXPECT_FALSE(disc.texture()->decoded());
+            EXPECT_EQ(disc.texture()->sizesHeld(), 0u);
+        }
+        EXPECT_EQ(window.cachedTextureCount(), 5u);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

@@ -1,4 +1,5 @@
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/headless/TestHost.h"
 
@@ -110,15 +111,28 @@ TEST(DateTimeTest, AClockSetBackNeverTurnsTheGamesTimeBack) {
     const eng::DateTime seen = eng::DateTime::now();
     host.shutdown();
     host.clock().advanceWall(-86400.0);
+    eng::Log::clearCaptured();
     host.restart();
     host.load([](eng::Scene&) {});
     EXPECT_EQ(eng::DateTime::now(), seen) << "a day back reads as the latest moment seen";
+    // The log says how far back the clock is and what the game does about it.
+    EXPECT_TRUE(eng::Log::contains(" s before the latest moment seen, ")) << "says how far back";
+    EXPECT_TRUE(eng::Log::contains(": the game's time goes on from that moment as time passes"));
+    EXPECT_FALSE(eng::Log::contains("stands still"));
     host.advance(10.0);
     EXPECT_NEAR((eng::DateTime::now() - seen).totalSeconds(), 10.0, 1e-3) << "the run's own time still counts";
     host.pause(true);
     host.clock().advanceWall(86400.0 + 3600.0);
     host.pause(false);
     EXPECT_NEAR((eng::DateTime::now() - seen).totalSeconds(), 3610.0, 1e-3) << "caught up, the wall clock holds again";
+
+    // A start a fraction of a second behind the last run's moment is no clock set back.
+    host.shutdown();
+    host.clock().advanceWall(-0.4);
+    eng::Log::clearCaptured();
+    host.restart();
+    host.load([](eng::Scene&) {});
+    EXPECT_FALSE(eng::Log::contains("before the latest moment seen"));
 }
 
 TEST(RandomTest, RangesAndSeeds) {

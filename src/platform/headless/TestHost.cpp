@@ -1,7 +1,9 @@
 #include "platform/headless/TestHost.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace eng {
@@ -51,6 +53,15 @@ void TestHost::shutdown() {
 void TestHost::crash() {
     if (engine_) engine_->simulateCrash();
     engine_.reset();
+}
+
+void TestHost::startWallAtLatestMoment() {
+    const std::optional<std::int64_t> latest = engine_->savedLatestMoment();
+    const std::int64_t offset = clock_.utcOffsetMicros();
+    std::int64_t utc = 0;
+    if (!latest || __builtin_sub_overflow(clock_.wallMicros(), offset, &utc) || *latest <= utc) return;
+    std::int64_t wall = 0;
+    clock_.setWallMicros(__builtin_add_overflow(*latest, offset, &wall) ? (offset > 0 ? INT64_MAX : INT64_MIN) : wall);
 }
 
 void TestHost::load(const SceneBuilder& builder, const std::string& name) { engine_->loadScene(builder, name); }

@@ -40,6 +40,10 @@ public:
     void restart();
     // Ends the engine as a crash would: no steps, nothing written.
     void crash();
+    // Moves the simulated wall clock up to the latest moment an earlier run over this data
+    // folder saw, when it reads earlier: a run over a used folder then goes on from where the
+    // last one left, and a step of the wall clock is time away from there.
+    void startWallAtLatestMoment();
 
 private:
     std::string dataDir_;

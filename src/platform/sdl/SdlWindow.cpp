@@ -9,6 +9,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace eng {
 
 namespace {
@@ -46,12 +49,36 @@ int mapButton(Uint8 b) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool acceptDummyDriver) {
+namespace {
+
+// A GPU the desktop can draw with: a render device of the kernel's graphics drivers.
+bool hasRenderDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+bool wantsSoftware(WindowRenderer choice) {
+    if (choice != WindowRenderer::Automatic) return choice == WindowRenderer::Software;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver) return false;
+    return !hasRenderDevice();
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool acceptDummyDriver,
+                                           WindowRenderer choice) {
     // Touches are read as touches; SDL must not also fake mouse events from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const bool software = wantsSoftware(choice);
+    // Software frames go to the window system's own image of the window, not through a GL
+    // texture (which SDL would otherwise use for the window's surface).
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!acceptDummyDriver && driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) {
@@ -65,23 +92,31 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
-        Log::error(std::string("No renderer for the window: ") + SDL_GetError());
-        SDL_DestroyWindow(w->window_);
-        w->window_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+    if (software)
+        if (SDL_Surface* shown = SDL_GetWindowSurface(w->window_)) {
+            w->renderer_ = Renderer::createSoftware(shown->w, shown->h);
+            w->software_ = w->renderer_ != nullptr;
+        }
+    if (!w->renderer_) {
+        SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!r) {
+            Log::error(std::string("No renderer for the window: ") + SDL_GetError());
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        w->renderer_ = std::make_unique<Renderer>(r);
     }
     IMG_Init(IMG_INIT_PNG);
-    w->renderer_ = std::make_unique<Renderer>(r);
     SDL_StartTextInput();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    SDL_Renderer* r = renderer_ ? renderer_->sdl() : nullptr;
+    // A software window's renderer ends its own SDL renderer; a window's is ended here.
+    SDL_Renderer* r = renderer_ && !software_ ? renderer_->sdl() : nullptr;
     renderer_.reset();
     if (r) SDL_DestroyRenderer(r);
     if (window_) SDL_DestroyWindow(window_);
@@ -90,8 +125,30 @@ SdlWindow::~SdlWindow() {
 
 Vec2 SdlWindow::size() const {
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    if (software_) {
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            w = shown->w;
+            h = shown->h;
+        }
+    } else if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    }
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindow::present() {
+    if (!software_) {
+        renderer_->present();
+        return;
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    if (shown->w != renderer_->width() || shown->h != renderer_->height()) {
+        // Resized since the frame was drawn: the next frame is drawn at the new size.
+        renderer_->resize(shown->w, shown->h);
+        return;
+    }
+    if (renderer_->copyTo(shown)) SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::pumpEvents(Engine& engine, Presentation& presentation) {
@@ -123,6 +180,7 @@ void SdlWindow::pumpEvents(Engine& engine, Presentation& presentation) {
             case SDL_WINDOWEVENT_FOCUS_LOST: engine.sendFocus(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 const Vec2 s = size();
+                if (software_) renderer_->resize(static_cast<int>(s.x), static_cast<int>(s.y));
                 presentation.setScreenSize(static_cast<int>(s.x), static_cast<int>(s.y));
                 break;
             }

@@ -1,8 +1,10 @@
 // The desktop window: an SDL2 window and renderer (no vertical sync; the game's frame limiter
-// sets the pace), turning window, mouse, touch and key events into input and app events.
+// sets the pace), turning window, mouse, touch and key events into input and app events. A
+// software window draws its frames in memory and copies each onto the window's surface.
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/Presentation.h"
 
 #include <memory>
 #include <string>
@@ -20,12 +22,18 @@ public:
     // nullptr when no display can be opened. SDL's dummy and offscreen drivers count as no
     // display unless asked for (tests of the window's own event handling).
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
-                                           bool acceptDummyDriver = false);
+                                           bool acceptDummyDriver = false,
+                                           WindowRenderer choice = WindowRenderer::Automatic);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     Renderer& renderer() { return *renderer_; }
+    // Shows the frame drawn.
+    void present();
+    // Draws software frames (see WindowRenderer).
+    bool software() const { return software_; }
+    SDL_Window* sdl() const { return window_; }
     Vec2 size() const;
     // Mouse and touch to the pointer, Escape and the back button to the back key, minimise
     // and restore to pause, focus changes to focus, close to a quit request.
@@ -41,6 +49,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    bool software_ = false;
     bool minimized_ = false;
 };
 

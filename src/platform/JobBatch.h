@@ -1,0 +1,47 @@
+// Numbered jobs run side by side on worker threads, taken in the order of their numbers, while
+// the owner goes on: it can wait for one job (doing it itself when no worker has begun it),
+// and finish() waits for them all. A job must touch nothing another job or the owner touches
+// meanwhile.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class JobBatch {
+public:
+    // Starts `count` jobs on up to `threads` workers (fewer when there are fewer jobs; none when
+    // threads cannot be made, and then waitFor and finish do the jobs).
+    JobBatch(std::size_t count, std::function<void(std::size_t)> run, unsigned threads);
+    ~JobBatch();
+    JobBatch(const JobBatch&) = delete;
+    JobBatch& operator=(const JobBatch&) = delete;
+
+    std::size_t size() const { return count_; }
+    // Job i is done when this returns.
+    void waitFor(std::size_t i);
+    // Every job is done and the workers have ended when this returns.
+    void finish();
+
+    // The workers a batch of a frame's pictures uses: the machine's cores, up to 8.
+    static unsigned defaultThreads();
+
+private:
+    enum : int { kWaiting = 0, kRunning = 1, kDone = 2 };
+    // Runs job i unless someone else has begun it.
+    bool tryRun(std::size_t i);
+    void work();
+
+    std::size_t count_ = 0;
+    std::function<void(std::size_t)> run_;
+    std::unique_ptr<std::atomic<int>[]> state_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::thread> threads_;
+};
+
+} // namespace eng

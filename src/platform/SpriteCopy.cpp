@@ -1,0 +1,139 @@
+#include "platform/SpriteCopy.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+
+namespace {
+
+// A see-through source pixel over a destination pixel, both with alpha in the top byte, as
+// SDL's per-pixel alpha blit gives it: each byte is (source * alpha >> 8) + (destination *
+// (255 - alpha) >> 8), alpha's own source byte counting as 255. Two bytes a multiply: the
+// first and third, then the second and fourth.
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    const std::uint32_t na = 255u - a;
+    const std::uint32_t low = (((s & 0xff00ffu) * a >> 8) & 0xff00ffu) + (((d & 0xff00ffu) * na >> 8) & 0xff00ffu);
+    const std::uint32_t sHigh = ((s >> 8) & 0xffu) | 0xff0000u;
+    const std::uint32_t high = ((sHigh * a >> 8) & 0xff00ffu) + ((((d >> 8) & 0xff00ffu) * na >> 8) & 0xff00ffu);
+    return low | (high << 8);
+}
+
+// `over` for n pixels, four at a time where the processor has SSE2 (bytes widened to 16 bits:
+// each product fits, and shifts and sums come out exactly as above).
+void blendRun(const std::uint32_t* s, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i a32 = _mm_srli_epi32(src, 24);
+        const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16)); // alpha in both halves
+        const __m128i a = _mm_or_si128(a16, _mm_slli_epi32(a16, 8));    // alpha in every byte
+        const __m128i na = _mm_xor_si128(a, ones);                         // 255 - alpha
+        const __m128i src255 = _mm_or_si128(src, alphaByte);
+        const auto half = [&](__m128i sv, __m128i dv, __m128i av, __m128i nav) {
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8), _mm_srli_epi16(_mm_mullo_epi16(dv, nav), 8));
+        };
+        const __m128i low = half(_mm_unpacklo_epi8(src255, zero), _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(a, zero),
+                                 _mm_unpacklo_epi8(na, zero));
+        const __m128i high = half(_mm_unpackhi_epi8(src255, zero), _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(a, zero),
+                                  _mm_unpackhi_epi8(na, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) d[i] = over(s[i], d[i]);
+}
+
+} // namespace
+
+std::unique_ptr<SpriteCopy> SpriteCopy::adopt(SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    if (pixels->format->BytesPerPixel != 4) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return std::unique_ptr<SpriteCopy>(new SpriteCopy(pixels));
+}
+
+std::unique_ptr<SpriteCopy> SpriteCopy::share(SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    ++pixels->refcount;
+    return adopt(pixels);
+}
+
+SpriteCopy::SpriteCopy(SDL_Surface* pixels) : pixels_(pixels) {
+    const int w = pixels_->w;
+    const int h = pixels_->h;
+    rowStart_.reserve(static_cast<std::size_t>(h) + 1);
+    bool allOpaque = true;
+    for (int y = 0; y < h; ++y) {
+        rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels_->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
+        int x = 0;
+        while (x < w) {
+            const std::uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            if (a == 0) {
+                allOpaque = false;
+                while (end < w && (row[end] >> 24) == 0) ++end;
+            } else {
+                const bool solid = a == 255;
+                while (end < w && ((row[end] >> 24) == 255) == solid && (row[end] >> 24) != 0) ++end;
+                runs_.push_back({x, end - x, solid});
+                allOpaque = allOpaque && solid;
+            }
+            x = end;
+        }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    opaque_ = allOpaque && w > 0 && h > 0;
+}
+
+SpriteCopy::~SpriteCopy() { SDL_FreeSurface(pixels_); }
+
+int SpriteCopy::width() const { return pixels_->w; }
+
+int SpriteCopy::height() const { return pixels_->h; }
+
+void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const {
+    const int cx0 = std::max({0, clip.x, x});
+    const int cy0 = std::max({0, clip.y, y});
+    const int cx1 = std::min({target->w, clip.x + clip.w, x + pixels_->w});
+    const int cy1 = std::min({target->h, clip.y + clip.h, y + pixels_->h});
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (int ty = cy0; ty < cy1; ++ty) {
+        const int sy = ty - y;
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels_->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(sy) * pixels_->pitch);
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch);
+        for (std::uint32_t r = rowStart_[static_cast<std::size_t>(sy)]; r < rowStart_[static_cast<std::size_t>(sy) + 1]; ++r) {
+            const Run& run = runs_[r];
+            const int from = std::max(cx0, x + run.x);
+            const int to = std::min(cx1, x + run.x + run.length);
+            if (from >= to) continue;
+            const std::uint32_t* s = src + (from - x);
+            std::uint32_t* d = dst + from;
+            if (run.opaque) {
+                std::memcpy(d, s, static_cast<std::size_t>(to - from) * 4);
+                continue;
+            }
+            blendRun(s, d, to - from);
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+} // namespace eng

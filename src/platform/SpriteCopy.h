@@ -1,0 +1,52 @@
+// A picture's pixels at the size they are drawn, with each row cut into runs of clear, opaque
+// and see-through pixels, so that drawing it onto a software frame skips the clear runs,
+// copies the opaque ones whole and blends only the rest. Made anywhere (it touches nothing
+// shared), drawn on the thread that owns the frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace eng {
+
+class SpriteCopy {
+public:
+    // Takes the 32-bit surface (owning it); nullptr for none.
+    static std::unique_ptr<SpriteCopy> adopt(SDL_Surface* pixels);
+    // Draws from a surface that stays its owner's too (its reference count goes up); neither
+    // may change its pixels, and no other thread may take or let go of it meanwhile.
+    static std::unique_ptr<SpriteCopy> share(SDL_Surface* pixels);
+    ~SpriteCopy();
+    SpriteCopy(const SpriteCopy&) = delete;
+    SpriteCopy& operator=(const SpriteCopy&) = delete;
+
+    int width() const;
+    int height() const;
+    // Every pixel is opaque.
+    bool opaque() const { return opaque_; }
+    const SDL_Surface* pixels() const { return pixels_; }
+
+    // Draws the copy with its top-left corner at x, y onto the target (a surface with the same
+    // byte layout, alpha in the top byte), inside `clip`, blending see-through pixels over what
+    // is there as SDL blends a picture with per-pixel alpha.
+    void drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const;
+
+private:
+    explicit SpriteCopy(SDL_Surface* pixels);
+    struct Run {
+        int x = 0;
+        int length = 0;
+        bool opaque = false;
+    };
+    SDL_Surface* pixels_ = nullptr;
+    // Runs that are not clear, row by row: row y's are runs_[rowStart_[y]] up to rowStart_[y + 1].
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> rowStart_;
+    bool opaque_ = false;
+};
+
+} // namespace eng
