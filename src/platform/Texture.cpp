@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -360,10 +361,18 @@ std::string svgWithOpenOutlines(std::string text) {
     return out;
 }
 
+// The whole file, read in one go (a stream's setup and a character-by-character copy cost more
+// than a small picture's own reading).
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[16384];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 // A decoded surface of another size than promised, scaled to the promise.
@@ -538,14 +547,17 @@ PixelRect contentOf(SDL_Surface* pixels, Size full) {
     int left = pixels->w, right = 0, top = pixels->h, bottom = 0;
     if (SDL_MUSTLOCK(pixels)) SDL_LockSurface(pixels);
     for (int y = 0; y < pixels->h; ++y) {
+        // A row's first and last pixels that show are all it tells: the rest is not read.
         const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
-        for (int x = 0; x < pixels->w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
+        int first = 0;
+        while (first < pixels->w && row[first * 4 + 3] == 0) ++first;
+        if (first == pixels->w) continue;
+        int last = pixels->w - 1;
+        while (row[last * 4 + 3] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
     }
     if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
     if (pixels->w == full.w && pixels->h == full.h)
