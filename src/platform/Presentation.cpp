@@ -74,15 +74,40 @@ namespace {
 
 bool drawnIn(const Renderer2D& w, const Bounds2D& view) { return w.gameObject() && w.shouldDraw() && view.overlaps(w.bounds()); }
 
+// The renderers in view, in the order they are drawn: by sorting layer, order in it, depth (far
+// first) and then creation. Sort keys are read once per renderer; world positions are not cheap.
+std::vector<Renderer2D*> inDrawOrder(const Bounds2D& view) {
+    struct Key {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t serial;
+        Renderer2D* renderer;
+    };
+    std::vector<Key> keys;
+    for (Renderer2D* w : Registry<Renderer2D>::all())
+        if (drawnIn(*w, view))
+            keys.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z, w->serial(), w});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    std::vector<Renderer2D*> out;
+    out.reserve(keys.size());
+    for (const Key& k : keys) out.push_back(k.renderer);
+    return out;
+}
+
 } // namespace
 
 void Presentation::gatherFrame(Renderer& r) {
     r.beginGathering();
     if (const Camera* cam = Camera::main()) {
         const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
-        const Bounds2D view = cam->viewBounds();
-        for (Renderer2D* w : Registry<Renderer2D>::all())
-            if (drawnIn(*w, view)) w->draw(ctx);
+        // In the order the frame draws them, which is the order the workers take their pictures.
+        for (Renderer2D* w : inDrawOrder(cam->viewBounds())) w->draw(ctx);
     }
     ui_.draw(r);
     r.endGathering();
@@ -140,29 +165,14 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
     ++draws_;
     // Renderers no longer drawn (gone, hidden or out of view) are forgotten now and then.
     if (draws_ % 256 == 0) std::erase_if(seen_, [this](const auto& kv) { return kv.second.lastDraw + 1 < draws_; });
-    // Sort keys are read once per renderer; world positions are not cheap.
     struct Item {
-        int layer;
-        int order;
-        float z;
-        std::uint64_t serial;
         Renderer2D* renderer;
         StaticEntry entry;
         bool resting = false;
         ScreenBox box;
     };
     std::vector<Item> visible;
-    const Bounds2D view = cam.viewBounds();
-    for (Renderer2D* w : Registry<Renderer2D>::all())
-        if (drawnIn(*w, view))
-            visible.push_back({SortingLayers::rankOf(w->sortingLayerID()), w->sortingOrder(), w->transform().position().z,
-                               w->serial(), w, {}, false, {}});
-    std::sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.serial < b.serial;
-    });
+    for (Renderer2D* w : inDrawOrder(cam.viewBounds())) visible.push_back({w, {}, false, {}});
     const WorldDrawContext ctx{r, cam, cam.pixelsPerUnit()};
     for (Item& item : visible) {
         Renderer2D* w = item.renderer;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,31 @@ struct RootAttribute {
     std::size_t end = 0;   // past its closing quote
 };
 
+// The attributes of the tag that runs from `start` (past its name) to `close` (its '>'), up to
+// the first one that cannot be read; false when one cannot (a closing "/" is no attribute).
+bool readAttributes(std::string_view text, std::size_t start, std::size_t close, std::vector<RootAttribute>& out) {
+    std::size_t i = start;
+    const auto space = [&](std::size_t k) { return std::isspace(static_cast<unsigned char>(text[k])) != 0; };
+    while (i < close) {
+        while (i < close && space(i)) ++i;
+        if (i >= close || (text[i] == '/' && i + 1 == close)) return true;
+        const std::size_t nameStart = i;
+        while (i < close && text[i] != '=' && !space(i)) ++i;
+        const std::string_view name = text.substr(nameStart, i - nameStart);
+        while (i < close && space(i)) ++i;
+        if (i >= close || text[i] != '=') return false;
+        ++i;
+        while (i < close && space(i)) ++i;
+        if (i >= close || (text[i] != '"' && text[i] != '\'')) return false;
+        const char quote = text[i++];
+        const std::size_t valueEnd = text.find(quote, i);
+        if (valueEnd == std::string_view::npos || valueEnd > close) return false;
+        out.push_back({name, text.substr(i, valueEnd - i), nameStart, valueEnd + 1});
+        i = valueEnd + 1;
+    }
+    return true;
+}
+
 // Where the root element's attributes start (after "<svg"), and its attributes up to the
 // first one that cannot be read; nullopt when the text has no root element.
 std::optional<std::size_t> svgRootAttributes(std::string_view text, std::vector<RootAttribute>& out) {
@@ -83,24 +109,7 @@ std::optional<std::size_t> svgRootAttributes(std::string_view text, std::vector<
     const std::size_t close = text.find('>', open);
     if (close == std::string_view::npos) return std::nullopt;
     const std::size_t start = open + 4;
-    std::size_t i = start;
-    const auto space = [&](std::size_t k) { return std::isspace(static_cast<unsigned char>(text[k])) != 0; };
-    while (i < close) {
-        while (i < close && space(i)) ++i;
-        const std::size_t nameStart = i;
-        while (i < close && text[i] != '=' && !space(i)) ++i;
-        const std::string_view name = text.substr(nameStart, i - nameStart);
-        while (i < close && space(i)) ++i;
-        if (i >= close || text[i] != '=') break;
-        ++i;
-        while (i < close && space(i)) ++i;
-        if (i >= close || (text[i] != '"' && text[i] != '\'')) break;
-        const char quote = text[i++];
-        const std::size_t valueEnd = text.find(quote, i);
-        if (valueEnd == std::string_view::npos || valueEnd > close) break;
-        out.push_back({name, text.substr(i, valueEnd - i), nameStart, valueEnd + 1});
-        i = valueEnd + 1;
-    }
+    readAttributes(text, start, close, out);
     return start;
 }
 
@@ -139,10 +148,231 @@ std::optional<std::string> svgSizedTo(std::string_view text, int w, int h, Size 
     return out;
 }
 
+// SDL_image's SVG reader closes every circle, ellipse and rounded rectangle with a line from
+// its last point back to its first, which is the same point, and flattens that empty curve by
+// halving it to its full depth: about 2,000 calls, some 20 µs a shape whatever the size it is
+// drawn at, which is most of what a small picture costs. The same outline written as a path
+// that is left open fills the very same pixels (a fill closes itself, and no point of the
+// outline changes), so filled shapes are handed over that way. Stroked shapes (a stroke shows
+// where a path is closed) and anything not plainly written are left as they are.
+namespace outline {
+
+// A number as the reader takes it: a plain decimal, read as it reads one.
+std::optional<float> plainNumber(std::string_view v) {
+    std::size_t i = 0;
+    double sign = 1.0;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) sign = v[i++] == '-' ? -1.0 : 1.0;
+    const auto digits = [&](long long& out) {
+        const std::size_t from = i;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9' && i - from < 15) out = out * 10 + (v[i++] - '0');
+        return i - from;
+    };
+    long long whole = 0, fraction = 0;
+    const std::size_t wholeDigits = digits(whole);
+    std::size_t fractionDigits = 0;
+    if (i < v.size() && v[i] == '.') {
+        ++i;
+        fractionDigits = digits(fraction);
+    }
+    if (i != v.size() || (wholeDigits == 0 && fractionDigits == 0)) return std::nullopt;
+    double value = static_cast<double>(whole);
+    if (fractionDigits > 0) value += static_cast<double>(fraction) / std::pow(10.0, static_cast<double>(fractionDigits));
+    return static_cast<float>(value * sign);
+}
+
+// Written so that the reader takes it back as the same float.
+void appendNumber(std::string& out, float v) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (ec == std::errc()) out.append(buf, end);
+    else out += '0';
+}
+
+struct Pen {
+    std::string& d;
+    float x = 0.0f;
+    float y = 0.0f;
+    void point(float px, float py) {
+        d += ' ';
+        appendNumber(d, px);
+        d += ' ';
+        appendNumber(d, py);
+    }
+    void move(float px, float py) {
+        d += 'M';
+        point(px, py);
+        x = px;
+        y = py;
+    }
+    // A line that goes nowhere would cost as the closing one does, and draws nothing.
+    void line(float px, float py) {
+        if (px == x && py == y) return;
+        d += " L";
+        point(px, py);
+        x = px;
+        y = py;
+    }
+    void curve(float x1, float y1, float x2, float y2, float px, float py) {
+        d += " C";
+        point(x1, y1);
+        point(x2, y2);
+        point(px, py);
+        x = px;
+        y = py;
+    }
+};
+
+// The reader's constant for a quarter circle as cubic curves.
+constexpr float kKappa = 0.5522847493f;
+
+// The geometry of a circle, ellipse or rounded rectangle as path data, with the reader's own
+// arithmetic; nullopt for a shape it would not draw, a plain rectangle (which costs nothing
+// to close) or a value that is not a plain number.
+std::optional<std::string> pathOf(std::string_view name, const std::vector<RootAttribute>& geometry) {
+    // The last one given counts, as the reader reads them in order.
+    const auto value = [&](std::string_view key, float fallback) -> std::optional<float> {
+        std::optional<float> v = fallback;
+        for (const RootAttribute& a : geometry)
+            if (a.name == key) v = plainNumber(a.value);
+        return v;
+    };
+    std::string d;
+    Pen pen{d};
+    if (name == "circle" || name == "ellipse") {
+        const std::optional<float> cx = value("cx", 0.0f), cy = value("cy", 0.0f);
+        std::optional<float> rx, ry;
+        if (name == "circle") rx = ry = value("r", 0.0f);
+        else {
+            rx = value("rx", 0.0f);
+            ry = value("ry", 0.0f);
+        }
+        if (!cx || !cy || !rx || !ry) return std::nullopt;
+        const float x = *cx, y = *cy, a = std::fabs(*rx), b = std::fabs(*ry);
+        if (!(a > 0.0f) || !(b > 0.0f)) return std::nullopt;
+        pen.move(x + a, y);
+        pen.curve(x + a, y + b * kKappa, x + a * kKappa, y + b, x, y + b);
+        pen.curve(x - a * kKappa, y + b, x - a, y + b * kKappa, x - a, y);
+        pen.curve(x - a, y - b * kKappa, x - a * kKappa, y - b, x, y - b);
+        pen.curve(x + a * kKappa, y - b, x + a, y - b * kKappa, x + a, y);
+        return d;
+    }
+    const std::optional<float> ox = value("x", 0.0f), oy = value("y", 0.0f), ow = value("width", 0.0f), oh = value("height", 0.0f);
+    // A radius not given is -1 to the reader; one given is taken as its size.
+    const auto radius = [&](std::string_view key) -> std::optional<float> {
+        const std::optional<float> r = value(key, -1.0f);
+        const bool given = std::any_of(geometry.begin(), geometry.end(), [&](const RootAttribute& a) { return a.name == key; });
+        return r && given ? std::optional<float>(std::fabs(*r)) : r;
+    };
+    const std::optional<float> orx = radius("rx"), ory = radius("ry");
+    if (!ox || !oy || !ow || !oh || !orx || !ory) return std::nullopt;
+    const float x = *ox, y = *oy, w = *ow, h = *oh;
+    float rx = *orx, ry = *ory;
+    if (rx < 0.0f && ry > 0.0f) rx = ry;
+    if (ry < 0.0f && rx > 0.0f) ry = rx;
+    if (rx < 0.0f) rx = 0.0f;
+    if (ry < 0.0f) ry = 0.0f;
+    if (rx > w / 2.0f) rx = w / 2.0f;
+    if (ry > h / 2.0f) ry = h / 2.0f;
+    if (w == 0.0f || h == 0.0f || rx < 0.00001f || ry < 0.0001f) return std::nullopt;
+    const float c = 1 - kKappa;
+    pen.move(x + rx, y);
+    pen.line(x + w - rx, y);
+    pen.curve(x + w - rx * c, y, x + w, y + ry * c, x + w, y + ry);
+    pen.line(x + w, y + h - ry);
+    pen.curve(x + w, y + h - ry * c, x + w - rx * c, y + h, x + w - rx, y + h);
+    pen.line(x + rx, y + h);
+    pen.curve(x + rx * c, y + h, x, y + h - ry * c, x, y + h - ry);
+    pen.line(x, y + ry);
+    pen.curve(x, y + ry * c, x + rx * c, y, x + rx, y);
+    return d;
+}
+
+bool strokes(const std::vector<RootAttribute>& attributes) {
+    return std::any_of(attributes.begin(), attributes.end(), [](const RootAttribute& a) {
+        return a.name.starts_with("stroke") || a.name == "style" || a.name == "class";
+    });
+}
+
+bool geometryOf(std::string_view name, std::string_view attribute) {
+    static constexpr std::string_view kCircle[] = {"cx", "cy", "r"};
+    static constexpr std::string_view kEllipse[] = {"cx", "cy", "rx", "ry"};
+    static constexpr std::string_view kRect[] = {"x", "y", "width", "height", "rx", "ry"};
+    const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), attribute) != std::end(list); };
+    return name == "circle" ? in(kCircle) : name == "ellipse" ? in(kEllipse) : in(kRect);
+}
+
+bool paintOnly(std::string_view attribute) {
+    static constexpr std::string_view kPaint[] = {"fill", "fill-opacity", "fill-rule", "opacity", "transform", "id"};
+    return std::find(std::begin(kPaint), std::end(kPaint), attribute) != std::end(kPaint);
+}
+
+} // namespace outline
+
+// The SVG text with its filled circles, ellipses and rounded rectangles written as open paths
+// (see above); the text itself when there are none or it holds what this does not follow.
+std::string svgWithOpenOutlines(std::string text) {
+    for (const std::string_view unfollowed : {"<defs", "<use", "<style", "<symbol", "<![CDATA["})
+        if (text.find(unfollowed) != std::string::npos) return text;
+    std::string out;
+    std::vector<bool> strokedGroups; // open <svg> and <g> elements, and whether they stroke
+    std::size_t copied = 0;
+    std::size_t at = 0;
+    bool changed = false;
+    while ((at = text.find('<', at)) != std::string::npos) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = text.find("-->", at);
+            if (at == std::string::npos) return text;
+            continue;
+        }
+        const std::size_t close = text.find('>', at);
+        if (close == std::string::npos) return text;
+        std::size_t nameEnd = at + 1;
+        while (nameEnd < close && !std::isspace(static_cast<unsigned char>(text[nameEnd])) && text[nameEnd] != '/') ++nameEnd;
+        const std::string_view name = std::string_view(text).substr(at + 1, nameEnd - at - 1);
+        const bool selfClosing = text[close - 1] == '/';
+        std::vector<RootAttribute> attributes;
+        const bool readable = readAttributes(text, nameEnd, close, attributes);
+        if (name == "svg" || name == "g") {
+            if (!selfClosing) strokedGroups.push_back(!readable || outline::strokes(attributes));
+        } else if (name == "/svg" || name == "/g") {
+            if (!strokedGroups.empty()) strokedGroups.pop_back();
+        } else if ((name == "circle" || name == "ellipse" || name == "rect") && selfClosing && readable && !outline::strokes(attributes) &&
+                   std::find(strokedGroups.begin(), strokedGroups.end(), true) == strokedGroups.end()) {
+            std::vector<RootAttribute> geometry;
+            std::string paint;
+            bool plain = true;
+            for (const RootAttribute& a : attributes) {
+                if (outline::geometryOf(name, a.name)) geometry.push_back(a);
+                else if (outline::paintOnly(a.name)) (paint += ' ').append(text, a.begin, a.end - a.begin);
+                else plain = false;
+            }
+            if (plain)
+                if (const std::optional<std::string> d = outline::pathOf(name, geometry)) {
+                    out.append(text, copied, at - copied);
+                    out += "<path" + paint + " d=\"" + *d + "\"/>";
+                    copied = close + 1;
+                    changed = true;
+                }
+        }
+        at = close + 1;
+    }
+    if (!changed) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+// The whole file, read in one go (a stream's setup and a character-by-character copy cost more
+// than a small picture's own reading).
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[16384];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 // A decoded surface of another size than promised, scaled to the promise.
@@ -157,14 +387,29 @@ SDL_Surface* fitTo(SDL_Surface* s, int w, int h) {
     return fitted;
 }
 
+bool isSvgPath(const std::string& path) { return path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
+
+// The SVG file drawn at the size it gives, straight through SDL_image's SVG reader (which,
+// unlike the readers it loads on demand, touches nothing shared, so any thread may call this).
+SDL_Surface* loadSvgWhole(const std::string& path) {
+    std::optional<std::string> text = readFile(path);
+    if (!text) return nullptr;
+    const std::string svg = svgWithOpenOutlines(std::move(*text));
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return loaded;
+}
+
 // The SVG file drawn at w x h; nullptr when it cannot be read or decoded.
 SDL_Surface* decodeSvgAt(const std::string& path, int w, int h, Size native) {
     ++g_decodes;
     const std::optional<std::string> text = readFile(path);
     if (!text) return nullptr;
-    const std::optional<std::string> sized = svgSizedTo(*text, w, h, native);
+    std::optional<std::string> sized = svgSizedTo(*text, w, h, native);
     if (!sized) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(sized->data(), static_cast<int>(sized->size()));
+    const std::string svg = svgWithOpenOutlines(std::move(*sized));
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) loaded = toRgba(loaded);
@@ -176,7 +421,7 @@ SDL_Surface* decodeSvgAt(const std::string& path, int w, int h, Size native) {
 // nullptr when it cannot be decoded.
 SDL_Surface* decodeWhole(const std::string& path, int w, int h, bool* refitted = nullptr) {
     ++g_decodes;
-    SDL_Surface* s = toRgba(IMG_Load(path.c_str()));
+    SDL_Surface* s = toRgba(isSvgPath(path) ? loadSvgWhole(path) : IMG_Load(path.c_str()));
     if (s && (s->w != w || s->h != h)) {
         if (refitted) *refitted = true;
         s = fitTo(s, w, h);
@@ -200,7 +445,7 @@ std::optional<Size> headerSize(const std::string& path) {
         if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
         return Size{static_cast<int>(w), static_cast<int>(h)};
     }
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0)
+    if (isSvgPath(path))
         if (std::optional<Size> size = svgSize(std::string_view(buf, n))) return Size{size->w, size->h, true};
     return std::nullopt;
 }
@@ -302,14 +547,17 @@ PixelRect contentOf(SDL_Surface* pixels, Size full) {
     int left = pixels->w, right = 0, top = pixels->h, bottom = 0;
     if (SDL_MUSTLOCK(pixels)) SDL_LockSurface(pixels);
     for (int y = 0; y < pixels->h; ++y) {
+        // A row's first and last pixels that show are all it tells: the rest is not read.
         const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
-        for (int x = 0; x < pixels->w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
+        int first = 0;
+        while (first < pixels->w && row[first * 4 + 3] == 0) ++first;
+        if (first == pixels->w) continue;
+        int last = pixels->w - 1;
+        while (row[last * 4 + 3] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
     }
     if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
     if (pixels->w == full.w && pixels->h == full.h)
@@ -379,13 +627,9 @@ std::optional<Texture::Decode> Texture::decodeAt(int w, int h) const {
 SDL_Surface* Texture::Decode::run() const {
     if (w_ <= 0 || h_ <= 0) return nullptr;
     if (w_ == fullW_ && h_ == fullH_) {
-        // As surface() decodes it, straight through SDL_image's SVG reader (which, unlike the
-        // readers it loads on demand, touches nothing shared).
+        // As surface() decodes it.
         ++g_decodes;
-        SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
-        SDL_Surface* loaded = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        return fitTo(toRgba(loaded), w_, h_);
+        return fitTo(toRgba(loadSvgWhole(path_)), w_, h_);
     }
     return decodeSvgAt(path_, w_, h_, Size{fullW_, fullH_, true});
 }

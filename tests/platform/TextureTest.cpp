@@ -334,3 +334,76 @@ TEST_F(PictureFolder, AWindowUploadsVectorArtAtAboutTheSizeItDrawsIt) {
 }
 
 } // namespace
+
+namespace {
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (at(a, x, y) != at(b, x, y)) return false;
+    return true;
+}
+
+// SDL_image's own drawing of the text, as RGBA.
+SDL_Surface* drawnBySdlImage(const std::string& text, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+} // namespace
+
+// Filled circles, ellipses and rounded rectangles are handed to the decoder in a form that is
+// cheaper for it to draw; whatever form they take, every pixel is the one SDL_image draws from
+// the file as written, at the full size and at drawn sizes, and shapes it must not touch
+// (stroked, in a stroked group, in units) come out as they would.
+TEST_F(PictureFolder, ShapesAreDrawnAsSdlImageDrawsTheFileItself) {
+    const struct {
+        const char* what;
+        const char* body;
+    } cases[] = {
+        {"circles and ellipses, whole and fractional",
+         "<circle cx=\"30\" cy=\"20\" r=\"14.25\" fill=\"#ff0000\"/><ellipse cx=\"61.5\" cy=\"44\" rx=\"30\" ry=\"9.75\" "
+         "fill=\"#00ff00\" fill-opacity=\"0.5\"/><circle cx=\"88\" cy=\"12\" r=\"3\" fill=\"#123456\" opacity=\"0.7\"/>"},
+        {"rounded rectangles: rx alone, ry alone, both, a side of no length, radii past half",
+         "<rect x=\"4\" y=\"4\" width=\"40\" height=\"20\" rx=\"6\" fill=\"#aa3300\"/>"
+         "<rect x=\"50\" y=\"4\" width=\"40\" height=\"20\" ry=\"5.5\" fill=\"#0033aa\"/>"
+         "<rect x=\"4\" y=\"30\" width=\"30\" height=\"14\" rx=\"7\" ry=\"3\" fill=\"#33aa00\"/>"
+         "<rect x=\"40\" y=\"30\" width=\"44\" height=\"14\" rx=\"7\" fill=\"#808080\"/>"
+         "<rect x=\"20\" y=\"48\" width=\"12\" height=\"10\" rx=\"40\" ry=\"-2\" fill=\"#ff00ff\"/>"
+         "<rect x=\"60\" y=\"50\" width=\"30\" height=\"8\" fill=\"#000000\"/>"},
+        {"turned and moved, alone and in groups",
+         "<rect x=\"30\" y=\"10\" width=\"40\" height=\"30\" rx=\"8\" fill=\"#224488\" transform=\"rotate(30 50 25)\"/>"
+         "<g transform=\"translate(10 5)\" fill=\"#ffcc00\"><circle cx=\"20\" cy=\"40\" r=\"12\"/><ellipse cx=\"70\" cy=\"40\" "
+         "rx=\"14\" ry=\"7\" transform=\"rotate(-20 70 40)\"/></g>"},
+        {"stroked shapes, stroked groups and lengths in units",
+         "<circle cx=\"20\" cy=\"20\" r=\"12\" fill=\"#ff0000\" stroke=\"#000000\" stroke-width=\"3\"/>"
+         "<g stroke=\"#0000ff\" stroke-width=\"2\"><rect x=\"40\" y=\"8\" width=\"30\" height=\"20\" rx=\"5\" fill=\"#eeeeee\"/>"
+         "<g><ellipse cx=\"50\" cy=\"45\" rx=\"20\" ry=\"8\" fill=\"#00aa00\"/></g></g>"
+         "<circle cx=\"85\" cy=\"45\" r=\"8px\" fill=\"#aa00aa\"/><rect x=\"5\" y=\"40\" width=\"20%\" height=\"15\" rx=\"4\" fill=\"#00aaaa\"/>"},
+    };
+    const char* root = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    const auto text = [&](const std::string& size, const char* body) {
+        return std::string(root) + size + " viewBox=\"0 0 100 60\">\n" + body + "\n</svg>\n";
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = write("shapes" + std::to_string(n++) + ".svg", text("width=\"100\" height=\"60\"", c.body));
+        const eng::TexturePtr t = eng::Texture::fromFile(path);
+        ASSERT_NE(t, nullptr) << c.what;
+        SDL_Surface* own = drawnBySdlImage(text("width=\"100\" height=\"60\"", c.body), 0, 0);
+        EXPECT_TRUE(samePixels(t->surface(), own)) << c.what << " at the full size";
+        SDL_FreeSurface(own);
+        for (const auto& [w, h] : {std::pair{37, 23}, std::pair{13, 8}, std::pair{180, 60}}) {
+            const std::string sized = "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
+            SDL_Surface* expected = drawnBySdlImage(text(sized, c.body), w, h);
+            EXPECT_TRUE(samePixels(t->surfaceAt(w, h), expected)) << c.what << " at " << w << "x" << h;
+            SDL_FreeSurface(expected);
+        }
+    }
+}
