@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace eng {
 
@@ -26,11 +28,39 @@ std::map<int, std::unique_ptr<Font>>& fonts() {
     return f;
 }
 
+// The font file's bytes, read once: every size is opened from them, and FreeType's many small
+// reads while it opens one are copies from memory, not seeks and reads of the file. Kept to the
+// end of the program, past the fonts reading them.
+const std::vector<char>* fontFile(const std::string& path) {
+    static auto* files = new std::map<std::string, std::vector<char>>;
+    auto it = files->find(path);
+    if (it == files->end()) {
+        std::vector<char> bytes;
+        if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
+            const Sint64 size = SDL_RWsize(in);
+            if (size > 0) {
+                bytes.resize(static_cast<std::size_t>(size));
+                if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+            }
+            SDL_RWclose(in);
+        }
+        it = files->emplace(path, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+TTF_Font* openFont(const std::string& path, int pixelSize) {
+    const std::vector<char>* bytes = fontFile(path);
+    if (!bytes) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
+}
+
 } // namespace
 
 Font::Font(int pixelSize, bool bold) : pixelSize_(pixelSize), bold_(bold) {
     const std::string& path = bold ? DataPaths::boldFontPath() : DataPaths::fontPath();
-    if (ensureTtf() && !path.empty()) font_ = TTF_OpenFont(path.c_str(), pixelSize);
+    if (ensureTtf() && !path.empty()) font_ = openFont(path, pixelSize);
     if (font_) {
         ascent_ = TTF_FontAscent(font_);
         height_ = TTF_FontHeight(font_);
