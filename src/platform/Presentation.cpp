@@ -64,6 +64,8 @@ void Presentation::drawFrame(Renderer& r) {
     if (r.wantsGathering()) gatherFrame(r);
     if (const Camera* cam = Camera::main()) drawWorld(r, *cam, cam->backgroundColor());
     else r.clear(Color::black());
+    gathered_.clear();
+    gatheredFor_ = nullptr;
     ui_.draw(r);
     // Developer labels sit above everything the player sees.
     DebugOverlay::current().draw(r);
@@ -107,7 +109,9 @@ void Presentation::gatherFrame(Renderer& r) {
     if (const Camera* cam = Camera::main()) {
         const WorldDrawContext ctx{r, *cam, cam->pixelsPerUnit()};
         // In the order the frame draws them, which is the order the workers take their pictures.
-        for (Renderer2D* w : inDrawOrder(cam->viewBounds())) w->draw(ctx);
+        gathered_ = inDrawOrder(cam->viewBounds());
+        gatheredFor_ = cam;
+        for (Renderer2D* w : gathered_) w->draw(ctx);
     }
     ui_.draw(r);
     r.endGathering();
@@ -172,7 +176,9 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
         ScreenBox box;
     };
     std::vector<Item> visible;
-    for (Renderer2D* w : inDrawOrder(cam.viewBounds())) visible.push_back({w, {}, false, {}});
+    const std::vector<Renderer2D*> order = gatheredFor_ == &cam ? std::move(gathered_) : inDrawOrder(cam.viewBounds());
+    visible.reserve(order.size());
+    for (Renderer2D* w : order) visible.push_back({w, {}, false, {}});
     const WorldDrawContext ctx{r, cam, cam.pixelsPerUnit()};
     for (Item& item : visible) {
         Renderer2D* w = item.renderer;

@@ -141,6 +141,10 @@ private:
     bool worldLayer_ = true;
     std::size_t layerRenderers_ = 0;
     WorldView lastView_;
+    // The renderers a gathered frame met, in draw order, for the drawing that follows it at
+    // once: nothing moves in between, so the world is walked and sorted once a frame.
+    std::vector<Renderer2D*> gathered_;
+    const Camera* gatheredFor_ = nullptr;
     std::unordered_map<const void*, Seen> seen_;
     std::uint64_t draws_ = 0;
 
