@@ -109,6 +109,23 @@ SDL_Surface* cutCopy(SDL_Surface* from, SDL_Rect at, int w, int h, std::uint32_t
     return to;
 }
 
+// A software frame's RGBA surface. Its pixels come from calloc, whose fresh pages are zero
+// already: SDL's own surface would write zeros over them all first, a pass over the whole frame
+// that the first clear makes again anyway. The surface frees them as its own.
+SDL_Surface* frameSurface(int width, int height) {
+    const int w = std::max(1, width);
+    const int h = std::max(1, height);
+    void* pixels = SDL_calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    return s;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -117,7 +134,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = frameSurface(width, height);
     if (!surface) return nullptr;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     if (!r) {
@@ -169,7 +186,7 @@ bool Renderer::resize(int width, int height) {
     uploads_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = frameSurface(width, height);
     screenPixels_ = surface_ ? surface_->pixels : nullptr;
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
