@@ -204,11 +204,7 @@ void Renderer::beginFrame() {
         std::erase_if(fresh, [&](const auto& made) {
             if (made.second + 2 > frames_) return false;
             auto it = copies.find(made.first);
-            if (it != copies.end() && it->second.lastUsed == made.second) {
-                // Glyph copies are textures; sprite copies free themselves.
-                if constexpr (requires { it->second.texture; }) SDL_DestroyTexture(it->second.texture);
-                copies.erase(it);
-            }
+            if (it != copies.end() && it->second.lastUsed == made.second) copies.erase(it);
             return true;
         });
     };
@@ -446,20 +442,16 @@ void Renderer::dropUnusedScaled() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
-    std::erase_if(tintedGlyphs_, [&](const auto& entry) {
-        if (!unused(entry)) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    std::erase_if(tintedGlyphs_, unused);
 }
 
 void Renderer::dropGlyphs() {
     for (auto& [key, g] : glyphs_) {
-        SDL_DestroyTexture(g.texture);
+        if (g.texture) SDL_DestroyTexture(g.texture);
+        SDL_FreeSurface(g.white);
         SDL_FreeSurface(g.pixels);
     }
     glyphs_.clear();
-    for (auto& [key, g] : tintedGlyphs_) SDL_DestroyTexture(g.texture);
     tintedGlyphs_.clear();
     freshGlyphs_.clear();
 }
@@ -598,50 +590,93 @@ void Renderer::fillCircle(Vec2 center, float radius, Color color) {
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+// A glyph as the font renders it, white with alpha; software renderers keep its pixels as RGBA32
+// for copies, as it is and in each colour, drawn straight onto the frame.
+Renderer::Glyph Renderer::makeGlyph(Font* font, char32_t cp) {
+    Glyph g;
+    SDL_Surface* s = font->renderGlyph(cp);
+    if (!s) return g;
+    g.w = s->w;
+    g.h = s->h;
+    g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!g.pixels) {
+        SDL_FreeSurface(s);
+        return g;
+    }
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    g.white = s;
+    return g;
+}
+
+std::unique_ptr<SpriteCopy> Renderer::tintedGlyphCopy(const Glyph& g, std::uint32_t tint) {
+    if (!g.pixels) return nullptr;
+    SDL_Surface* copy = SDL_DuplicateSurface(g.pixels);
+    if (copy) modulate(copy, tint);
+    return SpriteCopy::adopt(copy);
+}
+
 const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
     const auto key = std::make_tuple(static_cast<const Font*>(font), cp);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.texture ? &it->second : nullptr;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.drawable() ? &it->second : nullptr;
     Glyph g;
-    if (SDL_Surface* s = font->renderGlyph(cp)) {
+    if (software_) {
+        g = makeGlyph(font, cp);
+    } else if (SDL_Surface* s = font->renderGlyph(cp)) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.w = s->w;
         g.h = s->h;
-        if (software_) g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
-    auto& slot = glyphs_[key] = g;
-    return slot.texture ? &slot : nullptr;
+    auto& slot = glyphs_[key] = std::move(g);
+    return slot.drawable() ? &slot : nullptr;
 }
 
-SDL_Texture* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std::uint32_t tint) {
-    if (!g.pixels) return nullptr;
+const SpriteCopy* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std::uint32_t tint) {
     const TintedGlyphKey key{font, cp, tint};
-    TintedGlyph& t = tintedGlyphs_[key];
+    auto [it, made] = tintedGlyphs_.try_emplace(key);
+    TintedGlyph& t = it->second;
     t.lastUsed = frames_;
-    if (t.texture) return t.texture;
-    freshGlyphs_.push_back({key, frames_});
-    SDL_Surface* copy = SDL_DuplicateSurface(g.pixels);
-    if (!copy) return nullptr;
-    modulate(copy, tint);
-    t.texture = SDL_CreateTextureFromSurface(renderer_, copy);
-    SDL_FreeSurface(copy);
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    return t.texture;
+    if (made) {
+        freshGlyphs_.push_back({key, frames_});
+        t.copy = tintedGlyphCopy(g, tint);
+    }
+    return t.copy.get();
 }
 
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
     if (gathering_) return;
+    bool flushed = false;
     for (const LaidGlyph& lg : text.glyphs) {
         const Glyph* g = glyph(lg.font, lg.codepoint);
         if (!g) continue;
         const SDL_Color c = sdlColor(Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * alpha});
         if (c.a == 0) continue;
         const SDL_FRect d{origin.x + lg.x, origin.y + lg.y, static_cast<float>(g->w), static_cast<float>(g->h)};
-        // Software: the glyph in its colour, drawn as it is (see Scaled).
         const std::uint32_t tint = tintBytes(c);
-        if (SDL_Texture* tinted = tint == kUntinted ? nullptr : tintedGlyph(lg.font, lg.codepoint, *g, tint)) {
-            SDL_RenderCopyF(renderer_, tinted, nullptr, &d);
+        if (software_) {
+            // The glyph in its colour drawn 1:1 onto the frame, where SDL's software renderer
+            // puts a copy at those coordinates: cut toward zero.
+            const SpriteCopy* copy = tint == kUntinted ? nullptr : tintedGlyph(lg.font, lg.codepoint, *g, tint);
+            if (tint != kUntinted && !copy) continue;
+            // What the SDL renderer was given before is drawn first.
+            if (!flushed) SDL_RenderFlush(renderer_);
+            flushed = true;
+            const PixelRect clip = clipRect();
+            const SDL_Rect inside{clip.x, clip.y, clip.w, clip.h};
+            if (copy) {
+                copy->drawOnto(surface_, static_cast<int>(d.x), static_cast<int>(d.y), inside);
+                continue;
+            }
+            // White: SDL's own blit of it, whose blending from the font's pixel order differs
+            // from a copy's.
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_Rect was;
+            SDL_GetClipRect(surface_, &was);
+            SDL_SetClipRect(surface_, &inside);
+            SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), g->w, g->h};
+            SDL_BlitSurface(g->white, nullptr, surface_, &at);
+            SDL_SetClipRect(surface_, &was);
             continue;
         }
         SDL_SetTextureColorMod(g->texture, c.r, c.g, c.b);

@@ -145,15 +145,20 @@ private:
     // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // window renderers
         int w = 0;
         int h = 0;
-        // Software renderers: the white glyph's pixels (RGBA32), for tinted copies.
+        // Software renderers: the white glyph as the font renders it, blitted as it is onto the
+        // frame as SDL's renderer blits a texture of it, and its pixels as RGBA32, for copies in
+        // a colour (see TintedGlyph).
+        SDL_Surface* white = nullptr;
         SDL_Surface* pixels = nullptr;
+        bool drawable() const { return texture || white; }
     };
     // A glyph with a text colour multiplied in, as a Scaled copy is for sprites.
+    // Software renderers only: a window renderer's glyphs take the colour as they are drawn.
     struct TintedGlyph {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<SpriteCopy> copy;
         std::uint64_t lastUsed = 0;
     };
     using TintedGlyphKey = std::tuple<const Font*, char32_t, std::uint32_t>;
@@ -166,7 +171,12 @@ private:
     void dropScaled();
     void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
-    SDL_Texture* tintedGlyph(Font* font, char32_t codepoint, const Glyph& glyph, std::uint32_t tint);
+    // Software renderers: a glyph and a copy of it in a colour, made from nothing but the font
+    // and the glyph, so anywhere.
+    static Glyph makeGlyph(Font* font, char32_t codepoint);
+    static std::unique_ptr<SpriteCopy> tintedGlyphCopy(const Glyph& glyph, std::uint32_t tint);
+    // The glyph in that colour (software renderers), made when first asked for.
+    const SpriteCopy* tintedGlyph(Font* font, char32_t codepoint, const Glyph& glyph, std::uint32_t tint);
     void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
