@@ -83,7 +83,9 @@ Font::~Font() {
 }
 
 bool Font::provides(char32_t codepoint) const {
-    return font_ && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)) != 0;
+    if (!font_) return false;
+    const std::lock_guard<std::mutex> lock(face_);
+    return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)) != 0;
 }
 
 Font* Font::get(int pixelSize, bool bold) {
@@ -99,6 +101,7 @@ int Font::advance(char32_t cp) {
     if (auto it = advances_.find(cp); it != advances_.end()) return it->second;
     int adv = static_cast<int>(std::lround(pixelSize_ * 0.6));
     if (font_) {
+        const std::lock_guard<std::mutex> lock(face_);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
         if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &a) == 0) adv = a;
     }
@@ -108,6 +111,7 @@ int Font::advance(char32_t cp) {
 
 SDL_Surface* Font::renderGlyph(char32_t cp) {
     if (!font_) return nullptr;
+    const std::lock_guard<std::mutex> lock(face_);
     return TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -28,7 +29,8 @@ public:
     int ascent() const { return ascent_; }
     int height() const { return height_; }
     int lineSkip() const { return lineSkip_; }
-    // A white glyph with alpha on a transparent surface, one line high; caller frees it.
+    // A white glyph with alpha on a transparent surface, one line high; caller frees it. May be
+    // called on another thread than the one laying text out (a renderer's glyph jobs).
     SDL_Surface* renderGlyph(char32_t codepoint);
 
 private:
@@ -40,6 +42,9 @@ private:
     int ascent_ = 0;
     int height_ = 0;
     int lineSkip_ = 0;
+    // The face is used by one thread at a time: a glyph rendered on a worker while text is
+    // measured on the main thread.
+    mutable std::mutex face_;
     std::map<char32_t, int> advances_;
 };
 

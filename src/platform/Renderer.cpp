@@ -225,6 +225,7 @@ void Renderer::beginGathering() {
 
 void Renderer::endGathering() {
     gathering_ = false;
+    startGlyphs();
     if (groups_.empty()) return;
     for (CopyGroup& g : groups_) {
         g.held = g.texture->heldAt(g.wholeW, g.wholeH);
@@ -234,6 +235,7 @@ void Renderer::endGathering() {
 }
 
 void Renderer::endFrame() {
+    endGlyphs();
     if (batch_) batch_->finish();
     for (CopyGroup& g : groups_) keepGroup(g);
     batch_.reset();
@@ -610,14 +612,19 @@ Renderer::Glyph Renderer::makeGlyph(Font* font, char32_t cp) {
 
 std::unique_ptr<SpriteCopy> Renderer::tintedGlyphCopy(const Glyph& g, std::uint32_t tint) {
     if (!g.pixels) return nullptr;
-    SDL_Surface* copy = SDL_DuplicateSurface(g.pixels);
-    if (copy) modulate(copy, tint);
+    // Copied row by row: blitting would set up the glyph's own blit map, and glyph jobs on
+    // other threads may be copying from the same glyph.
+    SDL_Surface* copy = cutCopy(g.pixels, {0, 0, g.pixels->w, g.pixels->h}, g.pixels->w, g.pixels->h, tint, 0);
     return SpriteCopy::adopt(copy);
 }
 
 const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
     const auto key = std::make_tuple(static_cast<const Font*>(font), cp);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.drawable() ? &it->second : nullptr;
+    if (!glyphJobs_.empty()) {
+        takeGlyphs(font);
+        if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.drawable() ? &it->second : nullptr;
+    }
     Glyph g;
     if (software_) {
         g = makeGlyph(font, cp);
@@ -634,6 +641,7 @@ const Renderer::Glyph* Renderer::glyph(Font* font, char32_t cp) {
 
 const SpriteCopy* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g, std::uint32_t tint) {
     const TintedGlyphKey key{font, cp, tint};
+    if (!glyphJobs_.empty() && !tintedGlyphs_.contains(key)) takeGlyphs(font);
     auto [it, made] = tintedGlyphs_.try_emplace(key);
     TintedGlyph& t = it->second;
     t.lastUsed = frames_;
@@ -644,8 +652,83 @@ const SpriteCopy* Renderer::tintedGlyph(Font* font, char32_t cp, const Glyph& g,
     return t.copy.get();
 }
 
+void Renderer::gatherGlyphs(const TextLayoutResult& text, float alpha) {
+    for (const LaidGlyph& lg : text.glyphs) {
+        const SDL_Color c = sdlColor(Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * alpha});
+        if (c.a == 0) continue;
+        const std::uint32_t tint = tintBytes(c);
+        const Font* font = lg.font;
+        const auto key = std::make_tuple(font, lg.codepoint);
+        const auto made = glyphs_.find(key);
+        if (made != glyphs_.end() && !made->second.drawable()) continue;
+        const bool needsTint = tint != kUntinted && !tintedGlyphs_.contains(TintedGlyphKey{font, lg.codepoint, tint});
+        auto noted = gatheredGlyphs_.find(key);
+        if (noted == gatheredGlyphs_.end()) {
+            if (made != glyphs_.end() && !needsTint) continue;
+            auto [job, added] = glyphJobOf_.try_emplace(font, glyphJobs_.size());
+            if (added) glyphJobs_.push_back({lg.font, {}, false});
+            GlyphJob& j = glyphJobs_[job->second];
+            j.glyphs.push_back({});
+            j.glyphs.back().codepoint = lg.codepoint;
+            if (made != glyphs_.end()) j.glyphs.back().made = &made->second;
+            noted = gatheredGlyphs_.emplace(key, j.glyphs.size() - 1).first;
+        }
+        GlyphWork& work = glyphJobs_[glyphJobOf_[font]].glyphs[noted->second];
+        if (needsTint && std::find(work.tints.begin(), work.tints.end(), tint) == work.tints.end()) work.tints.push_back(tint);
+    }
+}
+
+void Renderer::startGlyphs() {
+    if (glyphJobs_.empty() || glyphBatch_) return;
+    // One thread beside the pictures' workers: a frame's glyphs take well under the time its
+    // world takes to draw, and each thread costs its start and end.
+    glyphBatch_ = std::make_unique<JobBatch>(glyphJobs_.size(), [this](std::size_t i) { makeGlyphs(i); }, 1u);
+}
+
+void Renderer::makeGlyphs(std::size_t i) {
+    GlyphJob& job = glyphJobs_[i];
+    for (GlyphWork& work : job.glyphs) {
+        if (!work.made) work.glyph = makeGlyph(job.font, work.codepoint);
+        const Glyph& g = work.made ? *work.made : work.glyph;
+        for (const std::uint32_t tint : work.tints) work.tinted.push_back(tintedGlyphCopy(g, tint));
+    }
+}
+
+void Renderer::takeGlyphs(const Font* font) {
+    const auto found = glyphJobOf_.find(font);
+    if (found == glyphJobOf_.end()) return;
+    GlyphJob& job = glyphJobs_[found->second];
+    if (job.taken) return;
+    job.taken = true;
+    if (glyphBatch_) glyphBatch_->waitFor(found->second);
+    else makeGlyphs(found->second);
+    for (GlyphWork& work : job.glyphs) {
+        if (!work.made) glyphs_.try_emplace(std::make_tuple(font, work.codepoint), std::move(work.glyph));
+        for (std::size_t k = 0; k < work.tints.size() && k < work.tinted.size(); ++k) {
+            const TintedGlyphKey key{job.font, work.codepoint, work.tints[k]};
+            auto [it, made] = tintedGlyphs_.try_emplace(key);
+            if (!made) continue;
+            freshGlyphs_.push_back({key, frames_});
+            it->second.copy = std::move(work.tinted[k]);
+            it->second.lastUsed = frames_;
+        }
+    }
+}
+
+void Renderer::endGlyphs() {
+    if (glyphBatch_) glyphBatch_->finish();
+    for (const GlyphJob& job : glyphJobs_) takeGlyphs(job.font);
+    glyphBatch_.reset();
+    glyphJobs_.clear();
+    glyphJobOf_.clear();
+    gatheredGlyphs_.clear();
+}
+
 void Renderer::drawText(const TextLayoutResult& text, Vec2 origin, float alpha) {
-    if (gathering_) return;
+    if (gathering_) {
+        if (software_) gatherGlyphs(text, alpha);
+        return;
+    }
     bool flushed = false;
     for (const LaidGlyph& lg : text.glyphs) {
         const Glyph* g = glyph(lg.font, lg.codepoint);

@@ -177,6 +177,27 @@ private:
     static std::unique_ptr<SpriteCopy> tintedGlyphCopy(const Glyph& glyph, std::uint32_t tint);
     // The glyph in that colour (software renderers), made when first asked for.
     const SpriteCopy* tintedGlyph(Font* font, char32_t codepoint, const Glyph& glyph, std::uint32_t tint);
+    // Glyphs a gathered software frame will draw, and their colours, made on worker threads
+    // while the world is drawn: one job a font, which is used on one thread at a time.
+    struct GlyphWork {
+        char32_t codepoint = 0;
+        const Glyph* made = nullptr; // the glyph when it is made already, else `glyph` is made
+        Glyph glyph;
+        std::vector<std::uint32_t> tints;
+        std::vector<std::unique_ptr<SpriteCopy>> tinted;
+    };
+    struct GlyphJob {
+        Font* font = nullptr;
+        std::vector<GlyphWork> glyphs;
+        bool taken = false;
+    };
+    void gatherGlyphs(const TextLayoutResult& text, float alpha);
+    void startGlyphs();
+    void makeGlyphs(std::size_t job);
+    // Waits for the font's job, if any, and keeps what it made.
+    void takeGlyphs(const Font* font);
+    // Waits for every glyph job and keeps what they made.
+    void endGlyphs();
     void dropGlyphs();
     void drawPlaceholderLabel(const Sprite& sprite, const QuadDraw& quad);
     void dropLayers();
@@ -249,6 +270,11 @@ private:
     std::map<TintedGlyphKey, TintedGlyph> tintedGlyphs_;
     // Tinted glyphs made lately, dropped like fresh_ when not drawn again the next frame.
     std::vector<std::pair<TintedGlyphKey, std::uint64_t>> freshGlyphs_;
+    std::vector<GlyphJob> glyphJobs_;
+    std::map<const Font*, std::size_t> glyphJobOf_;
+    // Glyph and colour gathered: its job and place in it.
+    std::map<std::tuple<const Font*, char32_t>, std::size_t> gatheredGlyphs_;
+    std::unique_ptr<JobBatch> glyphBatch_;
 };
 
 } // namespace eng

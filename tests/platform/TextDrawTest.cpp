@@ -139,4 +139,46 @@ TEST(TextDraw, GlyphsLandOnTheFrameAsSdlDrawsTheirTextures) {
     }
 }
 
+// A gathered frame makes the glyphs and colours it will draw on a worker thread, while the rest
+// is drawn: what it shows is what drawing each glyph as it comes shows, in a frame that meets new
+// glyphs, one that meets only new colours of glyphs made before, and one that draws text it did
+// not gather (or gathered text it then does not draw).
+TEST(TextDraw, AGatheredFrameShowsTheTextDrawnGlyphByGlyph) {
+    eng::Font* font = eng::Font::get(17);
+    eng::Font* bold = eng::Font::get(11, true);
+    if (!font->hasFace()) GTEST_SKIP() << "no font file";
+    const auto laid = [&](const char32_t* cps, eng::Color color, float dy) {
+        eng::TextLayoutResult t;
+        float x = 1.0f;
+        for (const char32_t* c = cps; *c; ++c, x += 7.0f) t.glyphs.push_back({*c, (*c % 2) ? font : bold, color, x, dy});
+        return t;
+    };
+    const eng::TextLayoutResult frames[][3] = {
+        {laid(U"Wagon", eng::Color{1, 1, 1, 1}, 0), laid(U"gaWx\u00e9", eng::Color{0.9f, 0.3f, 0.1f, 1}, 12), laid(U"on", eng::Color{0.2f, 0.5f, 1, 0.5f}, 22)},
+        {laid(U"Wagon", eng::Color{0.1f, 0.8f, 0.2f, 1}, 3), laid(U"nogaW", eng::Color{1, 1, 1, 1}, 14), laid(U"Wagon", eng::Color{0.9f, 0.3f, 0.1f, 1}, 25)},
+        {laid(U"Zebra", eng::Color{0.5f, 0.5f, 0.5f, 1}, 2), laid(U"ZZ", eng::Color{1, 1, 0, 1}, 15), laid(U"Qq", eng::Color{1, 0, 1, 0.8f}, 26)},
+    };
+    auto gathered = eng::Renderer::createSoftware(kW, kH);
+    auto oneByOne = eng::Renderer::createSoftware(kW, kH);
+    oneByOne->setGathering(false);
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        const auto& texts = frames[f];
+        gathered->beginFrame();
+        gathered->beginGathering();
+        // The last frame gathers a text it does not draw, and draws one it did not gather.
+        for (std::size_t i = 0; i < 3; ++i)
+            if (f < 2 || i != 2) gathered->drawText(texts[i], {2.0f, 1.0f});
+        if (f == 2) gathered->drawText(laid(U"Kiwi", eng::Color{0, 1, 1, 1}, 30), {2.0f, 1.0f});
+        gathered->endGathering();
+        oneByOne->beginFrame();
+        for (eng::Renderer* r : {gathered.get(), oneByOne.get()}) {
+            r->clear(eng::Color{0.1f, 0.2f, 0.3f, 1});
+            for (const eng::TextLayoutResult& t : texts) r->drawText(t, {2.0f, 1.0f});
+            r->endFrame();
+        }
+        EXPECT_EQ(difference(gathered->readPixels(), oneByOne->readPixels()), "") << "frame " << f + 1;
+    }
+    EXPECT_EQ(gathered->cachedGlyphCount(), oneByOne->cachedGlyphCount() + 3) << "the gathered glyphs not drawn are kept too";
+}
+
 } // namespace
