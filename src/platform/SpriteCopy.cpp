@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define SPRITE_COPY_AVX2 1
+#endif
 
 namespace eng {
 
@@ -26,10 +30,51 @@ std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     return low | (high << 8);
 }
 
+#if defined(SPRITE_COPY_AVX2)
+bool hasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+const bool kAvx2 = hasAvx2();
+
+// The SSE2 loop of blendRun below, eight pixels at a time (AVX2 unpacks and packs each half of
+// the register as SSE2 does the whole, so the bytes come back in their places). Returns how many
+// pixels it blended.
+// Source times alpha plus destination times 255 - alpha, bytes widened to 16 bits.
+__attribute__((target("avx2"))) inline __m256i half8(__m256i s, __m256i d, __m256i a, __m256i na) {
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, a), 8), _mm256_srli_epi16(_mm256_mullo_epi16(d, na), 8));
+}
+
+__attribute__((target("avx2"))) int blendRun8(const std::uint32_t* s, std::uint32_t* d, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i ones = _mm256_set1_epi32(-1);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i a32 = _mm256_srli_epi32(src, 24);
+        const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        const __m256i a = _mm256_or_si256(a16, _mm256_slli_epi32(a16, 8));
+        const __m256i na = _mm256_xor_si256(a, ones);
+        const __m256i src255 = _mm256_or_si256(src, alphaByte);
+        const __m256i low = half8(_mm256_unpacklo_epi8(src255, zero), _mm256_unpacklo_epi8(dst, zero), _mm256_unpacklo_epi8(a, zero),
+                                 _mm256_unpacklo_epi8(na, zero));
+        const __m256i high = half8(_mm256_unpackhi_epi8(src255, zero), _mm256_unpackhi_epi8(dst, zero), _mm256_unpackhi_epi8(a, zero),
+                                  _mm256_unpackhi_epi8(na, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
 // `over` for n pixels, four at a time where the processor has SSE2 (bytes widened to 16 bits:
-// each product fits, and shifts and sums come out exactly as above).
+// each product fits, and shifts and sums come out exactly as above), eight where it has AVX2.
 void blendRun(const std::uint32_t* s, std::uint32_t* d, int n) {
     int i = 0;
+#if defined(SPRITE_COPY_AVX2)
+    if (n >= 8 && kAvx2) i = blendRun8(s, d, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xff000000u));
