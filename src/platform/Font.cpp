@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -31,28 +31,34 @@ std::map<int, std::unique_ptr<Font>>& fonts() {
 // The font file's bytes, read once: every size is opened from them, and FreeType's many small
 // reads while it opens one are copies from memory, not seeks and reads of the file. Kept to the
 // end of the program, past the fonts reading them.
-const std::vector<char>* fontFile(const std::string& path) {
-    static auto* files = new std::map<std::string, std::vector<char>>;
+struct FontFile {
+    std::unique_ptr<char[]> bytes; // not zeroed first: the read fills it
+    std::size_t size = 0;
+};
+
+const FontFile* fontFile(const std::string& path) {
+    static auto* files = new std::map<std::string, FontFile>;
     auto it = files->find(path);
     if (it == files->end()) {
-        std::vector<char> bytes;
+        FontFile file;
         if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
             const Sint64 size = SDL_RWsize(in);
-            if (size > 0) {
-                bytes.resize(static_cast<std::size_t>(size));
-                if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+            if (size > 0 && size < (Sint64{1} << 30)) {
+                file.size = static_cast<std::size_t>(size);
+                file.bytes.reset(new char[file.size]);
+                if (SDL_RWread(in, file.bytes.get(), 1, file.size) != file.size) file = {};
             }
             SDL_RWclose(in);
         }
-        it = files->emplace(path, std::move(bytes)).first;
+        it = files->emplace(path, std::move(file)).first;
     }
-    return it->second.empty() ? nullptr : &it->second;
+    return it->second.bytes ? &it->second : nullptr;
 }
 
 TTF_Font* openFont(const std::string& path, int pixelSize) {
-    const std::vector<char>* bytes = fontFile(path);
-    if (!bytes) return TTF_OpenFont(path.c_str(), pixelSize);
-    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    const FontFile* file = fontFile(path);
+    if (!file) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* in = SDL_RWFromConstMem(file->bytes.get(), static_cast<int>(file->size));
     return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
