@@ -8,6 +8,7 @@
 #include "platform/Tweens.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -51,13 +52,21 @@ void Worker::fixedUpdate()
     // The target is looked up once a step.
     const eng::GameObject* go = target.get();
     if (!go || !go->activeInHierarchy()) return;
-    const eng::Vec3 to = go->transform().position();
     eng::Transform& own = gameObject()->transform();
+    const eng::Transform* parent = own.parent();
+    StepInputs in;
+    in.to = go->transform().position();
+    in.local = own.localPosition();
+    if (parent) in.parent = parent->worldMatrix();
+    in.step = speed * eng::Time::fixedDeltaTime();
+    // Mostly the worker stands at its target, chopping: the step would repeat the last one.
+    if (stillKnown_ && stillCanMove_ == canMove && std::memcmp(&in, &still_, sizeof in) == 0) return;
+    const eng::Vec3 to = in.to;
+    const float step = in.step;
     eng::Vec3 at = own.position();
     const float dx = to.x - at.x;
     const float dy = to.y - at.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    const float step = speed * eng::Time::fixedDeltaTime();
     if (distance <= step || distance <= 0.0f) {
         at.x = to.x;
         at.y = to.y;
@@ -67,9 +76,16 @@ void Worker::fixedUpdate()
     }
     at.z = 0.0f;
     own.setPosition(at);
+    const bool couldMove = canMove;
     if (canMove && (to - at).length() < kArrivalDistance) {
         isMoveDone = true;
         canMove = false;
+    }
+    const eng::Vec3 moved = own.localPosition();
+    stillKnown_ = canMove == couldMove && std::memcmp(&moved, &in.local, sizeof moved) == 0;
+    if (stillKnown_) {
+        still_ = in;
+        stillCanMove_ = canMove;
     }
 }
 

@@ -51,4 +51,20 @@ private:
     template <class Target> void work(Target* chopped);
     // Lets go of the target, releasing its claim when it still exists.
     void dropTarget();
+
+    // What a walking step reads: the target's place, the worker's own local place, its
+    // parent's placement and the step's length.
+    struct StepInputs {
+        eng::Vec3 to{};
+        eng::Vec3 local{};
+        eng::Transform::Affine parent{};
+        float step = 0.0f;
+    };
+    // Compared as bytes: nothing but floats, no padding.
+    static_assert(sizeof(StepInputs) == 14 * sizeof(float));
+    // The inputs of the last step that moved nothing (a worker standing at its target): the
+    // same inputs, bit for bit, with the same arrival test to run, would move nothing again.
+    StepInputs still_;
+    bool stillKnown_ = false;
+    bool stillCanMove_ = false;
 };

@@ -60,12 +60,12 @@ float Canvas::scaleFactor() const {
     return std::pow(2.0f, lw + (lh - lw) * match_);
 }
 
-Canvas::FollowKey Canvas::followKey(const Camera& cam, Vec2 screen) const {
+Canvas::FollowKey Canvas::followKey(const Camera& cam, Vec2 screen, const RectTransform& own) const {
     const Transform* parent = transform().parent();
     const Transform::Affine pw = parent ? parent->worldMatrix() : Transform::Affine{};
     const RectTransform* parentRt = parent ? parent->gameObject()->getComponent<RectTransform>() : nullptr;
     const RectF pr = parentRt ? parentRt->rect() : RectF{};
-    const RectTransform* rt = gameObject()->getComponent<RectTransform>();
+    const RectTransform* rt = &own;
     const Vec3 camAt = cam.transform().position();
     const Vec3 at = transform().localPosition();
     const Vec3 size = transform().localScale();
@@ -84,15 +84,16 @@ void Canvas::followCamera() {
     if (mode_ != CanvasMode::CameraSpace) return;
     Camera* cam = camera();
     if (!cam) return;
-    RectTransform* rt = RectTransform::of(gameObject());
     const Vec2 screen = Camera::screenSize();
     // What the steps below read, and the canvas's own placement they write, as right after
     // the last follow (bit for bit): they would change nothing.
     const Transform* parent = transform().parent();
-    if (followed_ && followedCamera_ == cam && followedParent_ == parent) {
-        const FollowKey key = followKey(*cam, screen);
+    RectTransform* rt = gameObject()->getComponent<RectTransform>();
+    if (rt && followed_ && followedCamera_ == cam && followedParent_ == parent) {
+        const FollowKey key = followKey(*cam, screen, *rt);
         if (std::memcmp(key.data(), followedKey_.data(), sizeof key) == 0) return;
     }
+    if (!rt) rt = RectTransform::of(gameObject());
     const float s = scaleFactor();
     rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->setPivot({0.5f, 0.5f});
@@ -108,7 +109,7 @@ void Canvas::followCamera() {
     transform().setLocalScale(scale);
     transform().setRotationZ(0.0f);
     // The steps move nothing they read: the key now holds the inputs and the placement set.
-    followedKey_ = followKey(*cam, screen);
+    followedKey_ = followKey(*cam, screen, *rt);
     followed_ = true;
     followedCamera_ = cam;
     followedParent_ = parent;

@@ -15,6 +15,7 @@
 namespace eng {
 
 class Camera;
+class RectTransform;
 
 enum class CanvasMode { CameraSpace, WorldSpace };
 
@@ -91,7 +92,7 @@ private:
     // rectangle and matrix, the camera's place and scale, the screen, this canvas's settings,
     // placement and rectangle.
     using FollowKey = std::array<float, 38>;
-    FollowKey followKey(const Camera& cam, Vec2 screen) const;
+    FollowKey followKey(const Camera& cam, Vec2 screen, const RectTransform& rt) const;
     bool followed_ = false;
     const Camera* followedCamera_ = nullptr;
     const Transform* followedParent_ = nullptr;

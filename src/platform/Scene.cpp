@@ -308,10 +308,15 @@ void Scene::runUpdate() {
     // poll the pointer for a tap on its object; one with a key going down, for that key.
     const bool pointerFrame = Input::pointerEvent() || Input::anyKeyDown();
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const UpdateEntry& e = updaters_[i];
-        if (now < e.idleUntil && !pointerFrame) continue;
-        Component* c = e.component;
+    std::size_t i = 0;
+    while (i < n) {
+        // Most entries idle: a loop of their own, which calls nothing, passes over them.
+        if (!pointerFrame) {
+            const UpdateEntry* list = updaters_.data();
+            while (i < n && now < list[i].idleUntil) ++i;
+            if (i == n) break;
+        }
+        Component* c = updaters_[i++].component;
         if (c && c->started_ && c->enableCalled_ && c->enabledInFrame_ != frame) c->update();
     }
 }

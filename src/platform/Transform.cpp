@@ -43,17 +43,15 @@ Transform::Affine Transform::localMatrix() const {
     return m;
 }
 
-Transform::Affine Transform::worldMatrix() const {
-    if (worldValid_) return world_;
+void Transform::refreshWorld() const {
     // The parents' caches fill first, so a valid cache always has valid ones above it. This
     // one is still the product climbed from the local matrix up, in that order, so the floats
     // are those of an uncached climb.
-    if (parent_) parent_->worldMatrix();
+    if (parent_) parent_->world();
     Affine m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = multiply(p->localMatrix(), m);
     world_ = m;
     worldValid_ = true;
-    return m;
 }
 
 void Transform::invalidateWorld() {
@@ -62,15 +60,10 @@ void Transform::invalidateWorld() {
         if (c->worldValid_) c->invalidateWorld();
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->worldMatrix().apply(localPosition_);
-}
-
-Vec3 Transform::transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
+Vec3 Transform::transformPoint(Vec3 local) const { return world().apply(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const Affine m = worldMatrix();
+    const Affine& m = this->world();
     const float det = m.a * m.d - m.b * m.c;
     if (det == 0.0f) return {0, 0, world.z - m.z};
     const float x = world.x - m.tx;
@@ -79,8 +72,6 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     if (det == 1.0f) return {m.d * x - m.c * y, -m.b * x + m.a * y, world.z - m.z};
     return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det, world.z - m.z};
 }
-
-void Transform::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 float Transform::rotationZ() const {
     float r = localRotationZ_;

@@ -45,8 +45,11 @@ public:
         localChanged();
     }
 
-    Vec3 position() const;
-    void setPosition(Vec3 world);
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        return parent_->world().apply(localPosition_);
+    }
+    void setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
     float rotationZ() const;
     void setRotationZ(float degrees);
     // Product of the scales up the chain (what a renderer multiplies a size by).
@@ -79,7 +82,7 @@ public:
         Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + z}; }
         bool operator==(const Affine&) const = default;
     };
-    Affine worldMatrix() const;
+    Affine worldMatrix() const { return world(); }
     Affine localMatrix() const;
 
 private:
@@ -115,6 +118,13 @@ private:
                std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
                std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
     }
+    // The world matrix, computed when the cache is stale: the moves of a frame cost nothing
+    // until something asks where the object is.
+    const Affine& world() const {
+        if (!worldValid_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
     // The local matrix changed: this world matrix and those below it are stale.
     void localChanged() {
         if (worldValid_) invalidateWorld();

@@ -173,6 +173,16 @@ void Tween::advance(float dt) {
         if (onUpdate_ && !killed_) onUpdate_();
         return;
     }
+    // Likewise a started loop that stays inside the loop it is in: the general step would
+    // find that loop, complete none and apply the same fraction.
+    if (started_ && loops_ != 1 && duration_ > 0.0f && elapsed_ + kTimeSlack < totalTime()) {
+        const int loopIndex = static_cast<int>(std::floor((t + kTimeSlack) / duration_));
+        if (loopIndex == completedLoops_) {
+            applyAt(loopIndex, static_cast<float>((t - static_cast<double>(loopIndex) * duration_) / duration_));
+            if (onUpdate_ && !killed_) onUpdate_();
+            return;
+        }
+    }
     advanceFrom(t);
 }
 

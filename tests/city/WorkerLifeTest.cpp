@@ -289,3 +289,36 @@ TEST_F(WorkerLifeTest, TownFiguresTakeTheirLookFaceTheWayTheyWalkAndStartWithThe
     host.advance(2.0);
     EXPECT_LT(figure->transform().localPosition().y, 0.3f);
 }
+
+TEST_F(WorkerLifeTest, AWorkerStandingAtItsTreeWalksBackWhenItsCampMovesUnderIt)
+{
+    // The worker's camp is its parent; the tree stands apart. A worker at rest repeats no
+    // work, but a camp moved under it must send it back to the tree.
+    eng::GameObject* camp = nullptr;
+    host.load([&](eng::Scene& scene) {
+        eng::GameObject* root = scene.createObject("Root");
+        tree = CityLifeScene::buildTree(scene, root, {0.0f, 0.0f, 0.0f}, 0);
+        camp = scene.createObject("Camp");
+        eng::GameObject* go = scene.instantiate(CityLifeScene::lumberWorkerTemplate(), {-0.5f, 0.0f, 0.0f}, camp);
+        worker = go->getComponent<Worker>();
+    });
+    host.frame();
+    worker->setTarget(tree->gameObject());
+    host.advance(1.0);
+    ASSERT_TRUE(worker->isMoveDone);
+    EXPECT_NEAR(worker->transform().position().x, 0.0f, 1e-5f);
+
+    const std::vector<std::pair<eng::Vec3, eng::Vec3>> moves = {
+        // camp moved to, camp scaled to
+        {{1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {{1.0f, -0.5f, 0.0f}, {2.0f, 2.0f, 1.0f}},
+    };
+    for (const auto& [to, scale] : moves) {
+        camp->transform().setLocalPosition(to);
+        camp->transform().setLocalScale(scale);
+        // Pulled 1.1 units away at most; 0.9 units a second.
+        host.advance(1.5);
+        EXPECT_NEAR(worker->transform().position().x, 0.0f, 1e-4f) << to.x << "," << to.y;
+        EXPECT_NEAR(worker->transform().position().y, 0.0f, 1e-4f) << to.x << "," << to.y;
+    }
+}
