@@ -92,18 +92,22 @@ bool asDecoded(int w, int h, std::uint32_t tint, int flip, int wholeW, int whole
     return tint == kUntinted && flip == 0 && w == wholeW && h == wholeH;
 }
 
-// A copy of `at` of the RGBA32 surface `from`, w x h (at most `at`'s size), with the tint
-// multiplied in and mirrored by `flip`; nullptr when no surface can be made. It reads only
-// `from`, so it may run beside other work.
+// A copy of `at` of the RGBA32 surface `from`, w x h, with the tint multiplied in and mirrored
+// by `flip`: where w x h is larger than `at` (or than what `from` holds there), its last column
+// and row are repeated to fill it. nullptr when no surface can be made. It reads only `from`,
+// so it may run beside other work.
 SDL_Surface* cutCopy(SDL_Surface* from, SDL_Rect at, int w, int h, std::uint32_t tint, int flip) {
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!to) return nullptr;
     const int cw = std::min({w, at.w, from->w - at.x});
     const int ch = std::min({h, at.h, from->h - at.y});
-    for (int y = 0; y < ch; ++y)
-        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
-                    static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + y) * from->pitch + at.x * 4,
-                    static_cast<std::size_t>(std::max(0, cw)) * 4);
+    if (cw <= 0 || ch <= 0) return to;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch);
+        std::memcpy(row, static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + std::min(y, ch - 1)) * from->pitch + at.x * 4,
+                    static_cast<std::size_t>(cw) * 4);
+        std::fill(row + cw, row + w, row[cw - 1]);
+    }
     if (tint != kUntinted) modulate(to, tint);
     mirror(to, flip);
     return to;
@@ -286,21 +290,31 @@ std::pair<int, int> Renderer::uploadSize(const Texture& texture, PixelRect src, 
     return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(fw) * step))), std::max(1, static_cast<int>(std::ceil(static_cast<float>(fh) * step)))};
 }
 
-Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, int w, int h) {
-    const double kx = static_cast<double>(w) / std::max(1, src.w);
-    const double ky = static_cast<double>(h) / std::max(1, src.h);
+Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, float quadW, float quadH, int w, int h) {
+    // The whole picture at the quad's scale (a whole picture drawn is the quad's size rounded);
+    // the part is found at the scale that whole size gives, so that every copy cut from one
+    // decode is cut alike.
+    const int fw = std::max(1, texture.width());
+    const int fh = std::max(1, texture.height());
     WholeAtScale out;
-    out.w = std::max(1, static_cast<int>(std::lround(texture.width() * kx)));
-    out.h = std::max(1, static_cast<int>(std::lround(texture.height() * ky)));
+    out.w = std::max(1, static_cast<int>(std::lround(std::fabs(static_cast<double>(quadW)) * fw / std::max(1, src.w))));
+    out.h = std::max(1, static_cast<int>(std::lround(std::fabs(static_cast<double>(quadH)) * fh / std::max(1, src.h))));
     const int cw = std::min(w, out.w);
     const int ch = std::min(h, out.h);
-    out.at = {std::clamp(static_cast<int>(std::lround(src.x * kx)), 0, out.w - cw),
-              std::clamp(static_cast<int>(std::lround(src.y * ky)), 0, out.h - ch), cw, ch};
+    out.at = {std::clamp(static_cast<int>(std::lround(static_cast<double>(src.x) * out.w / fw)), 0, out.w - cw),
+              std::clamp(static_cast<int>(std::lround(static_cast<double>(src.y) * out.h / fh)), 0, out.h - ch), cw, ch};
     return out;
 }
 
-const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
-    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+Renderer::ScaledKey Renderer::scaledKey(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint,
+                                        int flip) {
+    const bool cut = texture.scalable();
+    return {texture.id(), src.x, src.y, src.w, src.h, w, h, cut ? whole.w : 0, cut ? whole.h : 0, tint, flip};
+}
+
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint,
+                                             int flip) {
+    const ScaledKey key = scaledKey(texture, src, w, h, whole, tint, flip);
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     // The copy stands for the pixels: only a new copy needs them in memory.
@@ -320,7 +334,6 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     // Vector art is drawn from its file at the scale shown (the whole picture, cut to the part
     // shown); other pictures are scaled from their pixels.
     if (texture.scalable()) {
-        const WholeAtScale whole = wholeAtScale(texture, src, w, h);
         if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
             ++newSizes_;
             if (asDecoded(w, h, tint, flip, whole.w, whole.h)) s.copy = SpriteCopy::share(from);
@@ -359,12 +372,11 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     return s.copy ? &s : nullptr;
 }
 
-void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
-    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip) {
+    const ScaledKey key = scaledKey(texture, src, w, h, whole, tint, flip);
     if (pending_.contains(key)) return;
     if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.copy && found->second.version == texture.version())
         return;
-    const WholeAtScale whole = wholeAtScale(texture, src, w, h);
     // Groups in the order the frame first draws from them, which is the order workers take them.
     auto g = std::find_if(groups_.begin(), groups_.end(), [&](const CopyGroup& c) {
         return c.texture == &texture && c.wholeW == whole.w && c.wholeH == whole.h;
@@ -463,11 +475,12 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
         if (x1 <= x0 || y1 <= y0) return;
         const std::uint32_t tint = tintBytes(c);
+        const WholeAtScale whole = texture.scalable() ? wholeAtScale(texture, src, q.dst.w, q.dst.h, x1 - x0, y1 - y0) : WholeAtScale{};
         if (gathering_) {
-            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, tint, flip);
+            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, whole, tint, flip);
             return;
         }
-        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, tint, flip)) {
+        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, whole, tint, flip)) {
             // What the SDL renderer was given before is drawn first.
             SDL_RenderFlush(renderer_);
             const PixelRect clip = clipRect();
