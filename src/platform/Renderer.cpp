@@ -87,9 +87,10 @@ void mirror(SDL_Surface* s, int flip) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-// A copy of the whole picture at that size, untinted and unflipped, is the picture itself.
-bool asDecoded(int w, int h, std::uint32_t tint, int flip, int wholeW, int wholeH) {
-    return tint == kUntinted && flip == 0 && w == wholeW && h == wholeH;
+// An untinted, unflipped copy of the picture's top-left corner (the whole picture, or it without
+// its last rows or columns) is the picture's own pixels, shared.
+bool sharesDecode(int w, int h, std::uint32_t tint, int flip, PixelRect at) {
+    return tint == kUntinted && flip == 0 && at.x == 0 && at.y == 0 && at.w == w && at.h == h;
 }
 
 // A copy of `at` of the RGBA32 surface `from`, w x h, with the tint multiplied in and mirrored
@@ -336,7 +337,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     if (texture.scalable()) {
         if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
             ++newSizes_;
-            if (asDecoded(w, h, tint, flip, whole.w, whole.h)) s.copy = SpriteCopy::share(from);
+            if (sharesDecode(w, h, tint, flip, whole.at)) s.copy = SpriteCopy::shareTopLeft(from, w, h);
             else s.copy = SpriteCopy::adopt(cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip));
             return s.copy ? &s : nullptr;
         }
@@ -415,8 +416,9 @@ void Renderer::makeGroup(std::size_t i) {
     }
     if (!whole) return;
     for (CopyJob& job : g.copies) {
-        // The picture this job decoded, drawn as it is, is shared with its texture, not copied.
-        if (g.made && asDecoded(job.w, job.h, job.tint, job.flip, g.wholeW, g.wholeH)) job.copy = SpriteCopy::share(g.made);
+        // The picture this job decoded, drawn as it is or cropped, is shared with its texture,
+        // not copied.
+        if (g.made && sharesDecode(job.w, job.h, job.tint, job.flip, job.at)) job.copy = SpriteCopy::shareTopLeft(g.made, job.w, job.h);
         else job.copy = SpriteCopy::adopt(cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip));
     }
 }
