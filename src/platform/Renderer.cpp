@@ -222,7 +222,10 @@ void Renderer::endGathering() {
         g.held = g.texture->heldAt(g.wholeW, g.wholeH);
         if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
     }
-    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, JobBatch::defaultThreads());
+    // A worker for every two pictures: a frame that meets a few new sizes (a zoom, pictures
+    // growing in) would spend more starting threads than they save.
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (groups_.size() + 1) / 2));
+    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, threads);
 }
 
 void Renderer::endFrame() {
