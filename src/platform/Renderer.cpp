@@ -60,11 +60,20 @@ std::uint32_t tinted(std::uint32_t c, std::uint32_t tint) {
 // Multiplies every pixel of the RGBA32 surface by the tint, so the copy draws as the tinted
 // original would.
 void modulate(SDL_Surface* s, std::uint32_t tint) {
-    const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
+    // Each byte's product looked up: a table per channel costs less than a division per byte.
+    Uint8 product[4][256];
+    for (int k = 0; k < 4; ++k)
+        for (unsigned c = 0; c < 256; ++c) product[k][c] = times(c, (tint >> (24 - 8 * k)) & 0xffu);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w * 4; ++x) row[x] = times(row[x], mod[x & 3]);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;
+            p[0] = product[0][p[0]];
+            p[1] = product[1][p[1]];
+            p[2] = product[2][p[2]];
+            p[3] = product[3][p[3]];
+        }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
