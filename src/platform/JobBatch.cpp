@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace eng {
 
 JobBatch::JobBatch(std::size_t count, std::function<void(std::size_t)> run, unsigned threads)
@@ -19,7 +23,17 @@ JobBatch::JobBatch(std::size_t count, std::function<void(std::size_t)> run, unsi
 
 JobBatch::~JobBatch() { finish(); }
 
-unsigned JobBatch::defaultThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+unsigned JobBatch::defaultThreads() {
+    // The cores this process may run on (fewer than the machine's when it is pinned): more
+    // workers than that only share them, and the picture the frame waits for comes later.
+    unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::clamp(cores, 1u, kMostThreads);
+}
 
 bool JobBatch::tryRun(std::size_t i) {
     int expected = kWaiting;

@@ -28,8 +28,11 @@ public:
     // Every job is done and the workers have ended when this returns.
     void finish();
 
-    // The workers a batch of a frame's pictures uses: the machine's cores, up to 8.
+    // The workers a batch of a frame's pictures uses: one for each core the process may run
+    // on, up to kMostThreads (the owner waits for most of a frame's batch, so it leaves its
+    // core to them).
     static unsigned defaultThreads();
+    static constexpr unsigned kMostThreads = 16;
 
 private:
     enum : int { kWaiting = 0, kRunning = 1, kDone = 2 };

@@ -60,11 +60,20 @@ std::uint32_t tinted(std::uint32_t c, std::uint32_t tint) {
 // Multiplies every pixel of the RGBA32 surface by the tint, so the copy draws as the tinted
 // original would.
 void modulate(SDL_Surface* s, std::uint32_t tint) {
-    const unsigned mod[4] = {tint >> 24, (tint >> 16) & 0xffu, (tint >> 8) & 0xffu, tint & 0xffu};
+    // Each byte's product looked up: a table per channel costs less than a division per byte.
+    Uint8 product[4][256];
+    for (int k = 0; k < 4; ++k)
+        for (unsigned c = 0; c < 256; ++c) product[k][c] = times(c, (tint >> (24 - 8 * k)) & 0xffu);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w * 4; ++x) row[x] = times(row[x], mod[x & 3]);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;
+            p[0] = product[0][p[0]];
+            p[1] = product[1][p[1]];
+            p[2] = product[2][p[2]];
+            p[3] = product[3][p[3]];
+        }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
@@ -87,23 +96,28 @@ void mirror(SDL_Surface* s, int flip) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-// A copy of the whole picture at that size, untinted and unflipped, is the picture itself.
-bool asDecoded(int w, int h, std::uint32_t tint, int flip, int wholeW, int wholeH) {
-    return tint == kUntinted && flip == 0 && w == wholeW && h == wholeH;
+// An untinted, unflipped copy of the picture's top-left corner (the whole picture, or it without
+// its last rows or columns) is the picture's own pixels, shared.
+bool sharesDecode(int w, int h, std::uint32_t tint, int flip, PixelRect at) {
+    return tint == kUntinted && flip == 0 && at.x == 0 && at.y == 0 && at.w == w && at.h == h;
 }
 
-// A copy of `at` of the RGBA32 surface `from`, w x h (at most `at`'s size), with the tint
-// multiplied in and mirrored by `flip`; nullptr when no surface can be made. It reads only
-// `from`, so it may run beside other work.
+// A copy of `at` of the RGBA32 surface `from`, w x h, with the tint multiplied in and mirrored
+// by `flip`: where w x h is larger than `at` (or than what `from` holds there), its last column
+// and row are repeated to fill it. nullptr when no surface can be made. It reads only `from`,
+// so it may run beside other work.
 SDL_Surface* cutCopy(SDL_Surface* from, SDL_Rect at, int w, int h, std::uint32_t tint, int flip) {
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!to) return nullptr;
     const int cw = std::min({w, at.w, from->w - at.x});
     const int ch = std::min({h, at.h, from->h - at.y});
-    for (int y = 0; y < ch; ++y)
-        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
-                    static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + y) * from->pitch + at.x * 4,
-                    static_cast<std::size_t>(std::max(0, cw)) * 4);
+    if (cw <= 0 || ch <= 0) return to;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch);
+        std::memcpy(row, static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(at.y + std::min(y, ch - 1)) * from->pitch + at.x * 4,
+                    static_cast<std::size_t>(cw) * 4);
+        std::fill(row + cw, row + w, row[cw - 1]);
+    }
     if (tint != kUntinted) modulate(to, tint);
     mirror(to, flip);
     return to;
@@ -231,7 +245,10 @@ void Renderer::endGathering() {
         g.held = g.texture->heldAt(g.wholeW, g.wholeH);
         if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
     }
-    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, JobBatch::defaultThreads());
+    // A worker for every two pictures: a frame that meets a few new sizes (a zoom, pictures
+    // growing in) would spend more starting threads than they save.
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (groups_.size() + 1) / 2));
+    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, threads);
 }
 
 void Renderer::endFrame() {
@@ -301,21 +318,31 @@ std::pair<int, int> Renderer::uploadSize(const Texture& texture, PixelRect src, 
     return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(fw) * step))), std::max(1, static_cast<int>(std::ceil(static_cast<float>(fh) * step)))};
 }
 
-Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, int w, int h) {
-    const double kx = static_cast<double>(w) / std::max(1, src.w);
-    const double ky = static_cast<double>(h) / std::max(1, src.h);
+Renderer::WholeAtScale Renderer::wholeAtScale(const Texture& texture, PixelRect src, float quadW, float quadH, int w, int h) {
+    // The whole picture at the quad's scale (a whole picture drawn is the quad's size rounded);
+    // the part is found at the scale that whole size gives, so that every copy cut from one
+    // decode is cut alike.
+    const int fw = std::max(1, texture.width());
+    const int fh = std::max(1, texture.height());
     WholeAtScale out;
-    out.w = std::max(1, static_cast<int>(std::lround(texture.width() * kx)));
-    out.h = std::max(1, static_cast<int>(std::lround(texture.height() * ky)));
+    out.w = std::max(1, static_cast<int>(std::lround(std::fabs(static_cast<double>(quadW)) * fw / std::max(1, src.w))));
+    out.h = std::max(1, static_cast<int>(std::lround(std::fabs(static_cast<double>(quadH)) * fh / std::max(1, src.h))));
     const int cw = std::min(w, out.w);
     const int ch = std::min(h, out.h);
-    out.at = {std::clamp(static_cast<int>(std::lround(src.x * kx)), 0, out.w - cw),
-              std::clamp(static_cast<int>(std::lround(src.y * ky)), 0, out.h - ch), cw, ch};
+    out.at = {std::clamp(static_cast<int>(std::lround(static_cast<double>(src.x) * out.w / fw)), 0, out.w - cw),
+              std::clamp(static_cast<int>(std::lround(static_cast<double>(src.y) * out.h / fh)), 0, out.h - ch), cw, ch};
     return out;
 }
 
-const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
-    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+Renderer::ScaledKey Renderer::scaledKey(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint,
+                                        int flip) {
+    const bool cut = texture.scalable();
+    return {texture.id(), src.x, src.y, src.w, src.h, w, h, cut ? whole.w : 0, cut ? whole.h : 0, tint, flip};
+}
+
+const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint,
+                                             int flip) {
+    const ScaledKey key = scaledKey(texture, src, w, h, whole, tint, flip);
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
     // The copy stands for the pixels: only a new copy needs them in memory.
@@ -335,10 +362,9 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     // Vector art is drawn from its file at the scale shown (the whole picture, cut to the part
     // shown); other pictures are scaled from their pixels.
     if (texture.scalable()) {
-        const WholeAtScale whole = wholeAtScale(texture, src, w, h);
         if (SDL_Surface* from = texture.surfaceAt(whole.w, whole.h)) {
             ++newSizes_;
-            if (asDecoded(w, h, tint, flip, whole.w, whole.h)) s.copy = SpriteCopy::share(from);
+            if (sharesDecode(w, h, tint, flip, whole.at)) s.copy = SpriteCopy::shareTopLeft(from, w, h);
             else s.copy = SpriteCopy::adopt(cutCopy(from, {whole.at.x, whole.at.y, whole.at.w, whole.at.h}, w, h, tint, flip));
             return s.copy ? &s : nullptr;
         }
@@ -374,12 +400,11 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     return s.copy ? &s : nullptr;
 }
 
-void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip) {
-    const ScaledKey key{texture.id(), src.x, src.y, src.w, src.h, w, h, tint, flip};
+void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip) {
+    const ScaledKey key = scaledKey(texture, src, w, h, whole, tint, flip);
     if (pending_.contains(key)) return;
     if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.copy && found->second.version == texture.version())
         return;
-    const WholeAtScale whole = wholeAtScale(texture, src, w, h);
     // Groups in the order the frame first draws from them, which is the order workers take them.
     auto g = std::find_if(groups_.begin(), groups_.end(), [&](const CopyGroup& c) {
         return c.texture == &texture && c.wholeW == whole.w && c.wholeH == whole.h;
@@ -418,8 +443,9 @@ void Renderer::makeGroup(std::size_t i) {
     }
     if (!whole) return;
     for (CopyJob& job : g.copies) {
-        // The picture this job decoded, drawn as it is, is shared with its texture, not copied.
-        if (g.made && asDecoded(job.w, job.h, job.tint, job.flip, g.wholeW, g.wholeH)) job.copy = SpriteCopy::share(g.made);
+        // The picture this job decoded, drawn as it is or cropped, is shared with its texture,
+        // not copied.
+        if (g.made && sharesDecode(job.w, job.h, job.tint, job.flip, job.at)) job.copy = SpriteCopy::shareTopLeft(g.made, job.w, job.h);
         else job.copy = SpriteCopy::adopt(cutCopy(whole, {job.at.x, job.at.y, job.at.w, job.at.h}, job.w, job.h, job.tint, job.flip));
     }
 }
@@ -474,11 +500,12 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
         if (x1 <= x0 || y1 <= y0) return;
         const std::uint32_t tint = tintBytes(c);
+        const WholeAtScale whole = texture.scalable() ? wholeAtScale(texture, src, q.dst.w, q.dst.h, x1 - x0, y1 - y0) : WholeAtScale{};
         if (gathering_) {
-            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, tint, flip);
+            if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, whole, tint, flip);
             return;
         }
-        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, tint, flip)) {
+        if (const Scaled* copy = scaledCopy(texture, src, x1 - x0, y1 - y0, whole, tint, flip)) {
             // What the SDL renderer was given before is drawn first.
             SDL_RenderFlush(renderer_);
             const PixelRect clip = clipRect();

@@ -134,16 +134,20 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
     };
-    // Where a vector picture drawn from `src` at w x h is cut from: the whole picture at that
-    // scale (size) and the part drawn (at).
+    // Where a vector picture drawn from `src` over a quad `quadW` x `quadH` in size, covering
+    // w x h pixels, is cut from: the whole picture at the quad's scale (size) and the part drawn
+    // (at, at most w x h). The scale is the quad's, not its pixels': one picture drawn at one
+    // scale covers pixels one more or one fewer where its rounded edges fall, and all of them
+    // are cut from the one decode, the pixels past its last row or column repeating it.
     struct WholeAtScale {
         int w = 0;
         int h = 0;
         PixelRect at;
     };
-    static WholeAtScale wholeAtScale(const Texture& texture, PixelRect src, int w, int h);
-    // Texture id, source x, y, w, h, drawn w, h, tint as RGBA bytes, SDL flip flags.
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t, int>;
+    static WholeAtScale wholeAtScale(const Texture& texture, PixelRect src, float quadW, float quadH, int w, int h);
+    // Texture id, source x, y, w, h, drawn w, h, the whole picture's w, h it is cut from (0 for
+    // pictures scaled from their pixels), tint as RGBA bytes, SDL flip flags.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, std::uint32_t, int>;
     struct Glyph {
         SDL_Texture* texture = nullptr; // window renderers
         int w = 0;
@@ -167,7 +171,10 @@ private:
     SDL_Texture* upload(const Texture& texture, std::pair<int, int> size);
     // The copy at that size with that tint multiplied in and mirrored by `flip` (SDL flip
     // flags), made when first asked for.
-    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, std::uint32_t tint, int flip);
+    // `whole` is where vector art is cut from (unused for other pictures).
+    const Scaled* scaledCopy(const Texture& texture, PixelRect src, int width, int height, const WholeAtScale& whole, std::uint32_t tint,
+                             int flip);
+    static ScaledKey scaledKey(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip);
     void dropScaled();
     void dropUnusedScaled();
     const Glyph* glyph(Font* font, char32_t codepoint);
@@ -253,7 +260,7 @@ private:
         bool kept = false;
         std::vector<CopyJob> copies;
     };
-    void gather(const Texture& texture, PixelRect src, int w, int h, std::uint32_t tint, int flip);
+    void gather(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip);
     void gatherUpload(const Texture& texture, std::pair<int, int> size);
     // Makes group i's picture and copies (on a worker thread).
     void makeGroup(std::size_t i);

@@ -117,6 +117,20 @@ std::unique_ptr<SpriteCopy> SpriteCopy::share(SDL_Surface* pixels) {
     return adopt(pixels);
 }
 
+std::unique_ptr<SpriteCopy> SpriteCopy::shareTopLeft(SDL_Surface* pixels, int w, int h) {
+    if (!pixels || w <= 0 || h <= 0 || w > pixels->w || h > pixels->h || pixels->format->BytesPerPixel != 4) return nullptr;
+    if (w == pixels->w && h == pixels->h) return share(pixels);
+    // A surface of its own over the same rows: drawn and freed as any, the pixels left alone.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, w, h, 32, pixels->pitch, pixels->format->format);
+    if (!view) return nullptr;
+    std::unique_ptr<SpriteCopy> copy = adopt(view);
+    if (copy) {
+        ++pixels->refcount;
+        copy->whole_ = pixels;
+    }
+    return copy;
+}
+
 SpriteCopy::SpriteCopy(SDL_Surface* pixels) : pixels_(pixels) {
     const int w = pixels_->w;
     const int h = pixels_->h;
@@ -146,7 +160,10 @@ SpriteCopy::SpriteCopy(SDL_Surface* pixels) : pixels_(pixels) {
     opaque_ = allOpaque && w > 0 && h > 0;
 }
 
-SpriteCopy::~SpriteCopy() { SDL_FreeSurface(pixels_); }
+SpriteCopy::~SpriteCopy() {
+    SDL_FreeSurface(pixels_);
+    SDL_FreeSurface(whole_);
+}
 
 int SpriteCopy::width() const { return pixels_->w; }
 

@@ -20,6 +20,8 @@ public:
     // Draws from a surface that stays its owner's too (its reference count goes up); neither
     // may change its pixels, and no other thread may take or let go of it meanwhile.
     static std::unique_ptr<SpriteCopy> share(SDL_Surface* pixels);
+    // share() of the top-left w x h of the surface (at most its size), its pixels not copied.
+    static std::unique_ptr<SpriteCopy> shareTopLeft(SDL_Surface* pixels, int w, int h);
     ~SpriteCopy();
     SpriteCopy(const SpriteCopy&) = delete;
     SpriteCopy& operator=(const SpriteCopy&) = delete;
@@ -43,6 +45,8 @@ private:
         bool opaque = false;
     };
     SDL_Surface* pixels_ = nullptr;
+    // The surface whose pixels pixels_ shows part of (shareTopLeft), held while this lives.
+    SDL_Surface* whole_ = nullptr;
     // Runs that are not clear, row by row: row y's are runs_[rowStart_[y]] up to rowStart_[y + 1].
     std::vector<Run> runs_;
     std::vector<std::uint32_t> rowStart_;

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -39,8 +44,30 @@ TEST(JobBatch, EveryJobRunsOnceAndIsDoneWhenWaitedFor) {
             EXPECT_EQ(results[i], static_cast<int>(i) * 3 + 1);
         }
     }
+}
+
+// A batch takes a worker for each core the process may run on: a process pinned to fewer cores
+// than the machine has takes fewer, and none takes more than the cap.
+TEST(JobBatch, TakesAWorkerForEachCoreItMayRunOn) {
     EXPECT_GE(eng::JobBatch::defaultThreads(), 1u);
-    EXPECT_LE(eng::JobBatch::defaultThreads(), 8u);
+    EXPECT_LE(eng::JobBatch::defaultThreads(), eng::JobBatch::kMostThreads);
+#if defined(__linux__)
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(eng::JobBatch::defaultThreads(), std::min<unsigned>(static_cast<unsigned>(CPU_COUNT(&all)), eng::JobBatch::kMostThreads));
+    // The first two cores this one may use (one when it has only one).
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    int kept = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    EXPECT_EQ(eng::JobBatch::defaultThreads(), static_cast<unsigned>(kept));
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+#endif
 }
 
 } // namespace

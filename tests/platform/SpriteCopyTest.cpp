@@ -90,4 +90,27 @@ TEST(SpriteCopy, DrawsAsSdlBlendsWhereverItLandsAndWhateverTheClip) {
     EXPECT_TRUE(eng::SpriteCopy::adopt(solid)->opaque());
 }
 
+// A copy of a picture's top-left corner shares its pixels: it draws as that part of the picture
+// cut out would, after the picture's owner has let it go, and asks for no more than there is.
+TEST(SpriteCopy, ACornerSharedDrawsAsThatPartCutOut) {
+    SDL_Surface* art = sprite();
+    const auto corner = eng::SpriteCopy::shareTopLeft(art, 17, 9);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->width(), 17);
+    EXPECT_EQ(corner->height(), 9);
+    EXPECT_EQ(eng::SpriteCopy::shareTopLeft(art, 24, 9), nullptr);
+    EXPECT_EQ(eng::SpriteCopy::shareTopLeft(art, 17, 0), nullptr);
+    SDL_Surface* sdls = background();
+    SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_BLEND);
+    SDL_Rect part{0, 0, 17, 9};
+    SDL_Rect at{5, 4, 17, 9};
+    SDL_BlitSurface(art, &part, sdls, &at);
+    SDL_FreeSurface(art);
+    SDL_Surface* ours = background();
+    corner->drawOnto(ours, 5, 4, SDL_Rect{0, 0, 40, 20});
+    EXPECT_EQ(bytes(ours), bytes(sdls));
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(sdls);
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -274,6 +276,102 @@ TEST_F(PictureFolder, AFrameDecodedSideBySideIsTheFrameDecodedOneByOne) {
     p.drawFrame(*oneByOne);
     EXPECT_EQ(eng::Texture::fileDecodes() - before, 2 * decodes);
     EXPECT_EQ(oneByOne->readPixels(), sideBySide);
+}
+
+// Draws quads of one sprite in one frame, gathering first when the renderer wants it, as a
+// presentation draws a frame.
+void drawFrame(eng::Renderer& r, const eng::Sprite& sprite, const std::vector<eng::ScreenRect>& quads) {
+    const auto draw = [&] {
+        for (const eng::ScreenRect& at : quads) {
+            eng::QuadDraw q;
+            q.dst = at;
+            q.tint = eng::Color{1, 1, 1, 1};
+            r.drawSprite(sprite, q);
+        }
+    };
+    r.beginFrame();
+    if (r.wantsGathering()) {
+        r.beginGathering();
+        draw();
+        r.endGathering();
+    }
+    r.clear(eng::Color{1, 0, 1, 1});
+    draw();
+    r.endFrame();
+}
+
+// A picture drawn at one scale covers one pixel more or fewer where the quad's rounded edges
+// fall: both are cut from one decode at the quad's own scale, the larger copy repeating the
+// decode's last column and row, the smaller one without them; never the picture drawn anew at
+// a pixel more or less, which would move every row and column. Alike gathered side by side or
+// drawn one by one.
+TEST_F(PictureFolder, SizesOnePixelApartAreCutFromOneDecode) {
+    // Nothing alike in its rows or columns, and opaque, so the frame shows the copy as it is.
+    const std::string art = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\">"
+                            "<rect width=\"40\" height=\"40\" fill=\"#ffffff\"/><circle cx=\"14\" cy=\"22\" r=\"11\" fill=\"#cc2200\"/>"
+                            "<polygon points=\"40,0 40,40 9,40\" fill=\"#1144aa\"/></svg>";
+    const std::string path = write("tile.svg", art);
+    const struct {
+        const char* what;
+        float side;       // the quad's, at both places
+        eng::Vec2 second; // the second quad's corner (the first's is 0, 0)
+        int decoded;      // the side of the one decode: the quad's side rounded
+        int drawn;        // the side the second quad covers
+    } cases[] = {
+        {"one fewer: the decode without its last column and row", 30.6f, {40.5f, 0.5f}, 31, 30},
+        {"one more: the decode with its last column and row repeated", 30.4f, {40.3f, 0.3f}, 30, 31},
+    };
+    for (const bool gathered : {true, false})
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.what) + (gathered ? ", gathered" : ", one by one");
+            const eng::Sprite sprite("tile", eng::Texture::fromFile(path));
+            const auto r = eng::Renderer::createSoftware(80, 40);
+            r->setGathering(gathered);
+            const std::uint64_t before = eng::Texture::fileDecodes();
+            drawFrame(*r, sprite, {{0, 0, c.side, c.side}, {c.second.x, c.second.y, c.side, c.side}});
+            EXPECT_EQ(eng::Texture::fileDecodes() - before, 1u) << what;
+            EXPECT_EQ(sprite.texture()->sizesHeld(), 1u) << what;
+            SDL_Surface* decode = sprite.texture()->heldAt(c.decoded, c.decoded);
+            ASSERT_NE(decode, nullptr) << what;
+            const std::vector<std::uint8_t> frame = r->readPixels();
+            const auto shown = [&](int x, int y) {
+                const std::uint8_t* p = frame.data() + (static_cast<std::size_t>(y) * 80 + static_cast<std::size_t>(x)) * 4;
+                return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            };
+            const int x0 = static_cast<int>(std::lround(c.second.x));
+            const int y0 = static_cast<int>(std::lround(c.second.y));
+            int wrong = 0;
+            for (int y = 0; y < c.decoded; ++y)
+                for (int x = 0; x < c.decoded; ++x) wrong += shown(x, y) != at(decode, x, y);
+            EXPECT_EQ(wrong, 0) << what << ": the quad at its rounded size shows the decode as it is";
+            for (int y = 0; y < c.drawn; ++y)
+                for (int x = 0; x < c.drawn; ++x)
+                    wrong += shown(x0 + x, y0 + y) != at(decode, std::min(x, c.decoded - 1), std::min(y, c.decoded - 1));
+            EXPECT_EQ(wrong, 0) << what;
+            EXPECT_EQ(shown(x0 + c.drawn, y0 + c.drawn / 2), 0xff00ffffu) << what << ": and nothing past it";
+        }
+}
+
+// Tiles laid edge to edge at a scale whose rounded edges give them pixels one more here and one
+// fewer there (31, 30, 31 across) still cover every pixel between them.
+TEST_F(PictureFolder, TilesThatMeetLeaveNoSeamAtAnyRoundedSize) {
+    const eng::Sprite tile("ground", eng::Texture::fromFile(write("ground.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                                                                                   "height=\"40\" viewBox=\"0 0 40 40\"><rect width=\"40\" "
+                                                                                   "height=\"40\" fill=\"#3c8c28\"/></svg>")));
+    for (const bool gathered : {true, false}) {
+        const auto r = eng::Renderer::createSoftware(100, 100);
+        r->setGathering(gathered);
+        std::vector<eng::ScreenRect> quads;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) quads.push_back({0.3f + 30.4f * static_cast<float>(i), 0.3f + 30.4f * static_cast<float>(j), 30.4f, 30.4f});
+        drawFrame(*r, tile, quads);
+        // Up to 0.3 + 3 x 30.4 = 91.5, rounded to 92.
+        int seams = 0;
+        for (int y = 0; y < 92; ++y)
+            for (int x = 0; x < 92; ++x) seams += r->readPixel(x, y) != 0x3c8c28ffu;
+        EXPECT_EQ(seams, 0) << (gathered ? "gathered" : "one by one");
+        EXPECT_EQ(r->readPixel(92, 50), 0xff00ffffu);
+    }
 }
 
 // Margins found in a picture drawn small hold everything its full size shows, so the world
