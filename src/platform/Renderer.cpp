@@ -239,16 +239,23 @@ void Renderer::beginGathering() {
 
 void Renderer::endGathering() {
     gathering_ = false;
-    startGlyphs();
-    if (groups_.empty()) return;
+    if (groups_.empty() && glyphJobs_.empty()) return;
     for (CopyGroup& g : groups_) {
         g.held = g.texture->heldAt(g.wholeW, g.wholeH);
         if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
     }
-    // A worker for every two pictures: a frame that meets a few new sizes (a zoom, pictures
-    // growing in) would spend more starting threads than they save.
-    const auto threads = static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (groups_.size() + 1) / 2));
-    batch_ = std::make_unique<JobBatch>(groups_.size(), [this](std::size_t i) { makeGroup(i); }, threads);
+    // The glyphs (a job a font) come after the pictures, as the text is drawn after the world,
+    // and on the same workers: a thread of their own would take a core from the picture the
+    // frame waits for where cores are few.
+    glyphJobsFrom_ = groups_.size();
+    const std::size_t jobs = groups_.size() + glyphJobs_.size();
+    // A worker for every two jobs: a frame that meets a few new sizes (a zoom, pictures growing
+    // in) would spend more starting threads than they save.
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (jobs + 1) / 2));
+    batch_ = std::make_unique<JobBatch>(jobs, [this](std::size_t i) {
+        if (i < glyphJobsFrom_) makeGroup(i);
+        else makeGlyphs(i - glyphJobsFrom_);
+    }, threads);
 }
 
 void Renderer::endFrame() {
@@ -705,13 +712,6 @@ void Renderer::gatherGlyphs(const TextLayoutResult& text, float alpha) {
     }
 }
 
-void Renderer::startGlyphs() {
-    if (glyphJobs_.empty() || glyphBatch_) return;
-    // One thread beside the pictures' workers: a frame's glyphs take well under the time its
-    // world takes to draw, and each thread costs its start and end.
-    glyphBatch_ = std::make_unique<JobBatch>(glyphJobs_.size(), [this](std::size_t i) { makeGlyphs(i); }, 1u);
-}
-
 void Renderer::makeGlyphs(std::size_t i) {
     GlyphJob& job = glyphJobs_[i];
     for (GlyphWork& work : job.glyphs) {
@@ -727,7 +727,7 @@ void Renderer::takeGlyphs(const Font* font) {
     GlyphJob& job = glyphJobs_[found->second];
     if (job.taken) return;
     job.taken = true;
-    if (glyphBatch_) glyphBatch_->waitFor(found->second);
+    if (batch_) batch_->waitFor(glyphJobsFrom_ + found->second);
     else makeGlyphs(found->second);
     for (GlyphWork& work : job.glyphs) {
         if (!work.made) glyphs_.try_emplace(std::make_tuple(font, work.codepoint), std::move(work.glyph));
@@ -743,9 +743,7 @@ void Renderer::takeGlyphs(const Font* font) {
 }
 
 void Renderer::endGlyphs() {
-    if (glyphBatch_) glyphBatch_->finish();
     for (const GlyphJob& job : glyphJobs_) takeGlyphs(job.font);
-    glyphBatch_.reset();
     glyphJobs_.clear();
     glyphJobOf_.clear();
     gatheredGlyphs_.clear();

@@ -199,7 +199,6 @@ private:
         bool taken = false;
     };
     void gatherGlyphs(const TextLayoutResult& text, float alpha);
-    void startGlyphs();
     void makeGlyphs(std::size_t job);
     // Waits for the font's job, if any, and keeps what it made.
     void takeGlyphs(const Font* font);
@@ -281,7 +280,8 @@ private:
     std::map<const Font*, std::size_t> glyphJobOf_;
     // Glyph and colour gathered: its job and place in it.
     std::map<std::tuple<const Font*, char32_t>, std::size_t> gatheredGlyphs_;
-    std::unique_ptr<JobBatch> glyphBatch_;
+    // The frame's batch runs the glyph jobs after its pictures, from this job number on.
+    std::size_t glyphJobsFrom_ = 0;
 };
 
 } // namespace eng
