@@ -168,6 +168,9 @@ void Engine::frame() {
         s->runUpdate();
         s->runRoutines(false);
         s->runLateUpdate();
+        // What this frame made starts before it is first drawn: a dialog shows at once as its
+        // start lays it out, not for one frame as it was built.
+        s->runStarts();
     }
     for (auto& m : modules_) m->afterLateUpdate();
     for (auto& m : modules_) m->render();

@@ -1,15 +1,16 @@
 // Every dialog the City can open, played by taps at two portrait screens and a landscape one
 // in a grown town: the dialog opens the way the player opens it (a HUD button, a building, a
 // dialog's own button, the back key, an absence; the few no tap leads to open through the
-// game's own opener), its panel and every button in it lie wholly on screen (on a wide screen
-// panels laid out for a tall one used to run past its top and bottom), the texts the player
-// decides by are drawn at least 14 pixels high on a 540 x 960 screen and as much larger as a
-// screen's short side is longer (the upgrade dialog's prices and the order ingredients were
-// 8 to 9, the building list's rows 9 to 10 on a wide screen), its close or main button takes
-// the tap where the player sees it with nothing over it and closes it, no modal flag is left
-// behind, and a tap on the city hall then opens the hall's upgrade dialog. Every button and
-// panel in it is a picture, never a plain coloured rectangle. A toast shown over the hall lets
-// a tap through to it.
+// game's own opener), its panel and every button in it lie wholly on screen from the first
+// frame drawn with it (on a wide screen panels laid out for a tall one used to run past its top
+// and bottom, and three showed for one frame as they were built, before their start laid them
+// out), the texts the player decides by are drawn at least 14 pixels high on a 540 x 960
+// screen and as much larger as a screen's short side is longer (the upgrade dialog's prices and
+// the order ingredients were 8 to 9, the building list's rows 9 to 10 on a wide screen), its
+// close or main button takes the tap where the player sees it with nothing over it and closes
+// it, no modal flag is left behind, and a tap on the city hall then opens the hall's upgrade
+// dialog. Every button and panel in it is a picture, never a plain coloured rectangle. A toast
+// shown over the hall lets a tap through to it.
 #include "GrownTownStage.h"
 #include "ScreenTaps.h"
 
@@ -32,6 +33,7 @@
 #include <algorithm>
 
 #include "platform/Button.h"
+#include "platform/EngineModule.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -46,6 +48,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -201,6 +204,37 @@ std::vector<std::string> coveredTexts(eng::GameObject& dialog)
     return out;
 }
 
+// Looks at a dialog in the first frame drawn with it, as the player first sees it: a dialog
+// laid out by its own start (a panel scaled to a wide screen, a button hidden) once showed a
+// frame as it was built, a panel too tall for a wide screen with a button meant to stay hidden.
+class FirstDrawnDialog : public eng::EngineModule {
+public:
+    eng::TestHost* host = nullptr;
+    std::string dialog;
+    std::string panel;
+    bool seen = false;
+    std::optional<eng::RectF> panelRect;
+    std::vector<std::string> buttonsOffScreen;
+
+    void watch(const std::string& d, const std::string& p)
+    {
+        dialog = d;
+        panel = p;
+        seen = false;
+        panelRect.reset();
+        buttonsOffScreen.clear();
+    }
+    void render() override
+    {
+        if (seen || dialog.empty() || !host) return;
+        eng::GameObject* go = apptest::hudObject(*host, dialog);
+        if (!go || !go->activeInHierarchy()) return;
+        seen = true;
+        if (eng::GameObject* p = panel.empty() ? go : go->find(panel)) panelRect = eng::RectTransform::of(p)->screenRect();
+        findButtonsOffScreen(go, buttonsOffScreen);
+    }
+};
+
 class HudDialogsTapTest : public grownstage::GrownTownTest {
 public:
     eng::TestHost& game() { return host; }
@@ -251,6 +285,8 @@ public:
     }
 
 protected:
+    FirstDrawnDialog* firstDrawn_ = nullptr;
+
     // The supermarket built, so its tap opens the orders, and a bank with its manager row;
     // every counter earned once.
     void prepareSave() override
@@ -264,12 +300,31 @@ protected:
     void play(const DialogCase& c)
     {
         SCOPED_TRACE(c.label);
+        if (!firstDrawn_) {
+            auto watcher = std::make_unique<FirstDrawnDialog>();
+            watcher->host = &host;
+            firstDrawn_ = watcher.get();
+            host.engine().addModule(std::move(watcher));
+        }
+        firstDrawn_->watch(c.dialog, c.panel);
         ASSERT_NO_FATAL_FAILURE(c.open(*this));
         eng::GameObject* dialog = hud(c.dialog);
         ASSERT_NE(dialog, nullptr) << c.dialog << " did not open";
         ASSERT_TRUE(dialog->activeInHierarchy());
         eng::GameObject* panel = c.panel.empty() ? dialog : dialog->find(c.panel);
         ASSERT_NE(panel, nullptr);
+        // Its first drawn frame already fits (the building list slides in from the left edge:
+        // only its height counts there).
+        ASSERT_TRUE(firstDrawn_->seen);
+        ASSERT_TRUE(firstDrawn_->panelRect.has_value());
+        eng::RectF first = *firstDrawn_->panelRect;
+        const bool slidesIn = c.dialog == "DialogBuilding";
+        if (slidesIn) first.x = 0.0f;
+        EXPECT_TRUE(apptest::onScreen(first)) << c.dialog << " first drawn at " << first.x << "," << first.y << " " << first.w << "x"
+                                              << first.h;
+        if (!slidesIn)
+            for (const std::string& name : firstDrawn_->buttonsOffScreen) ADD_FAILURE() << name << " is cut by the screen's edge when first drawn";
+        firstDrawn_->watch("", "");
         const eng::RectF r = eng::RectTransform::of(panel)->screenRect();
         EXPECT_TRUE(apptest::onScreen(r)) << c.dialog << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
         std::vector<std::string> faults;

@@ -110,7 +110,9 @@ TEST_F(Fixture, FixedStepsFollowGameTime) {
     eng::Time::setTimeScale(1.0f);
 }
 
-TEST_F(Fixture, ObjectsCreatedDuringUpdateGetTheirStepsFromTheNextFrame) {
+// Made during an update, an object starts before that frame is drawn (a dialog shows as its
+// start lays it out, never for one frame as it was built) and updates from the next frame.
+TEST_F(Fixture, ObjectsCreatedDuringUpdateStartBeforeTheFrameIsDrawnAndUpdateFromTheNext) {
     int updatesOfNew = 0;
     Probe* spawner = nullptr;
     host.load([&](Scene& s) { spawner = s.createObject("Spawner")->addComponent<Probe>(&j, "s"); });
@@ -125,7 +127,7 @@ TEST_F(Fixture, ObjectsCreatedDuringUpdateGetTheirStepsFromTheNextFrame) {
         n->onUpdate = [&](Probe&) { ++updatesOfNew; };
     };
     host.frame();
-    EXPECT_EQ(j.lines, (Lines{"n.awake", "n.enable"}));
+    EXPECT_EQ(j.lines, (Lines{"n.awake", "n.enable", "n.start"}));
     EXPECT_EQ(updatesOfNew, 0);
     host.frame();
     EXPECT_EQ(j.lines.back(), "n.start");
