@@ -10,6 +10,13 @@
 #include <memory>
 #include <string>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -28,28 +35,58 @@ std::map<int, std::unique_ptr<Font>>& fonts() {
     return f;
 }
 
-// The font file's bytes, read once: every size is opened from them, and FreeType's many small
-// reads while it opens one are copies from memory, not seeks and reads of the file. Kept to the
+// The font file's bytes, once for the program: every size is opened from them, and FreeType's
+// many small reads while it opens one are copies from memory, not seeks and reads of the file.
+// Where it can, the file is mapped rather than read, so that only the parts of it FreeType looks
+// at come into memory (straight from the file cache), when it first looks at them. Kept to the
 // end of the program, past the fonts reading them.
 struct FontFile {
-    std::unique_ptr<char[]> bytes; // not zeroed first: the read fills it
+    const char* bytes = nullptr;
     std::size_t size = 0;
+    std::unique_ptr<char[]> read; // the bytes where the file could not be mapped
 };
+
+bool mapFile(const std::string& path, FontFile& file) {
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    void* at = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (off_t{1} << 30))
+        at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (at == MAP_FAILED) return false;
+    file.bytes = static_cast<const char*>(at);
+    file.size = static_cast<std::size_t>(st.st_size);
+    return true;
+#else
+    (void)path;
+    (void)file;
+    return false;
+#endif
+}
+
+bool readFile(const std::string& path, FontFile& file) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return false;
+    const Sint64 size = SDL_RWsize(in);
+    bool ok = false;
+    if (size > 0 && size < (Sint64{1} << 30)) {
+        file.size = static_cast<std::size_t>(size);
+        file.read.reset(new char[file.size]); // not zeroed first: the read fills it
+        ok = SDL_RWread(in, file.read.get(), 1, file.size) == file.size;
+        file.bytes = file.read.get();
+    }
+    SDL_RWclose(in);
+    return ok;
+}
 
 const FontFile* fontFile(const std::string& path) {
     static auto* files = new std::map<std::string, FontFile>;
     auto it = files->find(path);
     if (it == files->end()) {
         FontFile file;
-        if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
-            const Sint64 size = SDL_RWsize(in);
-            if (size > 0 && size < (Sint64{1} << 30)) {
-                file.size = static_cast<std::size_t>(size);
-                file.bytes.reset(new char[file.size]);
-                if (SDL_RWread(in, file.bytes.get(), 1, file.size) != file.size) file = {};
-            }
-            SDL_RWclose(in);
-        }
+        if (!mapFile(path, file) && !readFile(path, file)) file = {};
         it = files->emplace(path, std::move(file)).first;
     }
     return it->second.bytes ? &it->second : nullptr;
@@ -58,7 +95,7 @@ const FontFile* fontFile(const std::string& path) {
 TTF_Font* openFont(const std::string& path, int pixelSize) {
     const FontFile* file = fontFile(path);
     if (!file) return TTF_OpenFont(path.c_str(), pixelSize);
-    SDL_RWops* in = SDL_RWFromConstMem(file->bytes.get(), static_cast<int>(file->size));
+    SDL_RWops* in = SDL_RWFromConstMem(file->bytes, static_cast<int>(file->size));
     return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/JobBatch.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -9,19 +13,84 @@
 
 namespace eng {
 
+// The program's workers. Each waits for a place in a batch, works through that batch's jobs and
+// waits again. They live as long as the program: the pool is never destroyed, so a worker
+// parked at exit touches nothing that went away.
+class WorkerPool {
+public:
+    static WorkerPool& shared() {
+        static auto* pool = new WorkerPool;
+        return *pool;
+    }
+
+    // `workers` places in the batch for workers to take (as many as there are, one each).
+    void lend(JobBatch& batch, unsigned workers) {
+        if (workers == 0) return;
+        grow(workers);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            for (unsigned i = 0; i < workers; ++i) places_.push_back(&batch);
+            batch.lent_ += workers;
+        }
+        if (workers == 1) wake_.notify_one();
+        else wake_.notify_all();
+    }
+
+    // Takes back the batch's places no worker took, and waits for the workers in it to leave.
+    void recall(JobBatch& batch) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const auto before = places_.size();
+        std::erase(places_, &batch);
+        batch.lent_ -= static_cast<unsigned>(before - places_.size());
+        left_.wait(lock, [&] { return batch.lent_ == 0; });
+    }
+
+    // At least `threads` workers. The caller makes them all: a worker making others would hold
+    // them all back when the system first gives it no core (a new thread may wait a few
+    // milliseconds behind a busy one on its core), and making one takes some 50 us.
+    void grow(unsigned threads) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (; threads_ < threads; ++threads_) {
+            try {
+                std::thread([this] { work(); }).detach();
+            } catch (const std::system_error&) {
+                // No more threads now: those there are, and the owner as it waits, do the jobs.
+                break;
+            }
+        }
+    }
+
+private:
+    void work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !places_.empty(); });
+            JobBatch* batch = places_.front();
+            places_.pop_front();
+            lock.unlock();
+            batch->work();
+            lock.lock();
+            // The owner may end the batch as soon as the last worker has left it.
+            if (--batch->lent_ == 0) left_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable left_;
+    std::deque<JobBatch*> places_;
+    unsigned threads_ = 0;
+};
+
 JobBatch::JobBatch(std::size_t count, std::function<void(std::size_t)> run, unsigned threads)
     : count_(count), run_(std::move(run)), state_(std::make_unique<std::atomic<int>[]>(count)) {
     for (std::size_t i = 0; i < count_; ++i) state_[i].store(kWaiting, std::memory_order_relaxed);
-    const std::size_t workers = std::min<std::size_t>(threads, count_);
-    threads_.reserve(workers);
-    try {
-        for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-        // No more threads now: those made, and the owner as it waits, do the rest.
-    }
+    WorkerPool::shared().lend(*this, static_cast<unsigned>(std::min<std::size_t>(threads, count_)));
 }
 
 JobBatch::~JobBatch() { finish(); }
+
+void JobBatch::prepareWorkers(unsigned threads) { WorkerPool::shared().grow(std::min(threads, kMostThreads)); }
 
 unsigned JobBatch::defaultThreads() {
     // The cores this process may run on (fewer than the machine's when it is pinned): more
@@ -55,11 +124,11 @@ void JobBatch::waitFor(std::size_t i) {
 }
 
 void JobBatch::finish() {
-    // Jobs no worker reached (when threads could not be made) are done here.
+    if (finished_) return;
+    finished_ = true;
+    // Jobs no worker reached are done here.
     for (std::size_t i = 0; i < count_; ++i) tryRun(i);
-    for (std::thread& t : threads_)
-        if (t.joinable()) t.join();
-    threads_.clear();
+    WorkerPool::shared().recall(*this);
     for (std::size_t i = 0; i < count_; ++i) waitFor(i);
 }
 

@@ -113,6 +113,8 @@ void Presentation::gatherFrame(Renderer& r) {
         gatheredFor_ = cam;
         for (Renderer2D* w : gathered_) w->draw(ctx);
     }
+    // The world's pictures are made while the interface is gathered and its texts laid out.
+    r.startGathered();
     ui_.draw(r);
     r.endGathering();
 }

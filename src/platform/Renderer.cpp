@@ -147,6 +147,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
+    // Its first frame makes its pictures side by side: the workers are made meanwhile.
+    JobBatch::prepareWorkers(JobBatch::defaultThreads());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Surface* surface = frameSurface(width, height);
     if (!surface) return nullptr;
@@ -237,33 +239,62 @@ void Renderer::beginGathering() {
     gathering_ = true;
 }
 
-void Renderer::endGathering() {
-    gathering_ = false;
-    if (groups_.empty() && glyphJobs_.empty()) return;
-    for (CopyGroup& g : groups_) {
+void Renderer::publishGroups(std::size_t from) {
+    for (std::size_t i = from; i < groups_.size(); ++i) {
+        CopyGroup& g = groups_[i];
         g.held = g.texture->heldAt(g.wholeW, g.wholeH);
         if (!g.held) g.decode = g.texture->decodeAt(g.wholeW, g.wholeH);
     }
+}
+
+// A worker for every two jobs: a frame that meets a few new sizes (a zoom, pictures growing in)
+// needs few.
+unsigned Renderer::workersFor(std::size_t jobs) {
+    return static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (jobs + 1) / 2));
+}
+
+void Renderer::startGathered() {
+    if (!gathering_ || firstBatch_ || groups_.empty()) return;
+    publishGroups(0);
+    firstGroups_ = groups_.size();
+    firstJobs_.clear();
+    for (CopyGroup& g : groups_) firstJobs_.push_back(&g);
+    firstBatch_ = std::make_unique<JobBatch>(firstGroups_, [this](std::size_t i) { makeGroup(*firstJobs_[i]); }, workersFor(firstGroups_));
+}
+
+void Renderer::endGathering() {
+    gathering_ = false;
+    if (groups_.size() == firstGroups_ && glyphJobs_.empty()) return;
+    publishGroups(firstGroups_);
+    lateJobs_.clear();
+    for (std::size_t i = firstGroups_; i < groups_.size(); ++i) lateJobs_.push_back(&groups_[i]);
     // The glyphs (a job a font) come after the pictures, as the text is drawn after the world,
     // and on the same workers: a thread of their own would take a core from the picture the
     // frame waits for where cores are few.
-    glyphJobsFrom_ = groups_.size();
-    const std::size_t jobs = groups_.size() + glyphJobs_.size();
-    // A worker for every two jobs: a frame that meets a few new sizes (a zoom, pictures growing
-    // in) would spend more starting threads than they save.
-    const auto threads = static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (jobs + 1) / 2));
+    glyphJobsFrom_ = lateJobs_.size();
+    const std::size_t jobs = lateJobs_.size() + glyphJobs_.size();
     batch_ = std::make_unique<JobBatch>(jobs, [this](std::size_t i) {
-        if (i < glyphJobsFrom_) makeGroup(i);
+        if (i < glyphJobsFrom_) makeGroup(*lateJobs_[i]);
         else makeGlyphs(i - glyphJobsFrom_);
-    }, threads);
+    }, workersFor(jobs));
+}
+
+void Renderer::waitForGroup(std::size_t i) {
+    if (i < firstGroups_) firstBatch_->waitFor(i);
+    else if (batch_) batch_->waitFor(i - firstGroups_);
 }
 
 void Renderer::endFrame() {
     endGlyphs();
+    if (firstBatch_) firstBatch_->finish();
     if (batch_) batch_->finish();
     for (CopyGroup& g : groups_) keepGroup(g);
+    firstBatch_.reset();
     batch_.reset();
     groups_.clear();
+    firstGroups_ = 0;
+    firstJobs_.clear();
+    lateJobs_.clear();
     pending_.clear();
     pendingUploads_.clear();
 }
@@ -287,7 +318,7 @@ SDL_Texture* Renderer::upload(const Texture& texture, std::pair<int, int> size) 
         return found->second.texture;
     }
     if (const auto p = pendingUploads_.find(key); p != pendingUploads_.end()) {
-        batch_->waitFor(p->second);
+        waitForGroup(p->second);
         keepGroup(groups_[p->second]);
         pendingUploads_.erase(p);
     } else if (!own) {
@@ -361,7 +392,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     if (const auto p = pending_.find(key); p != pending_.end()) {
         const auto [group, index] = p->second;
         pending_.erase(p);
-        batch_->waitFor(group);
+        waitForGroup(group);
         CopyGroup& g = groups_[group];
         keepGroup(g);
         if ((s.copy = std::move(g.copies[index].copy))) return &s;
@@ -413,7 +444,8 @@ void Renderer::gather(const Texture& texture, PixelRect src, int w, int h, const
     if (const auto found = scaled_.find(key); found != scaled_.end() && found->second.copy && found->second.version == texture.version())
         return;
     // Groups in the order the frame first draws from them, which is the order workers take them.
-    auto g = std::find_if(groups_.begin(), groups_.end(), [&](const CopyGroup& c) {
+    // Those already handed to workers take no more copies.
+    auto g = std::find_if(groups_.begin() + static_cast<std::ptrdiff_t>(firstGroups_), groups_.end(), [&](const CopyGroup& c) {
         return c.texture == &texture && c.wholeW == whole.w && c.wholeH == whole.h;
     });
     if (g == groups_.end()) {
@@ -440,8 +472,7 @@ void Renderer::gatherUpload(const Texture& texture, std::pair<int, int> size) {
     pendingUploads_[key] = groups_.size() - 1;
 }
 
-void Renderer::makeGroup(std::size_t i) {
-    CopyGroup& g = groups_[i];
+void Renderer::makeGroup(CopyGroup& g) {
     SDL_Surface* whole = g.held;
     if (!whole && g.decode) {
         g.made = g.decode->run();

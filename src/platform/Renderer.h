@@ -8,6 +8,7 @@
 #include "platform/TextLayout.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     // Off, no frame gathers: each copy is made as it is drawn (the picture gathering must give).
     void setGathering(bool on) { gatheringOn_ = on; }
     void beginGathering();
+    // Starts making the copies gathered so far (the world's, while the interface is gathered and
+    // its texts laid out); those gathered after it are made from endGathering on.
+    void startGathered();
     void endGathering();
     // The end of a frame's drawing: copies still being made are waited for.
     void endFrame();
@@ -261,13 +265,25 @@ private:
     };
     void gather(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip);
     void gatherUpload(const Texture& texture, std::pair<int, int> size);
-    // Makes group i's picture and copies (on a worker thread).
-    void makeGroup(std::size_t i);
+    // Makes a group's picture and copies (on a worker thread).
+    void makeGroup(CopyGroup& group);
+    // Readies groups from `from` on for workers: what is held already, else how to decode it.
+    void publishGroups(std::size_t from);
+    static unsigned workersFor(std::size_t jobs);
+    // Group i is made when this returns.
+    void waitForGroup(std::size_t i);
     // Hands a group's decoded picture to its texture (once).
     void keepGroup(CopyGroup& group);
     bool gathering_ = false;
     bool gatheringOn_ = true;
-    std::vector<CopyGroup> groups_;
+    // A deque: groups gathered after startGathered join while workers make the earlier ones.
+    std::deque<CopyGroup> groups_;
+    // Groups [0, firstGroups_) are firstBatch_'s jobs, the rest (and the glyphs) batch_'s; the
+    // workers reach them through these lists, which do not change while they work.
+    std::size_t firstGroups_ = 0;
+    std::vector<CopyGroup*> firstJobs_;
+    std::vector<CopyGroup*> lateJobs_;
+    std::unique_ptr<JobBatch> firstBatch_;
     std::map<ScaledKey, std::pair<std::size_t, std::size_t>> pending_;
     // Window renderers: the groups decoding a picture at an upload size.
     std::map<UploadKey, std::size_t> pendingUploads_;
