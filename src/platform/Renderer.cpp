@@ -259,7 +259,9 @@ void Renderer::startGathered() {
     firstGroups_ = groups_.size();
     firstJobs_.clear();
     for (CopyGroup& g : groups_) firstJobs_.push_back(&g);
-    firstBatch_ = std::make_unique<JobBatch>(firstGroups_, [this](std::size_t i) { makeGroup(*firstJobs_[i]); }, workersFor(firstGroups_));
+    // The owner gathers on meanwhile: it keeps a core.
+    const unsigned workers = std::min(workersFor(firstGroups_), std::max(1u, JobBatch::defaultThreads() - 1));
+    firstBatch_ = std::make_unique<JobBatch>(firstGroups_, [this](std::size_t i) { makeGroup(*firstJobs_[i]); }, workers);
 }
 
 void Renderer::endGathering() {
