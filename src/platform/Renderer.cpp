@@ -414,11 +414,13 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         scaled_.erase(key);
         return nullptr;
     }
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // One pixel stretched (a plain colour, a dialog's shade over the whole screen): every pixel
+    // of the copy is that pixel tinted, so one row of it stands for all.
+    const bool plain = src.w == 1 && src.h == 1;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, plain ? 1 : h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!to) return nullptr;
     bool ok = true;
-    if (src.w == 1 && src.h == 1) {
-        // One pixel stretched (a plain colour): every pixel of the copy is that pixel tinted.
+    if (plain) {
         const std::uint32_t p = tinted(texture.pixel(src.x, src.y), tint);
         SDL_FillRect(to, nullptr, SDL_MapRGBA(to->format, p >> 24, (p >> 16) & 0xffu, (p >> 8) & 0xffu, p & 0xffu));
     } else {
@@ -436,7 +438,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
         SDL_FreeSurface(to);
         return nullptr;
     }
-    s.copy = SpriteCopy::adopt(to);
+    s.copy = plain ? SpriteCopy::adoptRepeatedRow(to, h) : SpriteCopy::adopt(to);
     return s.copy ? &s : nullptr;
 }
 

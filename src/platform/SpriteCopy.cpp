@@ -131,6 +131,16 @@ std::unique_ptr<SpriteCopy> SpriteCopy::shareTopLeft(SDL_Surface* pixels, int w,
     return copy;
 }
 
+std::unique_ptr<SpriteCopy> SpriteCopy::adoptRepeatedRow(SDL_Surface* row, int height) {
+    if (row && (row->h != 1 || height < 1)) {
+        SDL_FreeSurface(row);
+        return nullptr;
+    }
+    std::unique_ptr<SpriteCopy> copy = adopt(row);
+    if (copy) copy->repeatedRows_ = height;
+    return copy;
+}
+
 SpriteCopy::SpriteCopy(SDL_Surface* pixels) : pixels_(pixels) {
     const int w = pixels_->w;
     const int h = pixels_->h;
@@ -167,17 +177,17 @@ SpriteCopy::~SpriteCopy() {
 
 int SpriteCopy::width() const { return pixels_->w; }
 
-int SpriteCopy::height() const { return pixels_->h; }
+int SpriteCopy::height() const { return repeatedRows_ ? repeatedRows_ : pixels_->h; }
 
 void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const {
     const int cx0 = std::max({0, clip.x, x});
     const int cy0 = std::max({0, clip.y, y});
     const int cx1 = std::min({target->w, clip.x + clip.w, x + pixels_->w});
-    const int cy1 = std::min({target->h, clip.y + clip.h, y + pixels_->h});
+    const int cy1 = std::min({target->h, clip.y + clip.h, y + height()});
     if (cx0 >= cx1 || cy0 >= cy1) return;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (int ty = cy0; ty < cy1; ++ty) {
-        const int sy = ty - y;
+        const int sy = repeatedRows_ ? 0 : ty - y;
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels_->pixels) +
                                                                  static_cast<std::ptrdiff_t>(sy) * pixels_->pitch);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch);

@@ -22,6 +22,9 @@ public:
     static std::unique_ptr<SpriteCopy> share(SDL_Surface* pixels);
     // share() of the top-left w x h of the surface (at most its size), its pixels not copied.
     static std::unique_ptr<SpriteCopy> shareTopLeft(SDL_Surface* pixels, int w, int h);
+    // A picture of `height` rows that are all the surface's one row (taken, as adopt takes it):
+    // a plain colour over a large area holds one row, not the area.
+    static std::unique_ptr<SpriteCopy> adoptRepeatedRow(SDL_Surface* row, int height);
     ~SpriteCopy();
     SpriteCopy(const SpriteCopy&) = delete;
     SpriteCopy& operator=(const SpriteCopy&) = delete;
@@ -51,6 +54,8 @@ private:
     std::vector<Run> runs_;
     std::vector<std::uint32_t> rowStart_;
     bool opaque_ = false;
+    // adoptRepeatedRow: the height drawn, every row the surface's first (0: its own rows).
+    int repeatedRows_ = 0;
 };
 
 } // namespace eng

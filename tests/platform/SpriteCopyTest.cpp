@@ -113,4 +113,35 @@ TEST(SpriteCopy, ACornerSharedDrawsAsThatPartCutOut) {
     SDL_FreeSurface(sdls);
 }
 
+// A plain colour over an area (a dialog's shade) keeps one row for all its rows and draws what
+// SDL's blit of the whole area in that colour draws, clipped or not, at every kind of alpha.
+TEST(SpriteCopy, ARepeatedRowDrawsAsTheWholeAreaInItsColour) {
+    const Uint8 alphas[] = {0, 1, 153, 254, 255};
+    const SDL_Rect clips[] = {{0, 0, 40, 20}, {7, 3, 20, 9}};
+    for (const Uint8 a : alphas)
+        for (const SDL_Rect& clip : clips) {
+            SDL_Surface* whole = rgba(31, 17);
+            SDL_Surface* row = rgba(31, 1);
+            SDL_FillRect(whole, nullptr, SDL_MapRGBA(whole->format, 20, 140, 230, a));
+            SDL_FillRect(row, nullptr, SDL_MapRGBA(row->format, 20, 140, 230, a));
+            const auto copy = eng::SpriteCopy::adoptRepeatedRow(row, 17);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->width(), 31);
+            EXPECT_EQ(copy->height(), 17);
+            EXPECT_EQ(copy->pixels()->h, 1);
+            SDL_Surface* sdls = background();
+            SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{6, 2, 31, 17};
+            SDL_SetClipRect(sdls, &clip);
+            SDL_BlitSurface(whole, nullptr, sdls, &at);
+            SDL_Surface* ours = background();
+            copy->drawOnto(ours, 6, 2, clip);
+            EXPECT_EQ(bytes(ours), bytes(sdls)) << "alpha " << int(a) << ", clip " << clip.x << "," << clip.y;
+            SDL_FreeSurface(whole);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdls);
+        }
+    EXPECT_EQ(eng::SpriteCopy::adoptRepeatedRow(rgba(4, 2), 5), nullptr);
+}
+
 } // namespace
