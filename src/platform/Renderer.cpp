@@ -253,12 +253,24 @@ unsigned Renderer::workersFor(std::size_t jobs) {
     return static_cast<unsigned>(std::min<std::size_t>(JobBatch::defaultThreads(), (jobs + 1) / 2));
 }
 
+void Renderer::orderJobs(std::vector<CopyGroup*>& jobs) {
+    // Rasterizing a pixel costs some times what copying one does.
+    const auto cost = [](const CopyGroup* g) {
+        std::size_t n = g->held ? 0 : 4 * static_cast<std::size_t>(g->wholeW) * static_cast<std::size_t>(g->wholeH);
+        for (const CopyJob& c : g->copies) n += static_cast<std::size_t>(c.w) * static_cast<std::size_t>(c.h);
+        return n;
+    };
+    std::stable_sort(jobs.begin(), jobs.end(), [&](const CopyGroup* a, const CopyGroup* b) { return cost(a) > cost(b); });
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->job = i;
+}
+
 void Renderer::startGathered() {
     if (!gathering_ || firstBatch_ || groups_.empty()) return;
     publishGroups(0);
     firstGroups_ = groups_.size();
     firstJobs_.clear();
     for (CopyGroup& g : groups_) firstJobs_.push_back(&g);
+    orderJobs(firstJobs_);
     // The owner gathers on meanwhile: it keeps a core.
     const unsigned workers = std::min(workersFor(firstGroups_), std::max(1u, JobBatch::defaultThreads() - 1));
     firstBatch_ = std::make_unique<JobBatch>(firstGroups_, [this](std::size_t i) { makeGroup(*firstJobs_[i]); }, workers);
@@ -270,6 +282,7 @@ void Renderer::endGathering() {
     publishGroups(firstGroups_);
     lateJobs_.clear();
     for (std::size_t i = firstGroups_; i < groups_.size(); ++i) lateJobs_.push_back(&groups_[i]);
+    orderJobs(lateJobs_);
     // The glyphs (a job a font) come after the pictures, as the text is drawn after the world,
     // and on the same workers: a thread of their own would take a core from the picture the
     // frame waits for where cores are few.
@@ -282,8 +295,8 @@ void Renderer::endGathering() {
 }
 
 void Renderer::waitForGroup(std::size_t i) {
-    if (i < firstGroups_) firstBatch_->waitFor(i);
-    else if (batch_) batch_->waitFor(i - firstGroups_);
+    if (i < firstGroups_) firstBatch_->waitFor(groups_[i].job);
+    else if (batch_) batch_->waitFor(groups_[i].job);
 }
 
 void Renderer::endFrame() {

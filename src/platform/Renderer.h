@@ -262,7 +262,12 @@ private:
         PixelRect content;
         bool kept = false;
         std::vector<CopyJob> copies;
+        // Its number in its batch: the largest pictures are taken first, so that none that
+        // starts late keeps the frame waiting after the others are done.
+        std::size_t job = 0;
     };
+    // Sorts a batch's groups largest first and numbers them.
+    static void orderJobs(std::vector<CopyGroup*>& jobs);
     void gather(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip);
     void gatherUpload(const Texture& texture, std::pair<int, int> size);
     // Makes a group's picture and copies (on a worker thread).
