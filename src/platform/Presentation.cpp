@@ -21,6 +21,13 @@
 
 namespace eng {
 
+namespace {
+
+// The renderer's layer slot the resting world is kept in.
+constexpr int kWorldLayer = 0;
+
+} // namespace
+
 Presentation& Presentation::install(Engine& engine, PresentationOptions options) {
     auto owned = std::make_unique<Presentation>(engine, std::move(options));
     Presentation& p = *owned;
@@ -38,6 +45,9 @@ Presentation::Presentation(Engine& engine, PresentationOptions options) : engine
     if (!options_.headless) {
         window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver, options_.renderer);
         if (!window_) Log::info("No display available; running headless");
+        // The world layer is made from the second frame on: its memory is made ready before the
+        // scene loads.
+        else window_->renderer().prepareLayer(kWorldLayer);
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -252,7 +262,7 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
             }
         }
         layerValid_ = false;
-        if (!key.entries.empty() && r.beginLayer(0, background)) {
+        if (!key.entries.empty() && r.beginLayer(kWorldLayer, background)) {
             for (std::size_t i = 0; i < visible.size(); ++i)
                 if (inLayer[i]) visible[i].renderer->draw(ctx);
             r.endLayer();
@@ -262,7 +272,7 @@ void Presentation::drawWorld(Renderer& r, const Camera& cam, Color background) {
             joinCost_ = 0.0f;
         }
     }
-    if (layerValid_ && r.drawLayer(0)) layerRenderers_ = layer_.entries.size();
+    if (layerValid_ && r.drawLayer(kWorldLayer)) layerRenderers_ = layer_.entries.size();
     else {
         // No layer (nothing rests, or no drawing into textures): the same order, drawn now.
         layerValid_ = false;

@@ -902,6 +902,13 @@ bool Renderer::beginLayer(int slot, Color background) {
     return true;
 }
 
+void Renderer::prepareLayer(int slot) {
+    if (!software_ || !surface_) return;
+    Layer& l = layers_[slot];
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    if (l.pixels.size() != bytes) l.pixels.assign(bytes, 0);
+}
+
 void Renderer::endLayer() {
     if (drawingLayer_ < 0) return;
     if (software_) {

@@ -93,6 +93,9 @@ public:
     // holds what drawing the same after a clear would have left. beginLayer returns false
     // where the renderer cannot draw into textures.
     bool beginLayer(int slot, Color background);
+    // Software renderers: the layer's memory at the screen's size, made and written now, so that
+    // the first frame drawing into it does not wait for memory new to the program.
+    void prepareLayer(int slot);
     void endLayer();
     bool drawLayer(int slot);
 
