@@ -72,6 +72,7 @@ void Presentation::drawFrame(Renderer& r) {
     Canvas::forceUpdateCanvases();
     r.beginFrame();
     if (r.wantsGathering()) gatherFrame(r);
+    else if (r.gathers() && ui_.showsNewGraphics()) gatherInterface(r);
     if (const Camera* cam = Camera::main()) drawWorld(r, *cam, cam->backgroundColor());
     else r.clear(Color::black());
     gathered_.clear();
@@ -125,6 +126,12 @@ void Presentation::gatherFrame(Renderer& r) {
     }
     // The world's pictures are made while the interface is gathered and its texts laid out.
     r.startGathered();
+    ui_.draw(r);
+    r.endGathering();
+}
+
+void Presentation::gatherInterface(Renderer& r) {
+    r.beginGathering();
     ui_.draw(r);
     r.endGathering();
 }

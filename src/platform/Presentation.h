@@ -91,6 +91,9 @@ private:
     // Goes through what the frame will draw, without drawing or touching the world layer, so
     // that the renderer decodes the pictures it meets at new sizes side by side.
     void gatherFrame(Renderer& renderer);
+    // The same for the interface alone: a frame showing new graphics (a dialog opening) makes
+    // their pictures side by side while the world is drawn.
+    void gatherInterface(Renderer& renderer);
     // A world renderer as it was drawn: which one, its place and its look.
     struct StaticEntry {
         const void* renderer = nullptr;

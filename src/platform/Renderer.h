@@ -68,6 +68,8 @@ public:
     // frame meets many new sizes: a software renderer's first frame, or one after a frame that
     // made many (a zoom, a new screen).
     bool wantsGathering() const;
+    // Whether this renderer gathers at all (see setGathering).
+    bool gathers() const { return gatheringOn_; }
     // Off, no frame gathers: each copy is made as it is drawn (the picture gathering must give).
     void setGathering(bool on) { gatheringOn_ = on; }
     void beginGathering();

@@ -105,13 +105,24 @@ std::vector<UiSystem::Node> UiSystem::collect() const {
     return out;
 }
 
+bool UiSystem::showsNewGraphics() const {
+    for (const Node& n : collect())
+        if (n.alpha > 0.0f && !std::binary_search(drawn_.begin(), drawn_.end(), n.graphic)) return true;
+    return false;
+}
+
 void UiSystem::draw(Renderer& renderer) const {
     const Camera* cam = Camera::main();
     if (!cam) return;
     const UiDrawContext base{renderer, *cam, 1.0f};
     std::optional<RectF> clip;
     bool clipped = false;
-    for (const Node& n : collect()) {
+    const std::vector<Node> nodes = collect();
+    drawn_.clear();
+    for (const Node& n : nodes)
+        if (n.alpha > 0.0f) drawn_.push_back(n.graphic);
+    std::sort(drawn_.begin(), drawn_.end());
+    for (const Node& n : nodes) {
         if (n.alpha <= 0.0f) continue;
         if (n.clip != clip || !clipped) {
             clip = n.clip;

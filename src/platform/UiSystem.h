@@ -32,6 +32,10 @@ public:
     // Graphics of every canvas in draw order.
     std::vector<Node> collect() const;
     void draw(Renderer& renderer) const;
+    // Whether the interface now shows a graphic the last draw did not (a dialog opening): a
+    // frame meeting one gathers its interface first, so that its new pictures are made side by
+    // side.
+    bool showsNewGraphics() const;
     // The topmost raycast target under a screen point.
     GameObject* raycast(Vec2 screen) const;
     // Sends this frame's pointer events to widgets; returns the element under the pointer in
@@ -66,6 +70,8 @@ private:
     // released, or the UI or the view changed since the last test.
     GameObject* hitUnderPointer(Vec2 position);
 
+    // The graphics the last draw drew, in address order.
+    mutable std::vector<const Graphic*> drawn_;
     bool hitValid_ = false;
     Ref<GameObject> hit_;
     Vec2 hitPosition_;

@@ -4,7 +4,11 @@
 // vector art at about the size it draws it.
 #include "PresentationFixture.h"
 
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiSystem.h"
 #include "platform/Transform.h"
 
 #include <SDL.h>
@@ -276,6 +280,54 @@ TEST_F(PictureFolder, AFrameDecodedSideBySideIsTheFrameDecodedOneByOne) {
     p.drawFrame(*oneByOne);
     EXPECT_EQ(eng::Texture::fileDecodes() - before, 2 * decodes);
     EXPECT_EQ(oneByOne->readPixels(), sideBySide);
+}
+
+// A dialog opening over a town that draws nothing new: the frame that first shows it gathers
+// its interface (its pictures made side by side) and looks as the frame made one by one; a
+// steady frame, or one in which shown graphics only move, gathers nothing.
+TEST_F(PictureFolder, AFrameShowingNewGraphicsGathersItsInterface) {
+    std::vector<eng::Sprite> sprites;
+    sprites.reserve(6);
+    for (int i = 0; i < 6; ++i)
+        sprites.emplace_back("art", eng::Texture::fromFile(write("ui" + std::to_string(i) + ".svg", i % 2 ? kDisc : stripes())),
+                             eng::Vec2{0.5f, 0.5f}, 100.0f);
+    Stage stage(320, 160);
+    eng::GameObject* dialog = nullptr;
+    eng::GameObject* moving = nullptr;
+    stage.load([&](eng::Scene& s) {
+        auto* canvas = s.createObject("HUD")->addComponent<eng::Canvas>();
+        canvas->setReferenceResolution({320.0f, 160.0f});
+        moving = s.createObject("Badge", canvas->gameObject());
+        eng::RectTransform::of(moving)->setSizeDelta({30.0f, 30.0f});
+        moving->addComponent<eng::Image>()->setSprite(&sprites[0]);
+        dialog = s.createObject("Dialog", canvas->gameObject());
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* part = s.createObject("Part", dialog);
+            eng::RectTransform* rt = eng::RectTransform::of(part);
+            rt->setSizeDelta({40.0f + static_cast<float>(i) * 7.0f, 50.0f});
+            rt->setAnchoredPosition({-120.0f + static_cast<float>(i) * 48.0f, 20.0f});
+            part->addComponent<eng::Image>()->setSprite(&sprites[static_cast<std::size_t>(i)]);
+        }
+        dialog->setActive(false);
+    });
+    eng::Presentation& p = *stage.presentation;
+    eng::UiSystem& ui = p.ui();
+    for (int i = 0; i < 3; ++i) {
+        p.renderOffscreen();
+        stage.host.frame();
+    }
+    EXPECT_FALSE(ui.showsNewGraphics());
+    eng::RectTransform::of(moving)->setAnchoredPosition({50.0f, -40.0f});
+    EXPECT_FALSE(ui.showsNewGraphics()) << "a graphic moved is not a new one";
+    dialog->setActive(true);
+    EXPECT_TRUE(ui.showsNewGraphics());
+    const std::vector<std::uint8_t> gathered = p.renderOffscreen().readPixels();
+    EXPECT_FALSE(ui.showsNewGraphics()) << "drawn once, the dialog is no longer new";
+
+    const auto oneByOne = eng::Renderer::createSoftware(320, 160);
+    oneByOne->setGathering(false);
+    p.drawFrame(*oneByOne);
+    EXPECT_EQ(oneByOne->readPixels(), gathered);
 }
 
 // Draws quads of one sprite in one frame, gathering first when the renderer wants it, as a
