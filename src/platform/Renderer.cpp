@@ -326,6 +326,7 @@ SDL_Texture* Renderer::upload(const Texture& texture) { return upload(texture, {
 SDL_Texture* Renderer::upload(const Texture& texture, std::pair<int, int> size) {
     const bool own = size.first == texture.width() && size.second == texture.height();
     const UploadKey key{texture.id(), size.first, size.second};
+    if (drawingLayer_ >= 0) layers_[drawingLayer_].uploads.push_back(key);
     // An upload stands for the pixels: they need not be in memory to draw it again.
     auto found = uploads_.find(key);
     if (found != uploads_.end() && found->second.texture && found->second.version == texture.version()) {
@@ -398,9 +399,11 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     const ScaledKey key = scaledKey(texture, src, w, h, whole, tint, flip);
     Scaled& s = scaled_[key];
     s.lastUsed = frames_;
+    if (drawingLayer_ >= 0) layers_[drawingLayer_].copies.push_back(key);
     // The copy stands for the pixels: only a new copy needs them in memory.
     if (s.copy && s.version == texture.version()) return &s;
-    if (tint != kUntinted && !s.copy) fresh_.push_back({key, frames_});
+    // A tinted copy drawn into a layer is of a resting renderer, not a step of a fade.
+    if (tint != kUntinted && !s.copy && drawingLayer_ < 0) fresh_.push_back({key, frames_});
     s.copy.reset();
     s.version = texture.version();
     // Made on a worker thread for a gathered frame: taken when done.
@@ -518,6 +521,14 @@ void Renderer::dropScaled() {
 }
 
 void Renderer::dropUnusedScaled() {
+    // What a layer shown lately holds was drawn as long as it is shown.
+    for (auto& [slot, layer] : layers_) {
+        if (frames_ - layer.lastShown >= kScaledKeepFrames) continue;
+        for (const ScaledKey& key : layer.copies)
+            if (auto it = scaled_.find(key); it != scaled_.end()) it->second.lastUsed = std::max(it->second.lastUsed, layer.lastShown);
+        for (const UploadKey& key : layer.uploads)
+            if (auto it = uploads_.find(key); it != uploads_.end()) it->second.lastUsed = std::max(it->second.lastUsed, layer.lastShown);
+    }
     const auto unused = [this](const auto& entry) { return frames_ - entry.second.lastUsed >= kScaledKeepFrames; };
     std::erase_if(scaled_, unused);
     std::erase_if(uploads_, [&](const auto& entry) {
@@ -874,6 +885,9 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 bool Renderer::beginLayer(int slot, Color background) {
     if (gathering_ || drawingLayer_ >= 0) return false;
     Layer& l = layers_[slot];
+    l.copies.clear();
+    l.uploads.clear();
+    l.lastShown = frames_;
     if (software_) {
         // Drawn on the frame's own surface with the layer's pixels in place of the screen's, so
         // that every way of drawing reaches it.
@@ -923,7 +937,8 @@ void Renderer::endLayer() {
 bool Renderer::drawLayer(int slot) {
     auto it = layers_.find(slot);
     if (gathering_ || it == layers_.end()) return false;
-    const Layer& l = it->second;
+    Layer& l = it->second;
+    l.lastShown = frames_;
     if (!software_) {
         if (!l.texture) return false;
         SDL_RenderCopy(renderer_, l.texture, nullptr, nullptr);

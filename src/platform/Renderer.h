@@ -224,6 +224,12 @@ private:
         std::vector<std::uint8_t> pixels; // software renderers: rows as the surface's
         int w = 0;
         int h = 0;
+        // The copies and uploads drawn into it, and the frame that last showed it: while it is
+        // shown they count as drawn, so that drawing it again (the view moved, something in it
+        // changed) finds them, not a whole town to decode again in one frame.
+        std::vector<ScaledKey> copies;
+        std::vector<UploadKey> uploads;
+        std::uint64_t lastShown = 0;
     };
     std::map<int, Layer> layers_;
     int drawingLayer_ = -1;

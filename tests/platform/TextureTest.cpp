@@ -282,6 +282,41 @@ TEST_F(PictureFolder, AFrameDecodedSideBySideIsTheFrameDecodedOneByOne) {
     EXPECT_EQ(oneByOne->readPixels(), sideBySide);
 }
 
+// A resting town shown from the world layer for many frames keeps the copies the layer was
+// drawn from: when the view then moves, the town is drawn again without decoding anything
+// (it used to decode every picture again in that one frame), tinted pictures alike.
+TEST_F(PictureFolder, CopiesALayerShowsStayWhileItIsShown) {
+    std::vector<eng::Sprite> sprites;
+    sprites.reserve(4);
+    for (int i = 0; i < 4; ++i)
+        sprites.emplace_back("art", eng::Texture::fromFile(write("rest" + std::to_string(i) + ".svg", i % 2 ? kDisc : stripes())),
+                             eng::Vec2{0.5f, 0.5f}, 20.0f);
+    Stage stage(320, 160);
+    stage.load([&](eng::Scene& s) {
+        for (int i = 0; i < 4; ++i) {
+            eng::SpriteRenderer* r = s.createObject("art")->addComponent<eng::SpriteRenderer>(&sprites[static_cast<std::size_t>(i)]);
+            r->transform().setPosition({-6.0f + static_cast<float>(i) * 4.0f, 0.0f, 0.0f});
+            if (i == 2) r->setColor(eng::Color{1.0f, 0.5f, 0.25f, 0.7f});
+        }
+    });
+    eng::Presentation& p = *stage.presentation;
+    for (int i = 0; i < 300; ++i) {
+        p.renderOffscreen();
+        stage.host.frame();
+    }
+    EXPECT_GT(p.worldLayerRenderers(), 0u) << "the town rests in the layer";
+    const std::uint64_t before = eng::Texture::fileDecodes();
+    stage.camera->transform().setPosition({0.5f, 0.25f, -10.0f});
+    const std::vector<std::uint8_t> moved = p.renderOffscreen().readPixels();
+    EXPECT_EQ(eng::Texture::fileDecodes(), before);
+    EXPECT_EQ(p.worldLayerRenderers(), 0u) << "a moved view is drawn directly";
+
+    const auto fresh = eng::Renderer::createSoftware(320, 160);
+    fresh->setGathering(false);
+    p.drawFrame(*fresh);
+    EXPECT_EQ(fresh->readPixels(), moved);
+}
+
 // A dialog opening over a town that draws nothing new: the frame that first shows it gathers
 // its interface (its pictures made side by side) and looks as the frame made one by one; a
 // steady frame, or one in which shown graphics only move, gathers nothing.
