@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -402,6 +403,7 @@ const Renderer::Scaled* Renderer::scaledCopy(const Texture& texture, PixelRect s
     if (drawingLayer_ >= 0) layers_[drawingLayer_].copies.push_back(key);
     // The copy stands for the pixels: only a new copy needs them in memory.
     if (s.copy && s.version == texture.version()) return &s;
+    if (tint != kUntinted) dropOtherTints(key);
     // A tinted copy drawn into a layer is of a resting renderer, not a step of a fade.
     if (tint != kUntinted && !s.copy && drawingLayer_ < 0) fresh_.push_back({key, frames_});
     s.copy.reset();
@@ -513,6 +515,23 @@ void Renderer::keepGroup(CopyGroup& g) {
     g.kept = true;
     if (g.made) g.texture->keepAt(g.wholeW, g.wholeH, g.made, g.content);
     g.made = nullptr;
+}
+
+void Renderer::dropOtherTints(const ScaledKey& key) {
+    // Keys that differ only in tint and flip lie together in the map, from the lowest tint on.
+    ScaledKey from = key;
+    std::get<9>(from) = 0;
+    std::get<10>(from) = std::numeric_limits<int>::min();
+    const auto sameBase = [&](const ScaledKey& k) {
+        return std::tie(std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k), std::get<5>(k), std::get<6>(k),
+                        std::get<7>(k), std::get<8>(k)) ==
+               std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), std::get<5>(key),
+                        std::get<6>(key), std::get<7>(key), std::get<8>(key));
+    };
+    for (auto it = scaled_.lower_bound(from); it != scaled_.end() && sameBase(it->first);) {
+        if (std::get<9>(it->first) != kUntinted && it->first != key && it->second.lastUsed + 1 < frames_) it = scaled_.erase(it);
+        else ++it;
+    }
 }
 
 void Renderer::dropScaled() {

@@ -186,6 +186,10 @@ private:
     static ScaledKey scaledKey(const Texture& texture, PixelRect src, int w, int h, const WholeAtScale& whole, std::uint32_t tint, int flip);
     void dropScaled();
     void dropUnusedScaled();
+    // A new tint of a copy: its other tints not drawn in this frame or the last go. A tint that
+    // pulses (a glow's alpha going up and down) would otherwise keep a copy of each of its
+    // steps, a whole picture each.
+    void dropOtherTints(const ScaledKey& key);
     const Glyph* glyph(Font* font, char32_t codepoint);
     // Software renderers: a glyph and a copy of it in a colour, made from nothing but the font
     // and the glyph, so anywhere.

@@ -282,6 +282,31 @@ TEST_F(PictureFolder, AFrameDecodedSideBySideIsTheFrameDecodedOneByOne) {
     EXPECT_EQ(oneByOne->readPixels(), sideBySide);
 }
 
+// A picture whose alpha pulses (a glow going up and down, each step held two frames) keeps a
+// copy for the steps just drawn, not one for every step of its cycle: it used to keep a whole
+// picture for each, and a glow at 200 x 200 grew a window by tens of megabytes.
+TEST_F(PictureFolder, APulsingTintKeepsNoCopyOfEachStep) {
+    eng::Sprite glow("glow", eng::Texture::fromFile(write("glow.svg", kDisc)), eng::Vec2{0.5f, 0.5f}, 8.0f);
+    Stage stage(320, 160);
+    eng::SpriteRenderer* r = nullptr;
+    stage.load([&](eng::Scene& s) { r = s.createObject("glow")->addComponent<eng::SpriteRenderer>(&glow); });
+    eng::Presentation* p_ = stage.presentation;
+    std::size_t most = 0;
+    for (int frame = 0; frame < 480; ++frame) {
+        const int step = (frame / 2) % 80;
+        const float alpha = 0.4f + 0.6f * static_cast<float>(step < 40 ? step : 80 - step) / 40.0f;
+        r->setColor(eng::Color{1.0f, 1.0f, 1.0f, alpha});
+        stage.host.frame();
+        most = std::max(most, p_->renderOffscreen().cachedScaledCount());
+    }
+    EXPECT_LE(most, 4u);
+    const std::vector<std::uint8_t> shown = p_->renderOffscreen().readPixels();
+    const auto fresh = eng::Renderer::createSoftware(320, 160);
+    fresh->setGathering(false);
+    p_->drawFrame(*fresh);
+    EXPECT_EQ(fresh->readPixels(), shown);
+}
+
 // A resting town shown from the world layer for many frames keeps the copies the layer was
 // drawn from: when the view then moves, the town is drawn again without decoding anything
 // (it used to decode every picture again in that one frame), tinted pictures alike.
