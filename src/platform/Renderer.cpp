@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <limits>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstring>
 
@@ -150,6 +154,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
     // Its first frame makes its pictures side by side: the workers are made meanwhile.
     JobBatch::prepareWorkers(JobBatch::defaultThreads());
+#if defined(__GLIBC__)
+    // Copies of pictures (tens to hundreds of kilobytes, made and dropped as sizes and tints
+    // change) go straight to and from the system: the allocator would otherwise raise this
+    // bound to the largest block freed and keep them in its heaps between pieces in use, and a
+    // window would grow by hundreds of kilobytes a second.
+    static const bool bounded = mallopt(M_MMAP_THRESHOLD, 64 * 1024) != 0;
+    (void)bounded;
+#endif
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Surface* surface = frameSurface(width, height);
     if (!surface) return nullptr;
@@ -556,6 +568,10 @@ void Renderer::dropUnusedScaled() {
         return true;
     });
     std::erase_if(tintedGlyphs_, unused);
+#if defined(__GLIBC__)
+    // What small copies leave between pieces still in use is handed back now and then.
+    if (software_) malloc_trim(0);
+#endif
 }
 
 void Renderer::dropGlyphs() {
