@@ -75,7 +75,7 @@ Tween& Tween::from() {
             captured_ = true;
             if (apply) apply(0.0f, 0.0f);
         }
-    } else if (channel_ != TweenChannel::Path && channel_ != TweenChannel::LocalPath) {
+    } else if (channel_ != TweenChannel::Path && channel_ != TweenChannel::LocalPath && channel_ != TweenChannel::Value) {
         capture(true);
         captured_ = true;
         writeChannel(0.0f);
@@ -102,6 +102,13 @@ void Tween::stepPath(Transform& transform, std::vector<Vec3> points, bool local)
     }
 }
 
+void Tween::stepValue(float from, float to, std::function<void(float)> setter) {
+    channel_ = TweenChannel::Value;
+    start_.x = from;
+    end_.x = to;
+    setter_ = std::move(setter);
+}
+
 void Tween::capture(bool from) {
     const Transform& t = *transform_;
     Vec3 now;
@@ -114,7 +121,8 @@ void Tween::capture(bool from) {
     case TweenChannel::PositionAxis: now.x = axisOf(t.position(), axis_); break;
     case TweenChannel::Hook:
     case TweenChannel::Path:
-    case TweenChannel::LocalPath: return;
+    case TweenChannel::LocalPath:
+    case TweenChannel::Value: return;
     }
     const Vec3 other = relative_ ? now + to_ : to_;
     start_ = from ? other : now;
@@ -122,16 +130,20 @@ void Tween::capture(bool from) {
 }
 
 void Tween::writeChannel(float e) {
-    Transform& t = *transform_;
+    // Value tweens have no transform: it is only read in the cases that have one.
+    Transform* t = transform_;
     switch (channel_) {
-    case TweenChannel::LocalPosition: t.setLocalPosition(Vec3::lerp(start_, end_, e)); return;
-    case TweenChannel::LocalAxis: t.setLocalPosition(withAxis(t.localPosition(), axis_, lerp(start_.x, end_.x, e))); return;
-    case TweenChannel::LocalScale: t.setLocalScale(Vec3::lerp(start_, end_, e)); return;
-    case TweenChannel::LocalRotation: t.setLocalRotationZ(lerp(start_.x, end_.x, e)); return;
-    case TweenChannel::Position: t.setPosition(Vec3::lerp(start_, end_, e)); return;
-    case TweenChannel::PositionAxis: t.setPosition(withAxis(t.position(), axis_, lerp(start_.x, end_.x, e))); return;
+    case TweenChannel::LocalPosition: t->setLocalPosition(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::LocalAxis: t->setLocalPosition(withAxis(t->localPosition(), axis_, lerp(start_.x, end_.x, e))); return;
+    case TweenChannel::LocalScale: t->setLocalScale(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::LocalRotation: t->setLocalRotationZ(lerp(start_.x, end_.x, e)); return;
+    case TweenChannel::Position: t->setPosition(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::PositionAxis: t->setPosition(withAxis(t->position(), axis_, lerp(start_.x, end_.x, e))); return;
     case TweenChannel::Path:
     case TweenChannel::LocalPath: writePath(e); return;
+    case TweenChannel::Value:
+        if (setter_) setter_(lerp(start_.x, end_.x, e));
+        return;
     case TweenChannel::Hook: return;
     }
 }

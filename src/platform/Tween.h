@@ -15,8 +15,8 @@ namespace eng {
 
 class TweenEngine;
 
-// What a tween writes each step. Hook tweens call `apply`; the others step a transform
-// channel in place (most tweens of a frame move, scale or turn something, and a call through
+// What a tween writes each step. Hook tweens call `apply`; a value tween calls its setter;
+// the others step a transform channel in place (most tweens of a frame move, scale or turn something, and a call through
 // a hook and the values behind it cost more than the step itself).
 enum class TweenChannel : std::uint8_t {
     Hook,
@@ -28,6 +28,7 @@ enum class TweenChannel : std::uint8_t {
     PositionAxis,
     Path,
     LocalPath,
+    Value,
 };
 
 enum class LoopType {
@@ -101,6 +102,8 @@ public:
     // Moves the transform through the points at an even speed, calling the waypoint callback
     // on reaching each one.
     void stepPath(Transform& transform, std::vector<Vec3> points, bool local);
+    // Calls the setter with the value between `from` and `to`.
+    void stepValue(float from, float to, std::function<void(float)> setter);
     TweenChannel channel() const { return channel_; }
     // The tween also dies when this object (the animated component) is destroyed.
     void watch(const Object* object);
@@ -165,6 +168,7 @@ private:
     int pathReached_ = 0;
     int pathLast_ = -1;
     std::function<void()> onUpdate_;
+    std::function<void(float)> setter_;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
     std::function<void()> onStart_;

@@ -200,9 +200,7 @@ TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool loc
 
 TweenPtr Tweens::value(float from, float to, float d, std::function<void(float)> setter, const void* target, GameObject* owner) {
     auto t = std::make_shared<Tween>(target, owner, d);
-    t->apply = [from, to, setter](float e, float) {
-        if (setter) setter(mix(from, to, e));
-    };
+    t->stepValue(from, to, std::move(setter));
     return TweenEngine::current().add(t);
 }
 

@@ -138,6 +138,15 @@ std::vector<Case> cases() {
                                   [&t](float v) { t.setLocalPosition(withX(t.localPosition(), v)); });
          },
          [](eng::Tween& t) { t.from().setEase(Ease::OutQuad).setAutoKill(false); }},
+        {"value through a setter",
+         [](Transform& t, bool c) {
+             const auto turn = [&t](float v) { t.setLocalRotationZ(v); };
+             if (c) return Tweens::value(0.3f, -41.0f, 0.6f, turn, &t, t.gameObject());
+             auto hook = std::make_shared<eng::Tween>(&t, t.gameObject(), 0.6f);
+             hook->apply = [turn](float e, float) { turn(0.3f + (-41.0f - 0.3f) * e); };
+             return eng::TweenEngine::current().add(hook);
+         },
+         [](eng::Tween& t) { t.setEase(Ease::InOutQuad).setLoops(9, LoopType::Yoyo).setDelay(0.2f); }},
         {"world path",
          [](Transform& t, bool c) { return c ? Tweens::path(t, kRoute, 2.3f) : hookPath(t, kRoute, 2.3f, false); },
          [](eng::Tween& t) { t.setEase(Ease::Linear).setLoops(-1); }},
