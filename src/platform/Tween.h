@@ -16,8 +16,8 @@ namespace eng {
 class TweenEngine;
 
 // What a tween writes each step. Hook tweens call `apply`; a value tween calls its setter;
-// the others step a transform channel in place (most tweens of a frame move, scale or turn something, and a call through
-// a hook and the values behind it cost more than the step itself).
+// the others step a transform channel in place: most tweens of a frame move, scale or turn
+// something, and a call through a hook to the values behind it cost more than the step itself.
 enum class TweenChannel : std::uint8_t {
     Hook,
     LocalPosition,
