@@ -110,15 +110,16 @@ void Tween::stepValue(float from, float to, std::function<void(float)> setter) {
 }
 
 void Tween::capture(bool from) {
-    const Transform& t = *transform_;
+    // Value tweens have no transform: it is only read in the cases that have one.
+    const Transform* t = transform_;
     Vec3 now;
     switch (channel_) {
-    case TweenChannel::LocalPosition: now = t.localPosition(); break;
-    case TweenChannel::LocalAxis: now.x = axisOf(t.localPosition(), axis_); break;
-    case TweenChannel::LocalScale: now = t.localScale(); break;
-    case TweenChannel::LocalRotation: now.x = t.localRotationZ(); break;
-    case TweenChannel::Position: now = t.position(); break;
-    case TweenChannel::PositionAxis: now.x = axisOf(t.position(), axis_); break;
+    case TweenChannel::LocalPosition: now = t->localPosition(); break;
+    case TweenChannel::LocalAxis: now.x = axisOf(t->localPosition(), axis_); break;
+    case TweenChannel::LocalScale: now = t->localScale(); break;
+    case TweenChannel::LocalRotation: now.x = t->localRotationZ(); break;
+    case TweenChannel::Position: now = t->position(); break;
+    case TweenChannel::PositionAxis: now.x = axisOf(t->position(), axis_); break;
     case TweenChannel::Hook:
     case TweenChannel::Path:
     case TweenChannel::LocalPath:
@@ -130,7 +131,6 @@ void Tween::capture(bool from) {
 }
 
 void Tween::writeChannel(float e) {
-    // Value tweens have no transform: it is only read in the cases that have one.
     Transform* t = transform_;
     switch (channel_) {
     case TweenChannel::LocalPosition: t->setLocalPosition(Vec3::lerp(start_, end_, e)); return;
