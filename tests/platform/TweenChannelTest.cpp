@@ -183,8 +183,8 @@ TEST(TweenChannels, StepTheSameBitsAsHooksThroughAWholeRun) {
             c.settings(*tweens[i]);
             tweens[i]->onWaypoint([&waypoints, i](int w) { waypoints[i].push_back(w); });
         }
-        EXPECT_EQ(tweens[0]->channel() == eng::TweenChannel::Hook, false);
-        EXPECT_EQ(tweens[1]->channel() == eng::TweenChannel::Hook, true);
+        EXPECT_NE(tweens[0]->channel(), eng::TweenChannel::Hook);
+        EXPECT_EQ(tweens[1]->channel(), eng::TweenChannel::Hook);
         for (int frame = 0; frame < 900; ++frame) {
             for (TweenPtr& t : tweens) {
                 if (frame == 50) t->pause();
@@ -204,7 +204,7 @@ TEST(TweenChannels, StepTheSameBitsAsHooksThroughAWholeRun) {
             ASSERT_EQ(bits(a.localPosition().z), bits(b.localPosition().z)) << "frame " << frame;
             ASSERT_EQ(bits(a.localScale().x), bits(b.localScale().x)) << "frame " << frame;
             ASSERT_EQ(bits(a.localScale().y), bits(b.localScale().y)) << "frame " << frame;
-            ASSERT_EQ(bits(a.localRotationZ()), bits(b.localRotationZ()) ) << "frame " << frame;
+            ASSERT_EQ(bits(a.localRotationZ()), bits(b.localRotationZ())) << "frame " << frame;
             ASSERT_EQ(tweens[0]->isActive(), tweens[1]->isActive()) << "frame " << frame;
             ASSERT_EQ(tweens[0]->completedLoops(), tweens[1]->completedLoops()) << "frame " << frame;
         }
