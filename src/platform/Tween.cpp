@@ -9,6 +9,32 @@ namespace eng {
 namespace {
 // Frame deltas are floats; a sum of them may land a hair before an exact end time.
 constexpr double kTimeSlack = 1e-6;
+// A step this far (relative) inside its loop's ends is in that loop, whatever the rounding of
+// the division that would say so.
+constexpr double kInsideLoop = 1e-9;
+
+float lerp(float a, float b, float e) { return a + (b - a) * e; }
+
+float axisOf(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+Vec3 withAxis(Vec3 v, int axis, float value) {
+    if (axis == 0) v.x = value;
+    else if (axis == 1) v.y = value;
+    else v.z = value;
+    return v;
+}
+
+// The curves most tweens use, without the call; the same operations as evaluateEase.
+float easeAt(Ease ease, float t) {
+    if (ease == Ease::Linear) return !(t > 0.0f) ? 0.0f : (t >= 1.0f ? 1.0f : t);
+    if (ease == Ease::OutQuad) {
+        if (!(t > 0.0f)) return 0.0f;
+        if (t >= 1.0f) return 1.0f;
+        const float u = 1.0f - t;
+        return 1.0f - u * u;
+    }
+    return evaluateEase(ease, t);
+}
 } // namespace
 
 Tween::Tween(const void* target, GameObject* owner, float duration)
@@ -42,12 +68,111 @@ Tween& Tween::setRelative(bool relative) {
 }
 
 Tween& Tween::from() {
-    if (makeFrom && !captured_) {
-        makeFrom();
+    if (captured_) return *this;
+    if (channel_ == TweenChannel::Hook) {
+        if (makeFrom) {
+            makeFrom();
+            captured_ = true;
+            if (apply) apply(0.0f, 0.0f);
+        }
+    } else if (channel_ != TweenChannel::Path && channel_ != TweenChannel::LocalPath && channel_ != TweenChannel::Value) {
+        capture(true);
         captured_ = true;
-        if (apply) apply(0.0f, 0.0f);
+        writeChannel(0.0f);
     }
     return *this;
+}
+
+void Tween::stepTransform(Transform& transform, TweenChannel channel, Vec3 to, int axis) {
+    transform_ = &transform;
+    channel_ = channel;
+    to_ = to;
+    axis_ = static_cast<std::uint8_t>(axis);
+}
+
+void Tween::stepPath(Transform& transform, std::vector<Vec3> points, bool local) {
+    transform_ = &transform;
+    channel_ = local ? TweenChannel::LocalPath : TweenChannel::Path;
+    path_.clear();
+    path_.reserve(points.size());
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) sum += (points[i] - points[i - 1]).length();
+        path_.push_back(PathPoint{points[i], sum});
+    }
+}
+
+void Tween::stepValue(float from, float to, std::function<void(float)> setter) {
+    channel_ = TweenChannel::Value;
+    start_.x = from;
+    end_.x = to;
+    setter_ = std::move(setter);
+}
+
+void Tween::capture(bool from) {
+    // Value tweens have no transform: it is only read in the cases that have one.
+    const Transform* t = transform_;
+    Vec3 now;
+    switch (channel_) {
+    case TweenChannel::LocalPosition: now = t->localPosition(); break;
+    case TweenChannel::LocalAxis: now.x = axisOf(t->localPosition(), axis_); break;
+    case TweenChannel::LocalScale: now = t->localScale(); break;
+    case TweenChannel::LocalRotation: now.x = t->localRotationZ(); break;
+    case TweenChannel::Position: now = t->position(); break;
+    case TweenChannel::PositionAxis: now.x = axisOf(t->position(), axis_); break;
+    case TweenChannel::Hook:
+    case TweenChannel::Path:
+    case TweenChannel::LocalPath:
+    case TweenChannel::Value: return;
+    }
+    const Vec3 other = relative_ ? now + to_ : to_;
+    start_ = from ? other : now;
+    end_ = from ? now : other;
+}
+
+void Tween::writeChannel(float e) {
+    Transform* t = transform_;
+    switch (channel_) {
+    case TweenChannel::LocalPosition: t->setLocalPosition(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::LocalAxis: t->setLocalPosition(withAxis(t->localPosition(), axis_, lerp(start_.x, end_.x, e))); return;
+    case TweenChannel::LocalScale: t->setLocalScale(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::LocalRotation: t->setLocalRotationZ(lerp(start_.x, end_.x, e)); return;
+    case TweenChannel::Position: t->setPosition(Vec3::lerp(start_, end_, e)); return;
+    case TweenChannel::PositionAxis: t->setPosition(withAxis(t->position(), axis_, lerp(start_.x, end_.x, e))); return;
+    case TweenChannel::Path:
+    case TweenChannel::LocalPath: writePath(e); return;
+    case TweenChannel::Value:
+        if (setter_) setter_(lerp(start_.x, end_.x, e));
+        return;
+    case TweenChannel::Hook: return;
+    }
+}
+
+void Tween::writePath(float e) {
+    if (path_.empty()) return;
+    const std::size_t count = path_.size();
+    const float total = path_.back().at;
+    const float dist = e * total;
+    std::size_t seg = pathSegment_ > 0 && pathSegment_ < count && path_[pathSegment_].at < dist ? pathSegment_ : 0;
+    while (seg + 1 < count && path_[seg + 1].at < dist) ++seg;
+    pathSegment_ = seg;
+    Vec3 pos = path_[seg].point;
+    if (seg + 1 < count) {
+        const float len = path_[seg + 1].at - path_[seg].at;
+        pos = len > 0.0f ? Vec3::lerp(path_[seg].point, path_[seg + 1].point, (dist - path_[seg].at) / len)
+                         : path_[seg + 1].point;
+    }
+    if (channel_ == TweenChannel::LocalPath) transform_->setLocalPosition(pos);
+    else transform_->setPosition(pos);
+    const int n = static_cast<int>(count);
+    const auto atOf = [this](int i) { return path_[static_cast<std::size_t>(i)].at; };
+    int reached = pathReached_ > 0 && pathReached_ < n && atOf(pathReached_) <= dist + 1e-5f ? pathReached_ : 0;
+    while (reached + 1 < n && atOf(reached + 1) <= dist + 1e-5f) ++reached;
+    pathReached_ = reached;
+    if (total <= 0.0f) reached = n - 1;
+    // A new loop (or a restart) begins again from the first point.
+    if (reached < pathLast_) pathLast_ = -1;
+    while (pathLast_ < reached) reachWaypoint(++pathLast_);
 }
 
 void Tween::watch(const Object* object) {
@@ -73,6 +198,7 @@ Tween& Tween::onStepComplete(std::function<void()> callback) {
 
 Tween& Tween::onUpdate(std::function<void()> callback) {
     onUpdate_ = std::move(callback);
+    hasOnUpdate_ = static_cast<bool>(onUpdate_);
     return *this;
 }
 
@@ -133,7 +259,8 @@ void Tween::begin() {
     started_ = true;
     if (!captured_) {
         captured_ = true;
-        if (captureStart) captureStart();
+        if (channel_ != TweenChannel::Hook) capture(false);
+        else if (captureStart) captureStart();
     }
     if (onStart_) onStart_();
 }
@@ -141,14 +268,15 @@ void Tween::begin() {
 void Tween::applyAt(int loopIndex, float fraction) {
     const bool forward = loopType_ == LoopType::Restart || loopIndex % 2 == 0;
     const float linear = forward ? fraction : 1.0f - fraction;
-    if (apply) apply(evaluateEase(ease_, linear), linear);
+    if (channel_ != TweenChannel::Hook) writeChannel(easeAt(ease_, linear));
+    else if (apply) apply(evaluateEase(ease_, linear), linear);
 }
 
 void Tween::finish() {
     const int lastLoop = loops_ < 0 ? 0 : loops_ - 1;
     completedLoops_ = lastLoop + 1;
     applyAt(lastLoop, 1.0f);
-    if (onUpdate_ && !killed_) onUpdate_();
+    if (hasOnUpdate_ && !killed_) onUpdate_();
     if (onStepComplete_ && !killed_) onStepComplete_();
     completed_ = true;
     if (onComplete_ && !killed_) onComplete_();
@@ -170,16 +298,20 @@ void Tween::advance(float dt) {
     if (started_ && loops_ == 1 && duration_ > 0.0f && elapsed_ + kTimeSlack < totalTime() &&
         t + kTimeSlack < static_cast<double>(duration_) * 0.999999) {
         applyAt(0, static_cast<float>(t / duration_));
-        if (onUpdate_ && !killed_) onUpdate_();
+        if (hasOnUpdate_ && !killed_) onUpdate_();
         return;
     }
     // Likewise a started loop that stays inside the loop it is in: the general step would
     // find that loop, complete none and apply the same fraction.
+    // The loop is found without the division when the time is plainly inside it.
     if (started_ && loops_ != 1 && duration_ > 0.0f && elapsed_ + kTimeSlack < totalTime()) {
-        const int loopIndex = static_cast<int>(std::floor((t + kTimeSlack) / duration_));
-        if (loopIndex == completedLoops_) {
-            applyAt(loopIndex, static_cast<float>((t - static_cast<double>(loopIndex) * duration_) / duration_));
-            if (onUpdate_ && !killed_) onUpdate_();
+        const double loopStart = static_cast<double>(completedLoops_) * duration_;
+        const double sinceStart = t + kTimeSlack;
+        const bool inside = sinceStart > loopStart * (1.0 + kInsideLoop) &&
+                            sinceStart < (loopStart + duration_) * (1.0 - kInsideLoop);
+        if (inside || static_cast<int>(std::floor(sinceStart / duration_)) == completedLoops_) {
+            applyAt(completedLoops_, static_cast<float>((t - loopStart) / duration_));
+            if (hasOnUpdate_ && !killed_) onUpdate_();
             return;
         }
     }
@@ -212,7 +344,7 @@ void Tween::advanceFrom(double t) {
     }
     if (killed_ || paused_ || completed_) return;
     applyAt(loopIndex, static_cast<float>((t - static_cast<double>(loopIndex) * duration_) / duration_));
-    if (onUpdate_ && !killed_) onUpdate_();
+    if (hasOnUpdate_ && !killed_) onUpdate_();
 }
 
 } // namespace eng

@@ -5,12 +5,31 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
 class TweenEngine;
+
+// What a tween writes each step. Hook tweens call `apply`; a value tween calls its setter;
+// the others step a transform channel in place: most tweens of a frame move, scale or turn
+// something, and a call through a hook to the values behind it cost more than the step itself.
+enum class TweenChannel : std::uint8_t {
+    Hook,
+    LocalPosition,
+    LocalAxis,
+    LocalScale,
+    LocalRotation,
+    Position,
+    PositionAxis,
+    Path,
+    LocalPath,
+    Value,
+};
 
 enum class LoopType {
     Restart, // every loop runs from the start value to the end value
@@ -77,6 +96,15 @@ public:
     std::function<void()> captureStart;
     std::function<void(float eased, float linear)> apply;
     std::function<void()> makeFrom;
+    // Steps a channel of the transform instead of the hooks: from its value when the tween
+    // starts to `to` (an offset when relative). Axis channels take to.x and `axis` 0..2.
+    void stepTransform(Transform& transform, TweenChannel channel, Vec3 to, int axis = 0);
+    // Moves the transform through the points at an even speed, calling the waypoint callback
+    // on reaching each one.
+    void stepPath(Transform& transform, std::vector<Vec3> points, bool local);
+    // Calls the setter with the value between `from` and `to`.
+    void stepValue(float from, float to, std::function<void(float)> setter);
+    TweenChannel channel() const { return channel_; }
     // The tween also dies when this object (the animated component) is destroyed.
     void watch(const Object* object);
     // Waypoint callback for path builders.
@@ -91,6 +119,9 @@ private:
     // The rest of a step, `t` seconds after the delay ended: the start, loops and the end.
     void advanceFrom(double t);
     void applyAt(int loopIndex, float fraction);
+    void writeChannel(float eased);
+    void capture(bool from);
+    void writePath(float eased);
     void finish();
     double totalTime() const;
 
@@ -104,6 +135,9 @@ private:
     bool realTime_ = false;
     bool hasOwner_ = false;
     bool hasWatched_ = false;
+    bool hasOnUpdate_ = false;
+    TweenChannel channel_ = TweenChannel::Hook;
+    std::uint8_t axis_ = 0;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = kDefaultEase;
     float duration_ = 0.0f;
@@ -113,14 +147,30 @@ private:
     double elapsed_ = 0.0;
     Ref<GameObject> ownerRef_;
     HandleId watched_;
+    Transform* transform_ = nullptr;
+    // A channel's values: the start and end of the run (axis channels use x), and `to`.
+    Vec3 start_{};
+    Vec3 end_{};
+    Vec3 to_{};
     const void* target_ = nullptr;
     GameObject* owner_ = nullptr;
     bool relative_ = false;
     bool autoKill_ = true;
     bool captured_ = false;
+    // A path channel's points with their distance along the path, and where the last step's
+    // scans ended: the distance mostly grows, so the next scan starts there when it may.
+    struct PathPoint {
+        Vec3 point;
+        float at = 0.0f;
+    };
+    std::vector<PathPoint> path_;
+    std::size_t pathSegment_ = 0;
+    int pathReached_ = 0;
+    int pathLast_ = -1;
+    std::function<void()> onUpdate_;
+    std::function<void(float)> setter_;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
-    std::function<void()> onUpdate_;
     std::function<void()> onStart_;
     std::function<void(int)> onWaypoint_;
 };

@@ -39,6 +39,7 @@ TweenPtr TweenEngine::add(TweenPtr tween) {
         tween->fresh_ = true;
         freshAdded_ = true;
         tweens_.push_back(tween);
+        targets_.push_back(tween->target_);
     }
     return tween;
 }
@@ -56,6 +57,8 @@ void TweenEngine::update(float deltaTime, float unscaledDeltaTime) {
     bool anyKilled = false;
     for (std::size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
+        // The tweens live apart on the heap: ask for the one after next while this one steps.
+        if (i + 2 < count) __builtin_prefetch(&tweens_[i + 2]->killed_);
         if (t->fresh_) {
             t->fresh_ = false;
             // Nothing to wait for: a zero-length tween ends at its first pass.
@@ -73,7 +76,17 @@ void TweenEngine::update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenEngine::compact() {
     if (updating_) return;
-    std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i]->killed_) continue;
+        if (kept != i) {
+            tweens_[kept] = std::move(tweens_[i]);
+            targets_[kept] = targets_[i];
+        }
+        ++kept;
+    }
+    tweens_.resize(kept);
+    targets_.resize(kept);
 }
 
 int TweenEngine::kill(const void* target, bool complete) {
@@ -81,9 +94,9 @@ int TweenEngine::kill(const void* target, bool complete) {
     if (!complete) {
         // Nothing runs on a kill without completing: no copy to walk, and the killed tweens
         // are dropped by the next update pass.
-        for (const TweenPtr& t : tweens_)
-            if (!t->killed_ && t->target_ == target) {
-                t->killed_ = true;
+        for (std::size_t i = 0; i < targets_.size(); ++i)
+            if (targets_[i] == target && !tweens_[i]->killed_) {
+                tweens_[i]->killed_ = true;
                 ++n;
             }
         return n;
@@ -119,14 +132,15 @@ int TweenEngine::restart(const void* target) {
 
 std::vector<TweenPtr> TweenEngine::tweensOf(const void* target) const {
     std::vector<TweenPtr> out;
-    for (const TweenPtr& t : tweens_)
-        if (!t->killed_ && t->target_ == target) out.push_back(t);
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i] == target && !tweens_[i]->killed_) out.push_back(tweens_[i]);
     return out;
 }
 
 bool TweenEngine::isTweening(const void* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [target](const TweenPtr& t) { return !t->killed_ && t->target_ == target && !t->paused_; });
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i] == target && !tweens_[i]->killed_ && !tweens_[i]->paused_) return true;
+    return false;
 }
 
 void TweenEngine::objectDestroyed(const GameObject* owner) {

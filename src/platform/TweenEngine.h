@@ -45,6 +45,8 @@ private:
     void compact();
 
     std::vector<TweenPtr> tweens_;
+    // Each tween's target, side by side, so a search by target reads one list.
+    std::vector<const void*> targets_;
     bool updating_ = false;
     // A tween was added since the last new frame: one may still be marked fresh.
     bool freshAdded_ = false;

@@ -22,7 +22,6 @@ float mix(float a, float b, float e) { return a + (b - a) * e; }
 Vec3 mix(Vec3 a, Vec3 b, float e) { return a + (b - a) * e; }
 Color mix(Color a, Color b, float e) { return Color{mix(a.r, b.r, e), mix(a.g, b.g, e), mix(a.b, b.b, e), mix(a.a, b.a, e)}; }
 float offsetBy(float a, float b) { return a + b; }
-Vec3 offsetBy(Vec3 a, Vec3 b) { return a + b; }
 Color offsetBy(Color a, Color b) { return Color{a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 
 // A tween between a start value read when it starts and `to` (or start + to when relative).
@@ -52,12 +51,11 @@ TweenPtr valueTween(const void* target, GameObject* owner, const Object* watched
     return TweenEngine::current().add(t);
 }
 
-float axisOf(Vec3 v, Axis a) { return a == Axis::X ? v.x : (a == Axis::Y ? v.y : v.z); }
-Vec3 withAxis(Vec3 v, Axis a, float value) {
-    if (a == Axis::X) v.x = value;
-    else if (a == Axis::Y) v.y = value;
-    else v.z = value;
-    return v;
+// A tween the engine steps on a channel of the transform, without hooks.
+TweenPtr transformTween(Transform& tr, TweenChannel channel, Vec3 to, float duration, Axis axis = Axis::X) {
+    auto t = std::make_shared<Tween>(&tr, tr.gameObject(), duration);
+    t->stepTransform(tr, channel, to, axis == Axis::X ? 0 : (axis == Axis::Y ? 1 : 2));
+    return TweenEngine::current().add(t);
 }
 
 std::minstd_rand& shakeRandom() {
@@ -107,32 +105,22 @@ TweenPtr shakeTween(Transform& tr, float duration, float strength, int vibrato, 
 
 } // namespace
 
-TweenPtr Tweens::move(Transform& t, Vec3 to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t] { return t.position(); }, [&t](Vec3 v) { t.setPosition(v); });
-}
+TweenPtr Tweens::move(Transform& t, Vec3 to, float d) { return transformTween(t, TweenChannel::Position, to, d); }
 
 TweenPtr Tweens::moveAxis(Transform& t, Axis a, float to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t, a] { return axisOf(t.position(), a); },
-                      [&t, a](float v) { t.setPosition(withAxis(t.position(), a, v)); });
+    return transformTween(t, TweenChannel::PositionAxis, Vec3{to, 0.0f, 0.0f}, d, a);
 }
 
-TweenPtr Tweens::moveLocal(Transform& t, Vec3 to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t] { return t.localPosition(); },
-                      [&t](Vec3 v) { t.setLocalPosition(v); });
-}
+TweenPtr Tweens::moveLocal(Transform& t, Vec3 to, float d) { return transformTween(t, TweenChannel::LocalPosition, to, d); }
 
 TweenPtr Tweens::moveLocalAxis(Transform& t, Axis a, float to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t, a] { return axisOf(t.localPosition(), a); },
-                      [&t, a](float v) { t.setLocalPosition(withAxis(t.localPosition(), a, v)); });
+    return transformTween(t, TweenChannel::LocalAxis, Vec3{to, 0.0f, 0.0f}, d, a);
 }
 
-TweenPtr Tweens::scale(Transform& t, Vec3 to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t] { return t.localScale(); }, [&t](Vec3 v) { t.setLocalScale(v); });
-}
+TweenPtr Tweens::scale(Transform& t, Vec3 to, float d) { return transformTween(t, TweenChannel::LocalScale, to, d); }
 
 TweenPtr Tweens::rotate(Transform& t, float to, float d) {
-    return valueTween(&t, t.gameObject(), nullptr, d, to, [&t] { return t.localRotationZ(); },
-                      [&t](float v) { t.setLocalRotationZ(v); });
+    return transformTween(t, TweenChannel::LocalRotation, Vec3{to, 0.0f, 0.0f}, d);
 }
 
 TweenPtr Tweens::shakePosition(Transform& t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
@@ -206,55 +194,13 @@ TweenPtr Tweens::typewriter(Text& text, std::string to, float d, bool richText) 
 
 TweenPtr Tweens::path(Transform& tr, std::vector<Vec3> points, float d, bool local) {
     auto t = std::make_shared<Tween>(&tr, tr.gameObject(), d);
-    struct Path {
-        std::vector<Vec3> points;
-        std::vector<float> at; // distance along the path of each point
-        int last = -1;
-        // Where the last step's scans ended: the distance mostly grows, so the next scan
-        // starts there when that is still before its answer.
-        std::size_t seg = 0;
-        int reached = 0;
-    };
-    auto p = std::make_shared<Path>();
-    p->points = std::move(points);
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < p->points.size(); ++i) {
-        if (i > 0) sum += (p->points[i] - p->points[i - 1]).length();
-        p->at.push_back(sum);
-    }
-    Tween* raw = t.get();
-    t->apply = [p, raw, &tr, local](float e, float) {
-        if (p->points.empty()) return;
-        const float total = p->at.back();
-        const float dist = e * total;
-        std::size_t seg = p->seg > 0 && p->seg < p->points.size() && p->at[p->seg] < dist ? p->seg : 0;
-        while (seg + 1 < p->points.size() && p->at[seg + 1] < dist) ++seg;
-        p->seg = seg;
-        Vec3 pos = p->points[seg];
-        if (seg + 1 < p->points.size()) {
-            const float len = p->at[seg + 1] - p->at[seg];
-            pos = len > 0.0f ? mix(p->points[seg], p->points[seg + 1], (dist - p->at[seg]) / len) : p->points[seg + 1];
-        }
-        if (local) tr.setLocalPosition(pos);
-        else tr.setPosition(pos);
-        const int count = static_cast<int>(p->points.size());
-        int reached =
-            p->reached > 0 && p->reached < count && p->at[static_cast<std::size_t>(p->reached)] <= dist + 1e-5f ? p->reached : 0;
-        while (reached + 1 < count && p->at[static_cast<std::size_t>(reached + 1)] <= dist + 1e-5f) ++reached;
-        p->reached = reached;
-        if (total <= 0.0f) reached = count - 1;
-        // A new loop (or a restart) begins again from the first point.
-        if (reached < p->last) p->last = -1;
-        while (p->last < reached) raw->reachWaypoint(++p->last);
-    };
+    t->stepPath(tr, std::move(points), local);
     return TweenEngine::current().add(t);
 }
 
 TweenPtr Tweens::value(float from, float to, float d, std::function<void(float)> setter, const void* target, GameObject* owner) {
     auto t = std::make_shared<Tween>(target, owner, d);
-    t->apply = [from, to, setter](float e, float) {
-        if (setter) setter(mix(from, to, e));
-    };
+    t->stepValue(from, to, std::move(setter));
     return TweenEngine::current().add(t);
 }
 

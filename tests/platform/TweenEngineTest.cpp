@@ -180,6 +180,42 @@ TEST(TweenEngine, PausePlayRestartAndCallbackRestart) {
     looped.reset();
 }
 
+TEST(TweenEngine, SearchesByTargetStayRightAsTweensEndAndComeInBetween) {
+    TweenEngine engine;
+    int targets[4] = {};
+    const auto make = [&](int k, float duration) {
+        auto t = std::make_shared<eng::Tween>(&targets[k], nullptr, duration);
+        t->apply = [](float, float) {};
+        return engine.add(t);
+    };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.newFrame();
+            engine.update(kDt, kDt);
+        }
+    };
+    // Interleaved targets; the short ones end and the killed ones go, so the rest move down.
+    for (int round = 0; round < 3; ++round)
+        for (int k = 0; k < 4; ++k) make(k, k == 1 ? 0.1f : 5.0f);
+    frames(1);
+    EXPECT_EQ(engine.kill(&targets[2]), 3);
+    frames(10); // target 1's tweens have ended, target 2's are dropped
+    make(2, 5.0f);
+    EXPECT_EQ(engine.activeCount(), 7u);
+    EXPECT_FALSE(engine.isTweening(&targets[1]));
+    EXPECT_EQ(engine.tweensOf(&targets[2]).size(), 1u);
+    EXPECT_EQ(engine.pause(&targets[3]), 3);
+    EXPECT_FALSE(engine.isTweening(&targets[3]));
+    EXPECT_TRUE(engine.isTweening(&targets[0]));
+    EXPECT_EQ(engine.kill(&targets[0], true), 3);
+    EXPECT_EQ(engine.activeCount(), 4u);
+    EXPECT_EQ(engine.play(&targets[3]), 3);
+    EXPECT_EQ(engine.kill(&targets[3]), 3);
+    frames(1);
+    EXPECT_EQ(engine.tweensOf(&targets[2]).size(), 1u);
+    EXPECT_EQ(engine.activeCount(), 1u);
+}
+
 TEST(TweenEngine, TweensMadeInCallbacksWaitForTheNextFrame) {
     TweenRig rig;
     float second = -1.0f;
