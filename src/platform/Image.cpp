@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <algorithm>
+
 #include "platform/Renderer.h"
 #include "platform/ResourceImages.h"
 
@@ -30,23 +32,26 @@ void Image::drawUi(const UiDrawContext& ctx) {
     PixelRect src = sprite->rect();
     if (type_ == ImageType::Filled) {
         if (fillAmount_ <= 0.0f) return;
+        // The part shown is whole pixels of the picture, and the rectangle's part is as much of
+        // it: the part keeps the picture's scale at every amount, so it is cut from one copy
+        // of the whole picture rather than drawn anew at each amount.
         if (fillMethod_ == FillMethod::Horizontal) {
-            const float w = r.w * fillAmount_;
-            const int sw = static_cast<int>(std::lround(static_cast<float>(src.w) * fillAmount_));
+            const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * fillAmount_)));
+            const float w = r.w * static_cast<float>(sw) / static_cast<float>(std::max(1, src.w));
             if (fillOrigin_ == 1) {
                 r.x += r.w - w;
                 src.x += src.w - sw;
             }
             r.w = w;
-            src.w = sw > 0 ? sw : 1;
+            src.w = sw;
         } else {
-            const float h = r.h * fillAmount_;
-            const int sh = static_cast<int>(std::lround(static_cast<float>(src.h) * fillAmount_));
+            const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.h) * fillAmount_)));
+            const float h = r.h * static_cast<float>(sh) / static_cast<float>(std::max(1, src.h));
             // Texture rows run top to bottom, the rectangle bottom to top.
             if (fillOrigin_ == 1) r.y += r.h - h;
             else src.y += src.h - sh;
             r.h = h;
-            src.h = sh > 0 ? sh : 1;
+            src.h = sh;
         }
     }
     QuadDraw q = screenQuad(r, ctx.camera);

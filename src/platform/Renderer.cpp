@@ -154,14 +154,6 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 std::unique_ptr<Renderer> Renderer::createSoftware(int width, int height) {
     // Its first frame makes its pictures side by side: the workers are made meanwhile.
     JobBatch::prepareWorkers(JobBatch::defaultThreads());
-#if defined(__GLIBC__)
-    // Copies of pictures (tens to hundreds of kilobytes, made and dropped as sizes and tints
-    // change) go straight to and from the system: the allocator would otherwise raise this
-    // bound to the largest block freed and keep them in its heaps between pieces in use, and a
-    // window would grow by hundreds of kilobytes a second.
-    static const bool bounded = mallopt(M_MMAP_THRESHOLD, 64 * 1024) != 0;
-    (void)bounded;
-#endif
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Surface* surface = frameSurface(width, height);
     if (!surface) return nullptr;
@@ -600,7 +592,13 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
         const int x1 = static_cast<int>(std::lround(q.dst.x + q.dst.w));
         const int y1 = static_cast<int>(std::lround(q.dst.y + q.dst.h));
         if (x1 <= x0 || y1 <= y0) return;
-        const std::uint32_t tint = tintBytes(c);
+        // White at some alpha (a fade, a pulse) is drawn from the untinted copy with that alpha
+        // multiplied in as it is drawn, to the bytes a copy in that tint would give; other
+        // tints have copies of their own.
+        const std::uint32_t fullTint = tintBytes(c);
+        const bool alphaOnly = (fullTint >> 8) == 0xffffffu;
+        const std::uint32_t tint = alphaOnly ? kUntinted : fullTint;
+        const auto alpha = static_cast<std::uint8_t>(alphaOnly ? fullTint & 0xffu : 255u);
         const WholeAtScale whole = texture.scalable() ? wholeAtScale(texture, src, q.dst.w, q.dst.h, x1 - x0, y1 - y0) : WholeAtScale{};
         if (gathering_) {
             if (texture.scalable()) gather(texture, src, x1 - x0, y1 - y0, whole, tint, flip);
@@ -610,7 +608,7 @@ void Renderer::drawTexture(const Texture& texture, PixelRect src, const QuadDraw
             // What the SDL renderer was given before is drawn first.
             SDL_RenderFlush(renderer_);
             const PixelRect clip = clipRect();
-            copy->copy->drawOnto(surface_, x0, y0, SDL_Rect{clip.x, clip.y, clip.w, clip.h});
+            copy->copy->drawOnto(surface_, x0, y0, SDL_Rect{clip.x, clip.y, clip.w, clip.h}, alpha);
         }
         return;
     }

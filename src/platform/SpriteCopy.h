@@ -39,6 +39,9 @@ public:
     // byte layout, alpha in the top byte), inside `clip`, blending see-through pixels over what
     // is there as SDL blends a picture with per-pixel alpha.
     void drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const;
+    // The same with every pixel's alpha multiplied by `alpha` first (as a copy tinted by white
+    // at that alpha holds it, to the same bytes): a fade or a pulse needs no copy of its own.
+    void drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
 
 private:
     explicit SpriteCopy(SDL_Surface* pixels);

@@ -144,4 +144,29 @@ TEST(SpriteCopy, ARepeatedRowDrawsAsTheWholeAreaInItsColour) {
     EXPECT_EQ(eng::SpriteCopy::adoptRepeatedRow(rgba(4, 2), 5), nullptr);
 }
 
+// Drawn with an alpha, a copy gives the bytes of the copy whose alphas were multiplied by it (a
+// copy tinted by white at that alpha, as fades and pulses were drawn), wherever the clip falls.
+TEST(SpriteCopy, DrawnWithAnAlphaIsTheCopyWithItsAlphasMultiplied) {
+    const Uint8 alphas[] = {1, 3, 77, 128, 200, 254, 255};
+    const SDL_Rect clips[] = {{0, 0, 40, 20}, {9, 5, 11, 6}};
+    for (const Uint8 alpha : alphas)
+        for (const SDL_Rect& clip : clips) {
+            SDL_Surface* faded = sprite();
+            for (int y = 0; y < faded->h; ++y)
+                for (int x = 0; x < faded->w; ++x) {
+                    auto* p = static_cast<Uint8*>(faded->pixels) + static_cast<std::ptrdiff_t>(y) * faded->pitch + x * 4;
+                    p[3] = static_cast<Uint8>(unsigned{p[3]} * alpha / 255u);
+                }
+            const auto expected = eng::SpriteCopy::adopt(faded);
+            const auto copy = eng::SpriteCopy::adopt(sprite());
+            SDL_Surface* want = background();
+            SDL_Surface* got = background();
+            expected->drawOnto(want, 4, 3, clip);
+            copy->drawOnto(got, 4, 3, clip, alpha);
+            EXPECT_EQ(bytes(got), bytes(want)) << "alpha " << int(alpha) << ", clip " << clip.x << "," << clip.y;
+            SDL_FreeSurface(want);
+            SDL_FreeSurface(got);
+        }
+}
+
 } // namespace

@@ -307,6 +307,34 @@ TEST_F(PictureFolder, APulsingTintKeepsNoCopyOfEachStep) {
     EXPECT_EQ(fresh->readPixels(), shown);
 }
 
+// A bar filling up, a step each frame, is cut from one decode of its picture: its part keeps
+// the picture's scale at every amount (it was drawn anew at a slightly different scale at
+// nearly every amount, a decode a frame, and the window's memory crept up with them).
+TEST_F(PictureFolder, ABarFillingUpIsCutFromOneDecode) {
+    eng::Sprite bar("bar", eng::Texture::fromFile(write("bar.svg", svg("width=\"117\" height=\"24\" viewBox=\"0 0 1000 1000\""))),
+                    eng::Vec2{0.5f, 0.5f}, 100.0f);
+    Stage stage(320, 160);
+    eng::Image* fill = nullptr;
+    stage.load([&](eng::Scene& s) {
+        auto* canvas = s.createObject("HUD")->addComponent<eng::Canvas>();
+        canvas->setReferenceResolution({320.0f, 160.0f});
+        eng::GameObject* go = s.createObject("Fill", canvas->gameObject());
+        eng::RectTransform::of(go)->setSizeDelta({151.0f, 13.0f});
+        fill = go->addComponent<eng::Image>();
+        fill->setSprite(&bar);
+        fill->setType(eng::ImageType::Filled);
+        fill->setFillMethod(eng::FillMethod::Horizontal);
+    });
+    eng::Presentation& p = *stage.presentation;
+    const std::uint64_t before = eng::Texture::fileDecodes();
+    for (int frame = 0; frame < 90; ++frame) {
+        fill->setFillAmount(0.05f + 0.01f * static_cast<float>(frame));
+        stage.host.frame();
+        p.renderOffscreen();
+    }
+    EXPECT_EQ(eng::Texture::fileDecodes() - before, 1u);
+}
+
 // A resting town shown from the world layer for many frames keeps the copies the layer was
 // drawn from: when the view then moves, the town is drawn again without decoding anything
 // (it used to decode every picture again in that one frame), tinted pictures alike.
