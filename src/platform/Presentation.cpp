@@ -45,9 +45,12 @@ Presentation::Presentation(Engine& engine, PresentationOptions options) : engine
     if (!options_.headless) {
         window_ = SdlWindow::open(options_.title, options_.width, options_.height, options_.acceptDummyDriver, options_.renderer);
         if (!window_) Log::info("No display available; running headless");
-        // The world layer is made from the second frame on: its memory is made ready before the
-        // scene loads.
-        else window_->renderer().prepareLayer(kWorldLayer);
+        // The world layer is made from the second frame on: its memory, and the frame's, are
+        // made ready before the scene loads (a clear writes every pixel of the frame).
+        else {
+            window_->renderer().prepareLayer(kWorldLayer);
+            window_->renderer().clear(Color::black());
+        }
     }
     const Vec2 size = window_ ? window_->size() : Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
