@@ -179,7 +179,8 @@ int SpriteCopy::width() const { return pixels_->w; }
 
 int SpriteCopy::height() const { return repeatedRows_ ? repeatedRows_ : pixels_->h; }
 
-void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const {
+template <class Draw>
+void SpriteCopy::forEachRun(SDL_Surface* target, int x, int y, const SDL_Rect& clip, Draw draw) const {
     const int cx0 = std::max({0, clip.x, x});
     const int cy0 = std::max({0, clip.y, y});
     const int cx1 = std::min({target->w, clip.x + clip.w, x + pixels_->w});
@@ -195,17 +196,17 @@ void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& cli
             const Run& run = runs_[r];
             const int from = std::max(cx0, x + run.x);
             const int to = std::min(cx1, x + run.x + run.length);
-            if (from >= to) continue;
-            const std::uint32_t* s = src + (from - x);
-            std::uint32_t* d = dst + from;
-            if (run.opaque) {
-                std::memcpy(d, s, static_cast<std::size_t>(to - from) * 4);
-                continue;
-            }
-            blendRun(s, d, to - from);
+            if (from < to) draw(src + (from - x), dst + from, to - from, run.opaque);
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip) const {
+    forEachRun(target, x, y, clip, [](const std::uint32_t* s, std::uint32_t* d, int n, bool opaque) {
+        if (opaque) std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+        else blendRun(s, d, n);
+    });
 }
 
 void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const {
@@ -214,45 +215,26 @@ void SpriteCopy::drawOnto(SDL_Surface* target, int x, int y, const SDL_Rect& cli
         return;
     }
     if (alpha == 0) return;
-    const int cx0 = std::max({0, clip.x, x});
-    const int cy0 = std::max({0, clip.y, y});
-    const int cx1 = std::min({target->w, clip.x + clip.w, x + pixels_->w});
-    const int cy1 = std::min({target->h, clip.y + clip.h, y + height()});
-    if (cx0 >= cx1 || cy0 >= cy1) return;
     // Each alpha times this one, as a tint multiplies it (a byte times a byte over 255).
     std::uint32_t times[256];
     for (unsigned a = 0; a < 256; ++a) times[a] = (a * alpha / 255u) << 24;
     // A run with its alphas multiplied; pixels that come out clear are skipped as a clear run
     // of a tinted copy is.
     thread_local std::vector<std::uint32_t> scratch;
-    scratch.resize(static_cast<std::size_t>(cx1 - cx0));
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    for (int ty = cy0; ty < cy1; ++ty) {
-        const int sy = repeatedRows_ ? 0 : ty - y;
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels_->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(sy) * pixels_->pitch);
-        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch);
-        for (std::uint32_t r = rowStart_[static_cast<std::size_t>(sy)]; r < rowStart_[static_cast<std::size_t>(sy) + 1]; ++r) {
-            const Run& run = runs_[r];
-            const int from = std::max(cx0, x + run.x);
-            const int to = std::min(cx1, x + run.x + run.length);
-            if (from >= to) continue;
-            const std::uint32_t* s = src + (from - x);
-            const int n = to - from;
-            for (int i = 0; i < n; ++i) scratch[static_cast<std::size_t>(i)] = (s[i] & 0x00ffffffu) | times[s[i] >> 24];
-            for (int i = 0; i < n;) {
-                if ((scratch[static_cast<std::size_t>(i)] >> 24) == 0) {
-                    ++i;
-                    continue;
-                }
-                int end = i + 1;
-                while (end < n && (scratch[static_cast<std::size_t>(end)] >> 24) != 0) ++end;
-                blendRun(scratch.data() + i, dst + from + i, end - i);
-                i = end;
+    scratch.resize(static_cast<std::size_t>(std::max(0, pixels_->w)));
+    forEachRun(target, x, y, clip, [&](const std::uint32_t* s, std::uint32_t* d, int n, bool) {
+        for (int i = 0; i < n; ++i) scratch[static_cast<std::size_t>(i)] = (s[i] & 0x00ffffffu) | times[s[i] >> 24];
+        for (int i = 0; i < n;) {
+            if ((scratch[static_cast<std::size_t>(i)] >> 24) == 0) {
+                ++i;
+                continue;
             }
+            int end = i + 1;
+            while (end < n && (scratch[static_cast<std::size_t>(end)] >> 24) != 0) ++end;
+            blendRun(scratch.data() + i, d + i, end - i);
+            i = end;
         }
-    }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    });
 }
 
 } // namespace eng

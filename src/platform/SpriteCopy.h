@@ -45,6 +45,10 @@ public:
 
 private:
     explicit SpriteCopy(SDL_Surface* pixels);
+    // Calls draw(source, target, length, opaque) for each part of a run that lands inside the
+    // clip, row by row.
+    template <class Draw>
+    void forEachRun(SDL_Surface* target, int x, int y, const SDL_Rect& clip, Draw draw) const;
     struct Run {
         int x = 0;
         int length = 0;
