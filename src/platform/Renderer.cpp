@@ -925,8 +925,7 @@ bool Renderer::beginLayer(int slot, Color background) {
         // Drawn on the frame's own surface with the layer's pixels in place of the screen's, so
         // that every way of drawing reaches it.
         if (!surface_ || !screenPixels_) return false;
-        const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
-        if (l.pixels.size() != bytes) l.pixels.assign(bytes, 0);
+        prepareLayer(slot);
         l.w = surface_->w;
         l.h = surface_->h;
         SDL_RenderFlush(renderer_);
